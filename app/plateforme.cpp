@@ -1,0 +1,98 @@
+#include "app/plateforme.h"
+
+#include <QMessageBox>
+#include <QWidget>
+
+ErreurSuites::ErreurSuites(const QString &texte)
+    : std::runtime_error(texte.toStdString()), m_texte(texte)
+{
+}
+
+namespace plateforme {
+namespace {
+
+Recepteur &recepteurCourant()
+{
+    static Recepteur r;
+    return r;
+}
+
+void afficher(Boite boite, QWidget *parent, const QString &texte)
+{
+    if (recepteurCourant()) {
+        recepteurCourant()(boite, texte);
+        return;
+    }
+    QString lignes = texte;
+    lignes.replace(QChar(13), QChar('\n'));
+    QMessageBox boiteQt(boite == Boite::Erreur ? QMessageBox::Critical : QMessageBox::NoIcon,
+                        QStringLiteral("Suites"), lignes, QMessageBox::Ok, parent);
+    boiteQt.exec();
+}
+
+} // namespace
+
+void message(QWidget *parent, const QString &texte) { afficher(Boite::Message, parent, texte); }
+
+void erreur(QWidget *parent, const QString &texte) { afficher(Boite::Erreur, parent, texte); }
+
+Recepteur remplacer(Recepteur recepteur)
+{
+    Recepteur ancien = std::move(recepteurCourant());
+    recepteurCourant() = std::move(recepteur);
+    return ancien;
+}
+
+void executer(QWidget *parent, const std::function<void()> &gestionnaire)
+{
+    try {
+        gestionnaire();
+    } catch (const ErreurSuites &e) {
+        erreur(parent, e.texte());
+    } catch (const std::exception &e) {
+        erreur(parent, QStringLiteral("Erreur inattendue : %1").arg(QString::fromLocal8Bit(e.what())));
+    } catch (...) {
+        erreur(parent, QStringLiteral("Erreur inattendue."));
+    }
+}
+
+int versEntier(const QString &texte)
+{
+    bool ok = false;
+    // Only an optional minus sign and digits: no blanks, no plus sign, no
+    // thousands separator, so what is accepted here is what is written back.
+    const int valeur = texte.toInt(&ok, 10);
+    if (!ok || texte.isEmpty() || texte.trimmed() != texte || texte.startsWith(QLatin1Char('+')))
+        throw ErreurSuites(QStringLiteral("« %1 » n'est pas un nombre entier valide.").arg(texte));
+    return valeur;
+}
+
+} // namespace plateforme
+
+#include <QCoreApplication>
+
+namespace plateforme {
+namespace {
+std::function<void()> &terminaisonCourante()
+{
+    static std::function<void()> t;
+    return t;
+}
+} // namespace
+
+void terminer()
+{
+    if (terminaisonCourante())
+        terminaisonCourante()();
+    else
+        QCoreApplication::quit();
+}
+
+std::function<void()> remplacerTerminaison(std::function<void()> terminaison)
+{
+    auto ancienne = std::move(terminaisonCourante());
+    terminaisonCourante() = std::move(terminaison);
+    return ancienne;
+}
+
+} // namespace plateforme

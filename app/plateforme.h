@@ -1,0 +1,54 @@
+#pragma once
+// The few things the program needs from the desktop besides its window: the
+// plain message box and the error box for a handler step that failed. Tests
+// install a recorder so that nothing ever waits on a modal box.
+
+#include <QString>
+#include <functional>
+#include <stdexcept>
+
+class QWidget;
+
+// A step that failed (a file that cannot be written, a text that is not a
+// number). Its text is French and is shown to the user as it stands.
+class ErreurSuites : public std::runtime_error
+{
+public:
+    explicit ErreurSuites(const QString &texte);
+    QString texte() const { return m_texte; }
+
+private:
+    QString m_texte;
+};
+
+namespace plateforme {
+
+enum class Boite { Message, Erreur };
+
+// Receives every box instead of the screen. Returns nothing: a box has only OK.
+using Recepteur = std::function<void(Boite, const QString &texte)>;
+
+// Lines of a message are separated by character 13, as the texts are written.
+void message(QWidget *parent, const QString &texte);
+void erreur(QWidget *parent, const QString &texte);
+
+// Replaces the real boxes (nullptr puts them back); returns the previous one.
+Recepteur remplacer(Recepteur recepteur);
+
+// Runs one handler. A failing step stops the handler there, the error box says
+// why, and the program goes on: no exception ever reaches Qt's event loop.
+void executer(QWidget *parent, const std::function<void()> &gestionnaire);
+
+// Whole number in decimal, as typed or stored; anything else is refused with
+// a French message naming the text.
+int versEntier(const QString &texte);
+
+} // namespace plateforme
+
+namespace plateforme {
+
+// Ends the program: the event loop returns. Tests replace it to see the call.
+void terminer();
+std::function<void()> remplacerTerminaison(std::function<void()> terminaison);
+
+} // namespace plateforme

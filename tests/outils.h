@@ -1,0 +1,94 @@
+#pragma once
+// What every test suite shares: a fresh working folder for each test function,
+// and a recorder in place of the message and error boxes, so that no test
+// writes into the checkout or waits on a modal box.
+
+#include "app/plateforme.h"
+
+#include <QDir>
+#include <QList>
+#include <QPair>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+// Records the boxes the program shows; an optional action runs while a box
+// "is open", so a test can look at the window at that moment.
+class Boites
+{
+public:
+    Boites()
+    {
+        m_ancien = plateforme::remplacer([this](plateforme::Boite b, const QString &t) {
+            m_vues.append({b, t});
+            if (pendant)
+                pendant(b, t);
+        });
+        m_ancienneFin = plateforme::remplacerTerminaison([this] { ++terminaisons; });
+    }
+    ~Boites()
+    {
+        plateforme::remplacer(std::move(m_ancien));
+        plateforme::remplacerTerminaison(std::move(m_ancienneFin));
+    }
+    Boites(const Boites &) = delete;
+    Boites &operator=(const Boites &) = delete;
+
+    QStringList messages() const { return textes(plateforme::Boite::Message); }
+    QStringList erreurs() const { return textes(plateforme::Boite::Erreur); }
+    void vider() { m_vues.clear(); }
+
+    std::function<void(plateforme::Boite, const QString &)> pendant;
+    int terminaisons = 0;
+
+private:
+    QStringList textes(plateforme::Boite b) const
+    {
+        QStringList r;
+        for (const auto &v : m_vues)
+            if (v.first == b)
+                r.append(v.second);
+        return r;
+    }
+    QList<QPair<plateforme::Boite, QString>> m_vues;
+    plateforme::Recepteur m_ancien;
+    std::function<void()> m_ancienneFin;
+};
+
+// Makes the current folder a new empty one for the life of the object.
+class DossierDeTravail
+{
+public:
+    DossierDeTravail() : m_precedent(QDir::currentPath())
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        QDir::setCurrent(m_dossier.path());
+    }
+    ~DossierDeTravail() { QDir::setCurrent(m_precedent); }
+    QString chemin(const QString &relatif = QString()) const
+    {
+        return relatif.isEmpty() ? m_dossier.path() : m_dossier.filePath(relatif);
+    }
+
+private:
+    QTemporaryDir m_dossier;
+    QString m_precedent;
+};
+
+// The bytes of a file, or an empty array when it cannot be read.
+inline QByteArray octetsDe(const QString &chemin)
+{
+    QFile f(chemin);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+inline void ecrireOctets(const QString &chemin, const QByteArray &octets)
+{
+    QDir().mkpath(QFileInfo(chemin).absolutePath());
+    QFile f(chemin);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(octets);
+}

@@ -1,0 +1,71 @@
+// Renders the screens to PNG files, to compare them by eye with the design.
+// The files go to $SUITES_ECRANS (the build tree's "ecrans" folder under ctest).
+
+#include "app/Unit1.h"
+#include "outils.h"
+
+#include <QDir>
+
+class TestEcrans : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void depart_data();
+    void depart();
+
+private:
+    void enregistrer(const QString &nom);
+    std::unique_ptr<DossierDeTravail> m_dossier;
+    std::unique_ptr<Boites> m_boites;
+    std::unique_ptr<TForm1> m_form;
+};
+
+void TestEcrans::init()
+{
+    m_dossier = std::make_unique<DossierDeTravail>();
+    m_boites = std::make_unique<Boites>();
+    m_form = std::make_unique<TForm1>();
+}
+
+void TestEcrans::cleanup()
+{
+    m_form.reset();
+    m_boites.reset();
+    m_dossier.reset();
+}
+
+void TestEcrans::enregistrer(const QString &nom)
+{
+    const QString dossier = qEnvironmentVariable("SUITES_ECRANS", QDir::currentPath() + "/ecrans");
+    QVERIFY(QDir().mkpath(dossier));
+    m_form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+    const QImage image = m_form->grab().toImage();
+    QVERIFY(!image.isNull());
+    QVERIFY(image.save(dossier + QLatin1Char('/') + nom + QStringLiteral(".png")));
+}
+
+void TestEcrans::depart_data()
+{
+    QTest::addColumn<int>("ecran");
+    QTest::newRow("1024") << 1024;
+    QTest::newRow("1280") << 1280;
+}
+
+void TestEcrans::depart()
+{
+    QFETCH(int, ecran);
+    m_form->DimensionsPour(ecran);
+    enregistrer(QStringLiteral("depart-%1").arg(ecran));
+    // The designed colours where they belong: window, start panel, memo.
+    const QImage image = m_form->centralWidget()->grab().toImage();
+    QCOMPARE(image.pixelColor(4, 4), couleurLcl(0x00FFAEF9));
+    QCOMPARE(image.pixelColor(8 + 200, 8 + 120), couleurLcl(0x00FFDDDD));
+    QCOMPARE(image.pixelColor(8 + 363 + 100, 8 + 72 + 100), couleurLcl(0x00CFFFD0));
+}
+
+QTEST_MAIN(TestEcrans)
+#include "tst_ecrans.moc"
