@@ -92,3 +92,16 @@ inline void ecrireOctets(const QString &chemin, const QByteArray &octets)
     QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
     f.write(octets);
 }
+
+// Saves what a window shows now as $SUITES_ECRANS/<nom>.png (the build tree's
+// "ecrans" folder under ctest), to compare by eye with the design.
+inline void enregistrerEcran(QWidget *fenetre, const QString &nom)
+{
+    const QString dossier = qEnvironmentVariable("SUITES_ECRANS", QDir::currentPath() + "/ecrans");
+    QVERIFY(QDir().mkpath(dossier));
+    fenetre->show();
+    QVERIFY(QTest::qWaitForWindowExposed(fenetre));
+    const QImage image = fenetre->grab().toImage();
+    QVERIFY(!image.isNull());
+    QVERIFY(image.save(dossier + QLatin1Char('/') + nom + QStringLiteral(".png")));
+}

@@ -17,7 +17,6 @@ private slots:
     void depart();
 
 private:
-    void enregistrer(const QString &nom);
     std::unique_ptr<DossierDeTravail> m_dossier;
     std::unique_ptr<Boites> m_boites;
     std::unique_ptr<TForm1> m_form;
@@ -37,17 +36,6 @@ void TestEcrans::cleanup()
     m_dossier.reset();
 }
 
-void TestEcrans::enregistrer(const QString &nom)
-{
-    const QString dossier = qEnvironmentVariable("SUITES_ECRANS", QDir::currentPath() + "/ecrans");
-    QVERIFY(QDir().mkpath(dossier));
-    m_form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
-    const QImage image = m_form->grab().toImage();
-    QVERIFY(!image.isNull());
-    QVERIFY(image.save(dossier + QLatin1Char('/') + nom + QStringLiteral(".png")));
-}
-
 void TestEcrans::depart_data()
 {
     QTest::addColumn<int>("ecran");
@@ -59,7 +47,7 @@ void TestEcrans::depart()
 {
     QFETCH(int, ecran);
     m_form->DimensionsPour(ecran);
-    enregistrer(QStringLiteral("depart-%1").arg(ecran));
+    enregistrerEcran(m_form.get(), QStringLiteral("depart-%1").arg(ecran));
     // The designed colours where they belong: window, start panel, memo.
     const QImage image = m_form->centralWidget()->grab().toImage();
     QCOMPARE(image.pixelColor(4, 4), couleurLcl(0x00FFAEF9));
