@@ -1,0 +1,285 @@
+// The commands that move between the screens and the levels.
+
+#include "app/Unit1.h"
+#include "tst_commandes_outils.h"
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimer>
+
+class TestCommandes : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void jouer_data();
+    void jouer();
+    void commencer();
+    void niveauSurDepart_data();
+    void niveauSurDepart();
+    void changerNiveau_data();
+    void changerNiveau();
+    void finDePartie_data();
+    void finDePartie();
+    void autreJoueurPuisJouer();
+    void quitterMenu();
+    void aPropos();
+    void ecranFin();
+
+private:
+    // The game screen of a pupil at this level, as "Commencer" leaves it.
+    void enJeu(int niveau);
+    // The end panel over the game, as the last tick of the clock leaves it.
+    void fini();
+
+    std::unique_ptr<DossierDeTravail> m_dossier;
+    std::unique_ptr<Boites> m_boites;
+    std::unique_ptr<TForm1> m_form;
+};
+
+void TestCommandes::init()
+{
+    m_dossier = std::make_unique<DossierDeTravail>();
+    m_boites = std::make_unique<Boites>();
+    m_form = std::make_unique<TForm1>();
+    m_form->DimensionsPour(1024);
+}
+
+void TestCommandes::cleanup()
+{
+    m_form.reset();
+    m_boites.reset();
+    m_dossier.reset();
+}
+
+void TestCommandes::enJeu(int niveau)
+{
+    eleveInscrit(*m_form, QStringLiteral("Paul"), niveau);
+    m_form->BitBtn1Click(m_form->BitBtn1);
+    m_form->BitBtn8Click(m_form->BitBtn8);
+    QCOMPARE(ecran(*m_form), QStringLiteral("en jeu"));
+}
+
+void TestCommandes::fini()
+{
+    TForm1 &f = *m_form;
+    f.Timer2->stop();
+    f.effacerCases(f.etat().nbCases);
+    f.BitBtn6->hide();
+    f.Fini->show();
+    f.etat().ticsJeu = 100;
+    QCOMPARE(ecran(f), QStringLiteral("fini"));
+}
+
+void TestCommandes::jouer_data()
+{
+    QTest::addColumn<QString>("joueur");
+    QTest::addColumn<QString>("fichier"); // made below the working folder, empty for none
+    QTest::addColumn<bool>("dossier");     // the file is a folder
+    QTest::addColumn<QString>("attendu");
+
+    QTest::newRow("aucun eleve") << "null" << "" << false << "depart";
+    QTest::newRow("eleve inscrit") << "Paul" << "Eleves/VORLAN/Paul" << false << "prepare";
+    QTest::newRow("eleve nomme null") << "null" << "Eleves/VORLAN/null" << false << "prepare";
+    QTest::newRow("nom sans fichier") << "Pau" << "Eleves/VORLAN/Paul" << false << "depart";
+    QTest::newRow("dossier du nom") << "Paul" << "Eleves/VORLAN/Paul" << true << "depart";
+    QTest::newRow("separateur /") << "../Paul" << "Eleves/Paul" << false << "depart";
+    QTest::newRow("separateur \\") << "..\\Paul" << "Eleves/Paul" << false << "depart";
+}
+
+void TestCommandes::jouer()
+{
+    QFETCH(QString, joueur);
+    QFETCH(QString, fichier);
+    QFETCH(bool, dossier);
+    QFETCH(QString, attendu);
+    TForm1 &f = *m_form;
+    if (dossier)
+        QVERIFY(QDir().mkpath(fichier));
+    else if (!fichier.isEmpty())
+        ecrireOctets(fichier, "*_*\r\n1\r\nTes r\xC3\xA9sultats :\r\n");
+    f.etat().joueur = joueur;
+    f.BitBtn1->setEnabled(true);
+
+    f.BitBtn1Click(f.BitBtn1);
+    QCOMPARE(ecran(f), attendu);
+    // Refused silently; a game set up takes "Jouer" away.
+    QVERIFY(m_boites->messages().isEmpty());
+    QCOMPARE(f.BitBtn1->isEnabled(), attendu == QLatin1String("depart"));
+}
+
+void TestCommandes::commencer()
+{
+    TForm1 &f = *m_form;
+    eleveInscrit(f, QStringLiteral("Léa"), 9);
+    f.etat().cumul = 220;
+    f.BitBtn1Click(f.BitBtn1);
+    QCOMPARE(ecran(f), QStringLiteral("prepare"));
+    f.etat().enregistre = 1;
+    f.etat().points = 4;
+    f.etat().ticsJeu = 37;
+
+    f.BitBtn8Click(f.BitBtn8);
+    QCOMPARE(ecran(f), QStringLiteral("en jeu"));
+    // The clock keeps the interval the game was prepared with, bonus included.
+    QCOMPARE(f.Timer2->interval(), 2420);
+    QCOMPARE(f.etat().cumul, 0);
+    QCOMPARE(f.etat().enregistre, 0);
+    QCOMPARE(f.etat().points, 0);
+    QCOMPARE(f.etat().ticsJeu, 0);
+    QCOMPARE(f.windowTitle(), QStringLiteral(" Compléter des suites de nombres. Tu es Léa et tu joues au niveau 9."));
+}
+
+void TestCommandes::niveauSurDepart_data()
+{
+    QTest::addColumn<bool>("suivant");
+    QTest::addColumn<int>("niveau");
+    QTest::newRow("suivant") << true << 5;
+    QTest::newRow("precedent") << false << 5;
+    // The start panel is tested before the bounds.
+    QTest::newRow("suivant a 52") << true << 52;
+    QTest::newRow("precedent a 1") << false << 1;
+}
+
+void TestCommandes::niveauSurDepart()
+{
+    QFETCH(bool, suivant);
+    QFETCH(int, niveau);
+    TForm1 &f = *m_form;
+    eleveInscrit(f, QStringLiteral("Paul"), niveau);
+    const QByteArray avant = octetsDe(QStringLiteral("Eleves/VORLAN/Paul"));
+
+    if (suivant)
+        f.MenuItem9Click(f.MenuItem9);
+    else
+        f.MenuItem5Click(f.MenuItem5);
+    QCOMPARE(m_boites->messages(),
+             QStringList{QStringLiteral("Il est nécessaire de commencer le jeu\rpour faire cette opération")});
+    QCOMPARE(f.etat().niveau, niveau);
+    QCOMPARE(f.etat().nbCases, 0);
+    QCOMPARE(ecran(f), QStringLiteral("depart"));
+    QCOMPARE(octetsDe(QStringLiteral("Eleves/VORLAN/Paul")), avant);
+}
+
+void TestCommandes::changerNiveau_data()
+{
+    QTest::addColumn<bool>("suivant");
+    QTest::addColumn<int>("niveau");
+    QTest::addColumn<int>("attendu");
+    QTest::addColumn<QString>("ecranAttendu");
+    QTest::addColumn<int>("cases"); // of the level on screen
+    QTest::addColumn<int>("intervalle");
+
+    QTest::newRow("suivant de 5") << true << 5 << 6 << "prepare" << 7 << 2000;
+    QTest::newRow("precedent de 5") << false << 5 << 4 << "prepare" << 5 << 2000;
+    QTest::newRow("suivant de 51") << true << 51 << 52 << "prepare" << 8 << 2800;
+    QTest::newRow("precedent de 2") << false << 2 << 1 << "prepare" << 5 << 2000;
+    QTest::newRow("suivant de 28") << true << 28 << 29 << "prepare" << 8 << 2400;
+    // At the bounds the game goes on untouched.
+    QTest::newRow("suivant a 52") << true << 52 << 52 << "en jeu" << 8 << 2800;
+    QTest::newRow("precedent a 1") << false << 1 << 1 << "en jeu" << 5 << 2000;
+}
+
+void TestCommandes::changerNiveau()
+{
+    QFETCH(bool, suivant);
+    QFETCH(int, niveau);
+    QFETCH(int, attendu);
+    QFETCH(QString, ecranAttendu);
+    QFETCH(int, cases);
+    QFETCH(int, intervalle);
+    TForm1 &f = *m_form;
+    enJeu(niveau);
+    f.etat().ticsJeu = 20;
+    f.etat().enregistre = 1;
+
+    if (suivant)
+        f.MenuItem9Click(f.MenuItem9);
+    else
+        f.MenuItem5Click(f.MenuItem5);
+    QCOMPARE(f.etat().niveau, attendu);
+    QCOMPARE(ecran(f), ecranAttendu);
+    QCOMPARE(f.etat().nbCases, cases);
+    QCOMPARE(f.Timer2->interval(), intervalle);
+    QCOMPARE(f.etat().ticsJeu, 20);
+    // A new game is set up only when the level changed.
+    QCOMPARE(f.etat().enregistre, ecranAttendu == QLatin1String("prepare") ? 0 : 1);
+    QVERIFY(m_boites->messages().isEmpty());
+}
+
+void TestCommandes::finDePartie_data()
+{
+    QTest::addColumn<QString>("bouton");
+    QTest::addColumn<QString>("attendu");
+    QTest::addColumn<int>("terminaisons");
+    QTest::newRow("Continuer") << "BitBtn2" << "prepare" << 0;
+    QTest::newRow("Autre joueur") << "BitBtn3" << "depart" << 0;
+    QTest::newRow("Quitter") << "BitBtn4" << "fini" << 1;
+}
+
+void TestCommandes::finDePartie()
+{
+    QFETCH(QString, bouton);
+    QFETCH(QString, attendu);
+    QFETCH(int, terminaisons);
+    TForm1 &f = *m_form;
+    enJeu(3);
+    fini();
+    f.Memo1->setPlainText(QStringLiteral("Tes résultats :\nune ligne tapée"));
+
+    f.findChild<QPushButton *>(bouton)->click();
+    QCOMPARE(ecran(f), attendu);
+    QCOMPARE(m_boites->terminaisons, terminaisons);
+    QVERIFY(m_boites->erreurs().isEmpty());
+    // The pupil stays chosen, with the history as it stands.
+    QCOMPARE(f.etat().joueur, QStringLiteral("Paul"));
+    QCOMPARE(f.Memo1->toPlainText(), QStringLiteral("Tes résultats :\nune ligne tapée"));
+    QCOMPARE(f.BitBtn1->isEnabled(), attendu == QLatin1String("depart"));
+}
+
+void TestCommandes::autreJoueurPuisJouer()
+{
+    TForm1 &f = *m_form;
+    enJeu(4);
+    fini();
+    f.BitBtn3Click(f.BitBtn3);
+    f.BitBtn1Click(f.BitBtn1);
+    QCOMPARE(ecran(f), QStringLiteral("prepare"));
+    QCOMPARE(f.etat().joueur, QStringLiteral("Paul"));
+    QCOMPARE(f.etat().nbCases, 5);
+}
+
+void TestCommandes::quitterMenu()
+{
+    TForm1 &f = *m_form;
+    enJeu(2);
+    f.MenuItem4->trigger();
+    QCOMPARE(m_boites->terminaisons, 1);
+    QVERIFY(m_boites->erreurs().isEmpty());
+}
+
+void TestCommandes::aPropos()
+{
+    m_form->MenuItem2->trigger();
+    QCOMPARE(m_boites->messages(),
+             QStringList{QStringLiteral("Ce logiciel vous est proposé par l'équipe Suites\rsuites@ecole.invalid")});
+}
+
+void TestCommandes::ecranFin()
+{
+    enJeu(1);
+    fini();
+    enregistrerEcran(m_form.get(), QStringLiteral("fin"));
+    // The end panel in its green over the game screen, its three buttons inside.
+    const QImage image = m_form->centralWidget()->grab().toImage();
+    QCOMPARE(image.pixelColor(336 + 10, 17 + 10), couleurLcl(0x0000AA30));
+    QCOMPARE(image.pixelColor(20, 300), couleurLcl(0x00FFAEF9));
+    for (QPushButton *b : {m_form->BitBtn2, m_form->BitBtn3, m_form->BitBtn4})
+        QVERIFY(m_form->Fini->rect().contains(b->geometry()));
+}
+
+QTEST_MAIN(TestCommandes)
+#include "tst_commandes.moc"

@@ -1,0 +1,751 @@
+// The parameter panel: opening, filling, reading back, the range rule and the
+// three ways to close it; and the parameter files behind it.
+
+#include "app/Unit1.h"
+#include "params/fichierParam.h"
+#include "tst_commandes_outils.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QSlider>
+#include <QTimer>
+
+namespace {
+const QString Paul = QStringLiteral("Paul");
+const QString cheminPaul = QStringLiteral("Eleves/VORLAN/Param/Paul.param");
+const QString messageTropPetit = QStringLiteral("Le nombre choisit est trop petit.\r"
+                                                "Il faut réduire le nombre de gauche\r"
+                                                "ou choisir un nombre supérieur à %1.\r"
+                                                "Je conseille un minimum de %2.");
+QStringList neuf(const char *texte) { return QString::fromUtf8(texte).split(QLatin1Char(',')); }
+} // namespace
+
+class TestParametres : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void sansEleve_data();
+    void sansEleve();
+    void ouvertureEnJeu();
+    void affichage_data();
+    void affichage();
+    void lecture_data();
+    void lecture();
+    void differencier_data();
+    void differencier();
+    void nePasDifferencier();
+    void nePasDifferencierSelonEcran_data();
+    void nePasDifferencierSelonEcran();
+    void neRienChanger_data();
+    void neRienChanger();
+    void regle_data();
+    void regle();
+    void sortieParLeFocus();
+    void doubleClic();
+    void barres_data();
+    void barres();
+    void corrections_data();
+    void corrections();
+    void sauvegardeEchouee();
+    void ecranParam();
+
+    void creer();
+    void charger_data();
+    void charger();
+    void chargerRien_data();
+    void chargerRien();
+    void allerRetour();
+
+private:
+    // A pupil just registered, chosen: pupil file, new parameter file, loaded.
+    void nouvelEleve(int niveau = 1);
+    void ouvrir();
+    void enJeu();
+
+    std::unique_ptr<DossierDeTravail> m_dossier;
+    std::unique_ptr<Boites> m_boites;
+    std::unique_ptr<TForm1> m_form;
+};
+
+void TestParametres::init()
+{
+    m_dossier = std::make_unique<DossierDeTravail>();
+    m_boites = std::make_unique<Boites>();
+    m_form = std::make_unique<TForm1>();
+    m_form->DimensionsPour(1024);
+}
+
+void TestParametres::cleanup()
+{
+    m_form.reset();
+    m_boites.reset();
+    m_dossier.reset();
+}
+
+void TestParametres::nouvelEleve(int niveau)
+{
+    eleveInscrit(*m_form, Paul, niveau);
+    QVERIFY(QDir().mkpath(m_form->etat().dossierParam));
+    m_form->creerParametres(Paul);
+    m_form->chargeParametres(Paul);
+}
+
+void TestParametres::ouvrir()
+{
+    m_form->MenuItem8Click(m_form->MenuItem8);
+    QVERIFY(!m_form->Param->isHidden());
+}
+
+void TestParametres::enJeu()
+{
+    nouvelEleve();
+    m_form->BitBtn1Click(m_form->BitBtn1);
+    m_form->BitBtn8Click(m_form->BitBtn8);
+    QCOMPARE(ecran(*m_form), QStringLiteral("en jeu"));
+}
+
+void TestParametres::sansEleve_data()
+{
+    QTest::addColumn<QString>("joueur");
+    QTest::addColumn<QString>("dossier"); // a folder made where the file would be
+    QTest::newRow("aucun eleve choisi") << "null" << "";
+    QTest::newRow("nom sans fichier") << "Pau" << "";
+    QTest::newRow("dossier du nom") << "Pierre" << "Eleves/VORLAN/Pierre";
+    QTest::newRow("separateur") << "../Paul" << "";
+}
+
+void TestParametres::sansEleve()
+{
+    QFETCH(QString, joueur);
+    QFETCH(QString, dossier);
+    TForm1 &f = *m_form;
+    enJeu(); // Paul plays; the chooser then names another text
+    ecrireOctets(QStringLiteral("Eleves/Paul"), "*_*\r\n1\r\n");
+    if (!dossier.isEmpty())
+        QVERIFY(QDir().mkpath(dossier));
+    f.etat().joueur = joueur;
+
+    f.MenuItem8->trigger();
+    QCOMPARE(m_boites->messages(), QStringList{QStringLiteral("Choisissez un joueur SVP.")});
+    QVERIFY(f.Param->isHidden());
+    QCOMPARE(ecran(f), QStringLiteral("en jeu"));
+}
+
+void TestParametres::ouvertureEnJeu()
+{
+    TForm1 &f = *m_form;
+    enJeu();
+    f.etat().ticsJeu = 40;
+    f.MenuItem8->trigger();
+    QVERIFY(!f.Param->isHidden());
+    QVERIFY(!f.Timer2->isActive());
+    QVERIFY(f.BitBtn6->isHidden());
+    QCOMPARE(f.etat().ticsJeu, 40);
+    QVERIFY(m_boites->messages().isEmpty());
+}
+
+void TestParametres::affichage_data()
+{
+    QTest::addColumn<QStringList>("parametres");
+    QTest::addColumn<int>("sens"); // item of ComboBox3
+    QTest::addColumn<QString>("pas");
+    QTest::addColumn<int>("cases");
+    QTest::addColumn<QString>("label7");
+    QTest::addColumn<int>("vides");
+    QTest::addColumn<QString>("label6");
+    QTest::addColumn<QString>("de");
+    QTest::addColumn<QString>("a");
+    QTest::addColumn<QString>("operateur");
+
+    QTest::newRow("depart") << neuf("non,1,C,1,5,60,0,99,oui") << 0 << "1" << 5 << "5" << 6 << "60 %" << "0"
+                            << "99" << "oui";
+    QTest::newRow("nouvel eleve a 40") << neuf("non,1,C,1,5,40,0,99,oui") << 0 << "1" << 5 << "5" << 5
+                                       << "40 %" << "0" << "99" << "oui";
+    QTest::newRow("9 cases") << neuf("oui,1,C,1,9,60,0,99,oui") << 0 << "1" << 8 << "9" << 6 << "60 %" << "0"
+                             << "99" << "oui";
+    QTest::newRow("decroissante") << neuf("oui,1,D,7,8,70,10,200,non") << 1 << "7" << 8 << "8" << 7 << "70 %"
+                                  << "10" << "200" << "non";
+    QTest::newRow("c minuscule") << neuf("oui,1,c,1,6,50,0,99,oui") << 1 << "1" << 6 << "6" << 5 << "50 %"
+                                 << "0" << "99" << "oui";
+    QTest::newRow("75 tronque") << neuf("oui,1,C,1,5,75,0,99,oui") << 0 << "1" << 5 << "5" << 7 << "75 %"
+                                << "0" << "99" << "oui";
+    QTest::newRow("a de 4 chiffres") << neuf("oui,1,C,10,8,60,999,1094,oui") << 0 << "10" << 8 << "8" << 6
+                                     << "60 %" << "999" << "1094" << "oui";
+    QTest::newRow("operateur inconnu") << neuf("oui,1,C,1,5,60,0,99,") << 0 << "1" << 5 << "5" << 6 << "60 %"
+                                       << "0" << "99" << "non";
+    QTest::newRow("textes illisibles") << neuf("oui,1,C,x,y,z,u,v,oui") << 0 << "x" << 5 << "y" << 6 << "z %"
+                                       << "u" << "v" << "oui";
+}
+
+void TestParametres::affichage()
+{
+    QFETCH(QStringList, parametres);
+    QFETCH(int, sens);
+    QFETCH(QString, pas);
+    QFETCH(int, cases);
+    QFETCH(QString, label7);
+    QFETCH(int, vides);
+    QFETCH(QString, label6);
+    QFETCH(QString, de);
+    QFETCH(QString, a);
+    QFETCH(QString, operateur);
+    TForm1 &f = *m_form;
+    // Left elsewhere by an earlier opening.
+    f.TrackBar1->setValue(7);
+    f.TrackBar2->setValue(7);
+    f.ComboBox3->setEditText(QStringLiteral("croissante"));
+    for (int i = 0; i < 9; ++i)
+        f.etat().parametres[size_t(i)] = parametres.at(i);
+    QSignalSpy bouge1(f.TrackBar1, &QSlider::valueChanged);
+    QSignalSpy bouge2(f.TrackBar2, &QSlider::valueChanged);
+
+    f.afficherParam();
+    QVERIFY(!f.Param->isHidden());
+    QCOMPARE(f.ComboBox3->currentIndex(), sens);
+    QCOMPARE(f.ComboBox3->currentText(), f.ComboBox3->itemText(sens));
+    QCOMPARE(f.ComboBox2->currentText(), pas);
+    QCOMPARE(f.TrackBar1->value(), cases);
+    QCOMPARE(f.Label7->text(), label7);
+    QCOMPARE(f.TrackBar2->value(), vides);
+    QCOMPARE(f.Label6->text(), label6);
+    QCOMPARE(f.Edit3->text(), de);
+    QCOMPARE(f.Edit4->text(), a);
+    QCOMPARE(f.ComboBox4->currentText(), operateur);
+    // Placed by the program, the bars run no change handler.
+    QCOMPARE(bouge1.count(), 0);
+    QCOMPARE(bouge2.count(), 0);
+    QVERIFY(m_boites->messages().isEmpty());
+}
+
+void TestParametres::lecture_data()
+{
+    QTest::addColumn<QString>("texteSens");
+    QTest::addColumn<QString>("sens");
+    QTest::newRow("Croissante") << "Croissante" << "C";
+    QTest::newRow("croissante") << "croissante" << "D";
+    QTest::newRow("Décroissante") << "Décroissante" << "D";
+    QTest::newRow("Croissante avec un blanc") << "Croissante " << "D";
+}
+
+void TestParametres::lecture()
+{
+    QFETCH(QString, texteSens);
+    QFETCH(QString, sens);
+    TForm1 &f = *m_form;
+    f.etat().parametres = {QStringLiteral("x"), QStringLiteral("y"), {}, {}, {}, {}, {}, {}, {}};
+    f.ComboBox3->setEditText(texteSens);
+    f.ComboBox2->setEditText(QStringLiteral("3"));
+    f.TrackBar1->setValue(7);
+    f.TrackBar2->setValue(5);
+    f.Edit3->setText(QStringLiteral("12"));
+    f.Edit4->setText(QStringLiteral("80"));
+    f.ComboBox4->setCurrentIndex(1);
+
+    f.quitterParam();
+    QCOMPARE(QStringList(f.etat().parametres.begin(), f.etat().parametres.end()),
+             (QStringList{"x", "y", sens, "3", "7", "50", "12", "80", "non"}));
+    QCOMPARE(f.etat().sens, sens);
+    QCOMPARE(f.etat().ecart, 3);
+    QCOMPARE(f.etat().nbCases, 7);
+    QCOMPARE(f.etat().pourcentVides, 50);
+    QCOMPARE(f.etat().mini, 12);
+    QCOMPARE(f.etat().maxi, 80);
+    QCOMPARE(f.etat().operateur, QStringLiteral("non"));
+    QVERIFY(m_boites->messages().isEmpty());
+}
+
+void TestParametres::differencier_data()
+{
+    QTest::addColumn<QStringList>("fichier"); // the pupil's file before
+    QTest::addColumn<QStringList>("reglages"); // sens, pas, cases, vides, de, a, operateur; empty: untouched
+    QTest::addColumn<QStringList>("attendu");
+
+    QTest::newRow("nouvel eleve sans rien toucher")
+        << neuf("non,1,C,1,5,40,0,99,oui") << QStringList() << neuf("oui,1,C,1,5,50,0,99,oui");
+    QTest::newRow("six cases decroissantes")
+        << neuf("non,1,C,1,5,40,0,99,oui") << neuf("Décroissante,2,6,7,10,80,non")
+        << neuf("oui,1,D,2,6,70,10,80,non");
+    QTest::newRow("element 4 a 9") << neuf("non,1,C,1,9,60,0,99,oui") << QStringList()
+                                   << neuf("oui,1,C,1,8,60,0,99,oui");
+    QTest::newRow("element 1 garde") << neuf("non,quoi,C,1,5,60,0,99,oui") << QStringList()
+                                     << neuf("oui,quoi,C,1,5,60,0,99,oui");
+}
+
+void TestParametres::differencier()
+{
+    QFETCH(QStringList, fichier);
+    QFETCH(QStringList, reglages);
+    QFETCH(QStringList, attendu);
+    TForm1 &f = *m_form;
+    eleveInscrit(f, Paul);
+    ecrireOctets(cheminPaul, (fichier.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8());
+    f.chargeParametres(Paul);
+    ouvrir();
+    if (!reglages.isEmpty()) {
+        f.ComboBox3->setCurrentText(reglages.at(0));
+        f.ComboBox2->setEditText(reglages.at(1));
+        f.TrackBar1->setValue(reglages.at(2).toInt());
+        f.TrackBar2->setValue(reglages.at(3).toInt());
+        f.Edit3->setText(reglages.at(4));
+        f.Edit4->setText(reglages.at(5));
+        f.ComboBox4->setCurrentText(reglages.at(6));
+    }
+
+    f.BitBtn10->click();
+    QVERIFY(m_boites->erreurs().isEmpty());
+    QCOMPARE(lignesParam(f, Paul), attendu);
+    QCOMPARE(QStringList(f.etat().parametres.begin(), f.etat().parametres.end()), attendu);
+    QVERIFY(f.Param->isHidden());
+    QCOMPARE(ecran(f), QStringLiteral("prepare"));
+    QCOMPARE(f.etat().nbCases, attendu.at(4).toInt());
+    // The pupil's own set keeps the clock as it was.
+    QCOMPARE(f.Timer2->interval(), 2000);
+}
+
+void TestParametres::nePasDifferencier()
+{
+    TForm1 &f = *m_form;
+    nouvelEleve();
+    ouvrir();
+    f.BitBtn10->click();
+    ouvrir();
+    // What the teacher changes now is dropped.
+    f.TrackBar1->setValue(8);
+    f.ComboBox2->setEditText(QStringLiteral("4"));
+    f.Edit3->setText(QStringLiteral("20"));
+
+    f.BitBtn5->click();
+    QVERIFY(m_boites->erreurs().isEmpty());
+    QCOMPARE(lignesParam(f, Paul), neuf("non,1,C,1,5,50,0,99,oui"));
+    QVERIFY(f.Param->isHidden());
+    QCOMPARE(ecran(f), QStringLiteral("prepare"));
+}
+
+void TestParametres::nePasDifferencierSelonEcran_data()
+{
+    QTest::addColumn<QString>("avant");
+    QTest::addColumn<QString>("apres");
+    QTest::newRow("en jeu") << "en jeu" << "prepare";
+    // The prepared game has lost its row: it is prepared again.
+    QTest::newRow("prepare") << "prepare" << "prepare";
+    // "Jouer" will prepare it.
+    QTest::newRow("depart") << "depart" << "depart";
+}
+
+void TestParametres::nePasDifferencierSelonEcran()
+{
+    QFETCH(QString, avant);
+    QFETCH(QString, apres);
+    TForm1 &f = *m_form;
+    nouvelEleve(3);
+    // Paul played with his own set of 8 boxes until now.
+    f.etat().parametres = {QStringLiteral("oui"), QStringLiteral("1"), QStringLiteral("C"), QStringLiteral("1"),
+                           QStringLiteral("8"), QStringLiteral("60"), QStringLiteral("0"), QStringLiteral("99"),
+                           QStringLiteral("oui")};
+    if (avant != QLatin1String("depart"))
+        f.BitBtn1Click(f.BitBtn1);
+    if (avant == QLatin1String("en jeu"))
+        f.BitBtn8Click(f.BitBtn8);
+    QCOMPARE(ecran(f), avant);
+    ouvrir();
+
+    f.BitBtn5->click();
+    QCOMPARE(ecran(f), apres);
+    QCOMPARE(f.etat().parametres[0], QStringLiteral("non"));
+    if (apres == QLatin1String("prepare"))
+        QCOMPARE(f.etat().nbCases, 5); // level 3
+}
+
+void TestParametres::neRienChanger_data()
+{
+    QTest::addColumn<QString>("avant");
+    QTest::addColumn<int>("tics");
+    QTest::addColumn<QString>("apres");
+    QTest::newRow("en jeu") << "en jeu" << 40 << "en jeu";
+    QTest::newRow("au dernier tic") << "en jeu" << 99 << "en jeu";
+    QTest::newRow("partie finie") << "fini" << 100 << "fini";
+    QTest::newRow("prepare") << "prepare" << 0 << "prepare";
+    QTest::newRow("apres changer de joueur") << "depart" << 40 << "depart";
+}
+
+void TestParametres::neRienChanger()
+{
+    QFETCH(QString, avant);
+    QFETCH(int, tics);
+    QFETCH(QString, apres);
+    TForm1 &f = *m_form;
+    if (avant == QLatin1String("prepare")) {
+        nouvelEleve();
+        f.BitBtn1Click(f.BitBtn1);
+    } else {
+        enJeu();
+    }
+    if (avant == QLatin1String("fini")) {
+        f.Timer2->stop();
+        f.BitBtn6->hide();
+        f.Fini->show();
+    } else if (avant == QLatin1String("depart")) {
+        f.Timer2->stop();
+        f.BitBtn6->hide();
+        f.BitBtn1->setEnabled(true);
+        f.Entree->show();
+    }
+    f.etat().ticsJeu = tics;
+    QCOMPARE(ecran(f), avant);
+    const Parametres set = f.etat().parametres;
+    const QByteArray fichier = octetsDe(cheminPaul);
+    ouvrir();
+    f.Edit3->setText(QStringLiteral("30"));
+    f.TrackBar1->setValue(8);
+
+    f.BitBtn7->click();
+    QVERIFY(f.Param->isHidden());
+    QCOMPARE(ecran(f), apres);
+    QCOMPARE(f.etat().ticsJeu, tics);
+    QVERIFY(f.etat().parametres == set);
+    QCOMPARE(octetsDe(cheminPaul), fichier);
+    // The next opening shows the set again.
+    ouvrir();
+    QCOMPARE(f.Edit3->text(), QStringLiteral("0"));
+    QCOMPARE(f.Label7->text(), QStringLiteral("5"));
+}
+
+void TestParametres::regle_data()
+{
+    QTest::addColumn<int>("cases");
+    QTest::addColumn<QString>("pas");
+    QTest::addColumn<QString>("de");
+    QTest::addColumn<QString>("a");
+    QTest::addColumn<QString>("quitte"); // the control the focus leaves
+    QTest::addColumn<QString>("pasApres");
+    QTest::addColumn<QString>("deApres");
+    QTest::addColumn<QString>("aApres");
+    QTest::addColumn<QStringList>("messages");
+
+    const QStringList rien;
+    QTest::newRow("99 - 0 suffit a 8 x 10") << 8 << "10" << "0" << "99" << "Edit3" << "10" << "0" << "99" << rien;
+    QTest::newRow("de 5 donne 100 sans rien dire")
+        << 8 << "10" << "5" << "99" << "Edit3" << "10" << "5" << "100" << rien;
+    QTest::newRow("a 19 trop petit") << 5 << "1" << "0" << "19" << "Edit4" << "1" << "0" << "20"
+                                     << QStringList{messageTropPetit.arg(QStringLiteral("19"), QStringLiteral("20"))};
+    QTest::newRow("a 20 suffit") << 5 << "1" << "0" << "20" << "Edit4" << "1" << "0" << "20" << rien;
+    QTest::newRow("a de plus de 3 chiffres")
+        << 8 << "10" << "999" << "99" << "Edit3" << "10" << "999" << "1094" << rien;
+    QTest::newRow("a vide") << 5 << "1" << "0" << "" << "Edit4" << "1" << "0" << "20"
+                            << QStringList{messageTropPetit.arg(QStringLiteral("0"), QStringLiteral("20"))};
+    QTest::newRow("de vide") << 5 << "1" << "" << "99" << "Edit3" << "1" << "0" << "99" << rien;
+    QTest::newRow("pas vide") << 8 << "" << "0" << "20" << "ComboBox2" << "1" << "0" << "23" << rien;
+    QTest::newRow("pas 10 choisi") << 8 << "10" << "0" << "50" << "ComboBox2" << "10" << "0" << "95" << rien;
+    QTest::newRow("barre a 8") << 8 << "10" << "0" << "94" << "TrackBar1" << "10" << "0" << "95" << rien;
+    QTest::newRow("pas illisible")
+        << 5 << "deux" << "0" << "99" << "ComboBox2" << "1" << "0" << "99"
+        << QStringList{QStringLiteral("L'écart « deux » n'est pas un nombre entier de 1 à 999 : il est remplacé par 1.")};
+    QTest::newRow("pas nul")
+        << 5 << "0" << "0" << "99" << "ComboBox2" << "1" << "0" << "99"
+        << QStringList{QStringLiteral("L'écart « 0 » n'est pas un nombre entier de 1 à 999 : il est remplacé par 1.")};
+    QTest::newRow("pas negatif")
+        << 5 << "-4" << "0" << "99" << "ComboBox2" << "1" << "0" << "99"
+        << QStringList{QStringLiteral("L'écart « -4 » n'est pas un nombre entier de 1 à 999 : il est remplacé par 1.")};
+    QTest::newRow("de avec un point")
+        << 5 << "1" << "1.5" << "99" << "Edit3" << "1" << "0" << "99"
+        << QStringList{QStringLiteral(
+               "Le nombre de gauche « 1.5 » n'est pas un nombre entier de 0 à 999 : il est remplacé par 0.")};
+    QTest::newRow("a avec un point")
+        << 5 << "1" << "0" << "9.9" << "Edit4" << "1" << "0" << "20"
+        << QStringList{QStringLiteral("Le nombre de droite « 9.9 » n'est pas un nombre entier : il est remplacé par 0."),
+                       messageTropPetit.arg(QStringLiteral("0"), QStringLiteral("20"))};
+    // The step is refused when its own field is left; until then the rule waits.
+    QTest::newRow("pas pas encore valide") << 5 << "x" << "0" << "19" << "Edit4" << "x" << "0" << "19" << rien;
+}
+
+void TestParametres::regle()
+{
+    QFETCH(int, cases);
+    QFETCH(QString, pas);
+    QFETCH(QString, de);
+    QFETCH(QString, a);
+    QFETCH(QString, quitte);
+    QFETCH(QString, pasApres);
+    QFETCH(QString, deApres);
+    QFETCH(QString, aApres);
+    QFETCH(QStringList, messages);
+    TForm1 &f = *m_form;
+    f.TrackBar1->setValue(cases);
+    f.ComboBox2->setEditText(pas);
+    f.Edit3->setText(de);
+    f.Edit4->setText(a);
+
+    if (quitte == QLatin1String("ComboBox2"))
+        f.ComboBox2Exit(f.ComboBox2);
+    else if (quitte == QLatin1String("Edit3"))
+        f.Edit3Exit(f.Edit3);
+    else if (quitte == QLatin1String("Edit4"))
+        f.Edit4Exit(f.Edit4);
+    else
+        f.TrackBar1Exit(f.TrackBar1);
+    QCOMPARE(m_boites->messages(), messages);
+    QCOMPARE(f.ComboBox2->currentText(), pasApres);
+    QCOMPARE(f.Edit3->text(), deApres);
+    QCOMPARE(f.Edit4->text(), aApres);
+}
+
+void TestParametres::sortieParLeFocus()
+{
+    TForm1 &f = *m_form;
+    nouvelEleve();
+    ouvrir();
+    f.show();
+    QApplication::setActiveWindow(&f);
+    QVERIFY(QTest::qWaitForWindowActive(&f));
+    f.Edit4->setFocus();
+    QTRY_VERIFY(f.Edit4->hasFocus());
+    f.Edit4->clear();
+    QTest::keyClicks(f.Edit4, QStringLiteral("19"));
+    // Pressing a button takes the focus: the field is checked before the click.
+    m_boites->pendant = [&](plateforme::Boite, const QString &) { QVERIFY(!f.Param->isHidden()); };
+    QTest::mouseClick(f.BitBtn7, Qt::LeftButton);
+    QCOMPARE(m_boites->messages(), QStringList{messageTropPetit.arg(QStringLiteral("19"), QStringLiteral("20"))});
+    QCOMPARE(f.Edit4->text(), QStringLiteral("20"));
+    QVERIFY(f.Param->isHidden());
+}
+
+void TestParametres::doubleClic()
+{
+    TForm1 &f = *m_form;
+    for (QLineEdit *champ : {f.Edit3, f.Edit4}) {
+        champ->setText(QStringLiteral("42"));
+        QTest::mouseDClick(champ, Qt::LeftButton);
+        QCOMPARE(champ->text(), QString());
+    }
+    // Emptied "to" then left: 0, then raised by the rule with its message.
+    f.Edit3->setText(QStringLiteral("0"));
+    f.Edit4Exit(f.Edit4);
+    QCOMPARE(f.Edit4->text(), QStringLiteral("20"));
+    QCOMPARE(m_boites->messages(), QStringList{messageTropPetit.arg(QStringLiteral("0"), QStringLiteral("20"))});
+}
+
+void TestParametres::barres_data()
+{
+    QTest::addColumn<int>("cases");
+    QTest::addColumn<int>("vides");
+    QTest::addColumn<QString>("label7");
+    QTest::addColumn<QString>("label6");
+    QTest::newRow("5 et 50") << 5 << 5 << "5" << "50 %";
+    QTest::newRow("7 et 70") << 7 << 7 << "7" << "70 %";
+    QTest::newRow("8 et 50") << 8 << 5 << "8" << "50 %";
+}
+
+void TestParametres::barres()
+{
+    QFETCH(int, cases);
+    QFETCH(int, vides);
+    QFETCH(QString, label7);
+    QFETCH(QString, label6);
+    TForm1 &f = *m_form;
+    // Start elsewhere, so that every row moves both bars.
+    f.etat().parametres[4] = QStringLiteral("6");
+    f.etat().parametres[5] = QStringLiteral("60");
+    f.afficherParam();
+    f.TrackBar1->setValue(cases);
+    f.TrackBar2->setValue(vides);
+    QCOMPARE(f.Label7->text(), label7);
+    QCOMPARE(f.Label6->text(), label6);
+}
+
+void TestParametres::corrections_data()
+{
+    QTest::addColumn<QStringList>("parametres");
+    QTest::addColumn<QStringList>("corriges");
+    QTest::addColumn<QStringList>("dits"); // the lines after the heading of the message
+
+    QTest::newRow("jouable") << neuf("oui,1,D,3,7,60,5,99,non") << neuf("oui,1,D,3,7,60,5,99,non") << QStringList();
+    QTest::newRow("zeros en tete gardes") << neuf("oui,1,C,007,5,060,0,099,oui")
+                                          << neuf("oui,1,C,007,5,060,0,099,oui") << QStringList();
+    QTest::newRow("40 % garde") << neuf("oui,1,C,1,5,40,0,99,oui") << neuf("oui,1,C,1,5,40,0,99,oui")
+                                << QStringList();
+    QTest::newRow("9 cases") << neuf("oui,1,C,1,9,60,0,99,oui") << neuf("oui,1,C,1,8,60,0,99,oui")
+                             << QStringList{QStringLiteral("Le nombre de cases « 9 » devient 8.")};
+    QTest::newRow("fichier court") << neuf("oui,1,C,1,5,,,,") << neuf("oui,1,C,1,5,60,0,20,")
+                                   << QStringList{QStringLiteral("Le pourcentage de cases vides «  » devient 60."),
+                                                  QStringLiteral("Le nombre de gauche «  » devient 0."),
+                                                  QStringLiteral("Le nombre de droite «  » devient 20.")};
+    QTest::newRow("pas illisible") << neuf("oui,1,C,2.5,5,60,0,99,oui") << neuf("oui,1,C,1,5,60,0,99,oui")
+                                   << QStringList{QStringLiteral("L'écart « 2.5 » devient 1.")};
+    QTest::newRow("pas nul") << neuf("oui,1,C,0,5,60,0,99,oui") << neuf("oui,1,C,1,5,60,0,99,oui")
+                             << QStringList{QStringLiteral("L'écart « 0 » devient 1.")};
+    QTest::newRow("aucune case donnee") << neuf("oui,1,C,1,5,100,0,99,oui") << neuf("oui,1,C,1,5,80,0,99,oui")
+                                        << QStringList{QStringLiteral("Le pourcentage de cases vides « 100 » devient 80.")};
+    QTest::newRow("aucune case vide") << neuf("oui,1,C,1,5,0,0,99,oui") << neuf("oui,1,C,1,5,1,0,99,oui")
+                                      << QStringList{QStringLiteral("Le pourcentage de cases vides « 0 » devient 1.")};
+    QTest::newRow("de negatif") << neuf("oui,1,C,1,5,60,-10,99,oui") << neuf("oui,1,C,1,5,60,0,99,oui")
+                                << QStringList{QStringLiteral("Le nombre de gauche « -10 » devient 0.")};
+    QTest::newRow("etendue trop etroite") << neuf("oui,1,C,10,8,60,0,50,oui") << neuf("oui,1,C,10,8,60,0,95,oui")
+                                          << QStringList{QStringLiteral("Le nombre de droite « 50 » devient 95.")};
+    QTest::newRow("a au-dela des cases") << neuf("oui,1,C,1,5,60,0,5000,oui") << neuf("oui,1,C,1,5,60,0,999,oui")
+                                         << QStringList{QStringLiteral("Le nombre de droite « 5000 » devient 999.")};
+    QTest::newRow("a plus grand qu'un entier")
+        << neuf("oui,1,C,1,5,60,0,99999999999,oui") << neuf("oui,1,C,1,5,60,0,20,oui")
+        << QStringList{QStringLiteral("Le nombre de droite « 99999999999 » devient 20.")};
+    QTest::newRow("grand pas") << neuf("oui,1,C,5000,8,60,999,99,oui") << neuf("oui,1,C,999,8,60,999,9006,oui")
+                               << QStringList{QStringLiteral("L'écart « 5000 » devient 999."),
+                                              QStringLiteral("Le nombre de droite « 99 » devient 9006.")};
+}
+
+void TestParametres::corrections()
+{
+    QFETCH(QStringList, parametres);
+    QFETCH(QStringList, corriges);
+    QFETCH(QStringList, dits);
+    TForm1 &f = *m_form;
+    f.etat().joueur = Paul;
+    for (int i = 0; i < 9; ++i)
+        f.etat().parametres[size_t(i)] = parametres.at(i);
+
+    f.jouer();
+    QCOMPARE(QStringList(f.etat().parametres.begin(), f.etat().parametres.end()), corriges);
+    QCOMPARE(f.etat().sens, corriges.at(2));
+    QCOMPARE(f.etat().ecart, corriges.at(3).toInt());
+    QCOMPARE(f.etat().nbCases, corriges.at(4).toInt());
+    QCOMPARE(f.etat().pourcentVides, corriges.at(5).toInt());
+    QCOMPARE(f.etat().mini, corriges.at(6).toInt());
+    QCOMPARE(f.etat().maxi, corriges.at(7).toInt());
+    QCOMPARE(f.etat().operateur, corriges.at(8));
+    if (dits.isEmpty()) {
+        QVERIFY(m_boites->messages().isEmpty());
+    } else {
+        const QStringList attendu{
+            (QStringList{QStringLiteral("Les paramètres individuels de Paul ont été corrigés :")} + dits).join(QChar(13))};
+        QCOMPARE(m_boites->messages(), attendu);
+    }
+    // Told once: the set in force is now playable.
+    m_boites->vider();
+    f.differenciation();
+    QVERIFY(m_boites->messages().isEmpty());
+}
+
+void TestParametres::sauvegardeEchouee()
+{
+    TForm1 &f = *m_form;
+    nouvelEleve();
+    const QByteArray avant = octetsDe(cheminPaul);
+    // Nothing can be written beside the file.
+    QVERIFY(QDir(QStringLiteral("Eleves/VORLAN/Param/.ecriture")).removeRecursively());
+    ecrireOctets(QStringLiteral("Eleves/VORLAN/Param/.ecriture"), "");
+    ouvrir();
+    f.TrackBar1->setValue(7);
+
+    f.BitBtn10->click();
+    QCOMPARE(m_boites->erreurs().size(), 1);
+    QVERIFY(m_boites->erreurs().constFirst().contains(QStringLiteral("Paul.param")));
+    QCOMPARE(octetsDe(cheminPaul), avant);
+    // The steps after the save did not run; the set keeps its new values.
+    QVERIFY(!f.Param->isHidden());
+    QCOMPARE(ecran(f), QStringLiteral("depart"));
+    QCOMPARE(f.etat().parametres[0], QStringLiteral("oui"));
+    QCOMPARE(f.etat().parametres[4], QStringLiteral("7"));
+}
+
+void TestParametres::ecranParam()
+{
+    TForm1 &f = *m_form;
+    nouvelEleve();
+    // Opened from the start panel, the panel shows over it.
+    ouvrir();
+    enregistrerEcran(&f, QStringLiteral("parametres"));
+    const QImage image = f.centralWidget()->grab().toImage();
+    QCOMPARE(image.pixelColor(8 + 500, 14 + 20), couleurLcl(0x00F72483));
+    QCOMPARE(image.pixelColor(8 + 600, 14 + 380), couleurLcl(0x00F72483));
+    QCOMPARE(f.Label6->text(), QStringLiteral("40 %"));
+}
+
+void TestParametres::creer()
+{
+    TForm1 &f = *m_form;
+    QVERIFY(QDir().mkpath(f.etat().dossierParam));
+    ecrireOctets(cheminPaul, "oui\r\nvieux\r\n");
+    f.creerParametres(Paul);
+    QCOMPARE(octetsDe(cheminPaul), QByteArray("non\r\n1\r\nC\r\n1\r\n5\r\n40\r\n0\r\n99\r\noui\r\n"));
+}
+
+void TestParametres::charger_data()
+{
+    QTest::addColumn<QByteArray>("octets");
+    QTest::addColumn<QStringList>("attendu");
+
+    const QStringList nouveau = neuf("non,1,C,1,5,40,0,99,oui");
+    QTest::newRow("CR LF") << QByteArray("non\r\n1\r\nC\r\n1\r\n5\r\n40\r\n0\r\n99\r\noui\r\n") << nouveau;
+    QTest::newRow("LF") << QByteArray("non\n1\nC\n1\n5\n40\n0\n99\noui\n") << nouveau;
+    QTest::newRow("CR") << QByteArray("non\r1\rC\r1\r5\r40\r0\r99\roui\r") << nouveau;
+    QTest::newRow("melanges") << QByteArray("non\r1\nC\r\n1\n\r5\r40\n0\r\n99\roui") << neuf("non,1,C,1,,5,40,0,99");
+    QTest::newRow("sans fin de ligne") << QByteArray("non\r\n1\r\nC\r\n1\r\n5\r\n40\r\n0\r\n99\r\noui") << nouveau;
+    QTest::newRow("cinq lignes") << QByteArray("oui\r\n1\r\nD\r\n2\r\n6\r\n") << neuf("oui,1,D,2,6,,,,");
+    QTest::newRow("douze lignes") << QByteArray("oui\r\n1\r\nD\r\n2\r\n6\r\n70\r\n10\r\n80\r\nnon\r\nx\r\ny\r\nz\r\n")
+                                  << neuf("oui,1,D,2,6,70,10,80,non");
+    QTest::newRow("vide") << QByteArray() << neuf(",,,,,,,,");
+    QTest::newRow("lignes vides") << QByteArray("\r\n\r\noui\r\n") << neuf(",,oui,,,,,,");
+    QTest::newRow("accents") << QByteArray("oui\r\n1\r\nD\xC3\xA9\r\n") << neuf("oui,1,Dé,,,,,,");
+}
+
+void TestParametres::charger()
+{
+    QFETCH(QByteArray, octets);
+    QFETCH(QStringList, attendu);
+    TForm1 &f = *m_form;
+    ecrireOctets(cheminPaul, octets);
+    f.chargeParametres(Paul);
+    QCOMPARE(QStringList(f.etat().parametres.begin(), f.etat().parametres.end()), attendu);
+}
+
+void TestParametres::chargerRien_data()
+{
+    QTest::addColumn<QString>("nom");
+    QTest::addColumn<QString>("fichier"); // what lies at the path the name gives
+    QTest::addColumn<bool>("dossier");
+    QTest::newRow("pas de fichier") << "Paul" << "" << false;
+    QTest::newRow("dossier .param") << "Paul" << "Eleves/VORLAN/Param/Paul.param" << true;
+    QTest::newRow("separateur /") << "../Paul" << "Eleves/VORLAN/Paul.param" << false;
+    QTest::newRow("separateur \\") << "sous\\Paul" << "Eleves/VORLAN/Param/sous\\Paul.param" << false;
+    QTest::newRow("sous-dossier") << "sous/Paul" << "Eleves/VORLAN/Param/sous/Paul.param" << false;
+}
+
+void TestParametres::chargerRien()
+{
+    QFETCH(QString, nom);
+    QFETCH(QString, fichier);
+    QFETCH(bool, dossier);
+    TForm1 &f = *m_form;
+    if (dossier)
+        QVERIFY(QDir().mkpath(fichier));
+    else if (!fichier.isEmpty())
+        ecrireOctets(fichier, "non\r\n1\r\nD\r\n3\r\n8\r\n70\r\n0\r\n99\r\nnon\r\n");
+    // The previous pupil's set stays in force, "oui" included.
+    f.etat().parametres[0] = QStringLiteral("oui");
+    const Parametres avant = f.etat().parametres;
+    f.chargeParametres(nom);
+    QVERIFY(f.etat().parametres == avant);
+    QVERIFY(m_boites->erreurs().isEmpty());
+}
+
+void TestParametres::allerRetour()
+{
+    TForm1 &f = *m_form;
+    QVERIFY(QDir().mkpath(f.etat().dossierParam));
+    const Parametres ecrits{QStringLiteral("oui"), QString(), QStringLiteral("Décroissante ?"),
+                            QStringLiteral(" 2 "), QStringLiteral("6"), QStringLiteral("70"),
+                            QStringLiteral("10"), QStringLiteral("1094"), QString()};
+    f.etat().parametres = ecrits;
+    f.sauverParametres(Paul);
+    QCOMPARE(octetsDe(cheminPaul).count("\r\n"), 9);
+    f.etat().parametres = EtatJeu::parametresDepart();
+    f.chargeParametres(Paul);
+    QVERIFY(f.etat().parametres == ecrits);
+}
+
+QTEST_MAIN(TestParametres)
+#include "tst_parametres.moc"
