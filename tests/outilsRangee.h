@@ -1,0 +1,70 @@
+#pragma once
+// What the row's test suites share: a window with a fixed random seed, and
+// the boxes of its row as a pupil sees them.
+
+#include "app/Unit1.h"
+#include "exercise/caseRangee.h"
+#include "outils.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+inline const QColor blanc = couleurLcl(0x00FFFFFF);
+inline const QColor vert = couleurLcl(0x0000FF00);
+inline const QColor rouge = couleurLcl(0x000000FF);
+
+// Each test function gets its folder, its recorder and a window whose draws
+// can be replayed.
+struct FenetreDeTest
+{
+    explicit FenetreDeTest(quint32 graine = 2024)
+    {
+        form = std::make_unique<TForm1>();
+        form->hasard().fixer(graine);
+    }
+    TForm1 &f() { return *form; }
+
+    DossierDeTravail dossier;
+    Boites boites;
+    std::unique_ptr<TForm1> form;
+};
+
+inline QList<QLineEdit *> casesDe(TForm1 &f)
+{
+    QList<QLineEdit *> l;
+    for (int k = 1; k <= f.etat().nbCases; ++k)
+        l.append(f.caseRangee(k));
+    return l;
+}
+
+inline bool estDonnee(const QLineEdit *c) { return couleurDe(c) == EtatJeu::couleurCase(); }
+
+// The level prepared as "Jouer" does, then started as "Commencer" does.
+inline void commencerNiveau(TForm1 &f, int niveau)
+{
+    f.etat().niveau = niveau;
+    f.jouer();
+    f.BitBtn8->hide();
+    f.etat().enregistre = 0;
+    f.reinitialiser();
+    f.Timer2->start();
+    f.BitBtn6->show();
+    f.proposer1();
+}
+
+// Types the right number into every blank box.
+inline void repondreJuste(TForm1 &f)
+{
+    const QList<QLineEdit *> cases = casesDe(f);
+    for (qsizetype k = 0; k < cases.size(); ++k)
+        if (!estDonnee(cases.at(k)))
+            cases.at(k)->setText(QString::number(f.etat().valeurs.at(k)));
+}
+
+// The pause after a right row, tick by tick.
+inline void finirPause(TForm1 &f)
+{
+    for (int i = 0; i < 3; ++i)
+        f.Timer4Timer(f.Timer4);
+}
