@@ -30,15 +30,6 @@ void retirerRangee(TForm1 &f)
     f.BitBtn6->hide();
 }
 
-// To the prepared screen. A level command used behind the end panel has
-// already built a row, and a second row of the same box names cannot be
-// built over it: whatever row is left goes first.
-void preparer(TForm1 &f)
-{
-    retirerRangee(f);
-    f.jouer();
-}
-
 // From the end panel back to the start panel, the pupil still chosen.
 void retourDepart(TForm1 &f)
 {
@@ -73,7 +64,7 @@ void changerNiveau(TForm1 &f, int pas, int borne)
 void TForm1::BitBtn1Click(QObject *)
 {
     if (fichierEleveExiste(m_etat))
-        preparer(*this);
+        jouer();
 }
 
 void TForm1::BitBtn8Click(QObject *)
@@ -95,7 +86,9 @@ void TForm1::BitBtn6Click(QObject *)
 void TForm1::BitBtn2Click(QObject *)
 {
     Fini->hide();
-    preparer(*this);
+    // A level command used behind the end panel left a row: building the new
+    // one replaces it.
+    jouer();
 }
 
 void TForm1::BitBtn3Click(QObject *) { retourDepart(*this); }

@@ -4,6 +4,7 @@
 #include "tst_commandes_outils.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -25,6 +26,8 @@ private slots:
     void finDePartie_data();
     void finDePartie();
     void autreJoueurPuisJouer();
+    void niveauDerriereLaFin();
+    void verifierSansRangee();
     void quitterMenu();
     void aPropos();
     void ecranFin();
@@ -66,12 +69,10 @@ void TestCommandes::enJeu(int niveau)
 void TestCommandes::fini()
 {
     TForm1 &f = *m_form;
-    f.Timer2->stop();
-    f.effacerCases(f.etat().nbCases);
-    f.BitBtn6->hide();
-    f.Fini->show();
-    f.etat().ticsJeu = 100;
+    while (f.etat().ticsJeu < 100)
+        f.Timer2Timer(f.Timer2);
     QCOMPARE(ecran(f), QStringLiteral("fini"));
+    m_boites->vider();
 }
 
 void TestCommandes::jouer_data()
@@ -131,6 +132,10 @@ void TestCommandes::commencer()
     QCOMPARE(f.etat().points, 0);
     QCOMPARE(f.etat().ticsJeu, 0);
     QCOMPARE(f.windowTitle(), QStringLiteral(" Compléter des suites de nombres. Tu es Léa et tu joues au niveau 9."));
+    // The first row is on show: level 9 has six boxes.
+    QVERIFY(!f.Panel1->isHidden());
+    for (int k = 1; k <= 6; ++k)
+        QVERIFY(f.caseRangee(k) && !f.caseRangee(k)->text().isEmpty() == f.caseRangee(k)->isReadOnly());
 }
 
 void TestCommandes::niveauSurDepart_data()
@@ -250,6 +255,32 @@ void TestCommandes::autreJoueurPuisJouer()
     QCOMPARE(ecran(f), QStringLiteral("prepare"));
     QCOMPARE(f.etat().joueur, QStringLiteral("Paul"));
     QCOMPARE(f.etat().nbCases, 5);
+}
+
+void TestCommandes::niveauDerriereLaFin()
+{
+    TForm1 &f = *m_form;
+    enJeu(12); // 6 boxes
+    fini();
+    // Prepared behind the end panel, which stays.
+    f.MenuItem9Click(f.MenuItem9);
+    QCOMPARE(f.etat().niveau, 13);
+    QVERIFY(!f.Fini->isHidden());
+    f.BitBtn2->click();
+    QVERIFY(m_boites->erreurs().isEmpty());
+    QCOMPARE(ecran(f), QStringLiteral("prepare"));
+    // One row, of level 13's eight boxes.
+    QCOMPARE(f.Panel1->findChildren<QLineEdit *>().size(), 8);
+    QVERIFY(f.caseRangee(8));
+}
+
+void TestCommandes::verifierSansRangee()
+{
+    TForm1 &f = *m_form;
+    f.BitBtn6->show();
+    f.BitBtn6->click();
+    QVERIFY(m_boites->erreurs().isEmpty());
+    QCOMPARE(f.etat().points, 0);
 }
 
 void TestCommandes::quitterMenu()

@@ -39,6 +39,8 @@ private slots:
     void lecture();
     void differencier_data();
     void differencier();
+    void differencierEnJeu_data();
+    void differencierEnJeu();
     void nePasDifferencier();
     void nePasDifferencierSelonEcran_data();
     void nePasDifferencierSelonEcran();
@@ -47,6 +49,8 @@ private slots:
     void regle_data();
     void regle();
     void sortieParLeFocus();
+    void frappe_data();
+    void frappe();
     void doubleClic();
     void barres_data();
     void barres();
@@ -308,6 +312,35 @@ void TestParametres::differencier()
     QCOMPARE(f.Timer2->interval(), 2000);
 }
 
+void TestParametres::differencierEnJeu_data()
+{
+    QTest::addColumn<int>("niveau");
+    QTest::addColumn<int>("cases");
+    QTest::newRow("de 5 a 6 cases") << 1 << 6;
+    QTest::newRow("de 8 a 5 cases") << 13 << 5;
+}
+
+void TestParametres::differencierEnJeu()
+{
+    QFETCH(int, niveau);
+    QFETCH(int, cases);
+    TForm1 &f = *m_form;
+    nouvelEleve(niveau);
+    f.BitBtn1Click(f.BitBtn1);
+    f.BitBtn8Click(f.BitBtn8);
+    ouvrir();
+    f.TrackBar1->setValue(cases);
+    f.BitBtn10->click();
+    QVERIFY(m_boites->erreurs().isEmpty());
+    QCOMPARE(ecran(f), QStringLiteral("prepare"));
+    // The new row alone, of the new size.
+    QCOMPARE(f.Panel1->findChildren<QLineEdit *>().size(), cases);
+    QVERIFY(f.caseRangee(cases));
+    f.BitBtn8Click(f.BitBtn8);
+    QCOMPARE(ecran(f), QStringLiteral("en jeu"));
+    QCOMPARE(f.etat().valeurs.size(), cases);
+}
+
 void TestParametres::nePasDifferencier()
 {
     TForm1 &f = *m_form;
@@ -398,6 +431,7 @@ void TestParametres::neRienChanger()
     }
     f.etat().ticsJeu = tics;
     QCOMPARE(ecran(f), avant);
+    const QList<int> rangee = f.etat().valeurs;
     const Parametres set = f.etat().parametres;
     const QByteArray fichier = octetsDe(cheminPaul);
     ouvrir();
@@ -408,6 +442,11 @@ void TestParametres::neRienChanger()
     QVERIFY(f.Param->isHidden());
     QCOMPARE(ecran(f), apres);
     QCOMPARE(f.etat().ticsJeu, tics);
+    if (apres == QLatin1String("en jeu")) {
+        // The game goes on with its row.
+        QCOMPARE(f.etat().valeurs, rangee);
+        QVERIFY(f.caseRangee(f.etat().nbCases));
+    }
     QVERIFY(f.etat().parametres == set);
     QCOMPARE(octetsDe(cheminPaul), fichier);
     // The next opening shows the set again.
@@ -513,6 +552,41 @@ void TestParametres::sortieParLeFocus()
     QCOMPARE(m_boites->messages(), QStringList{messageTropPetit.arg(QStringLiteral("19"), QStringLiteral("20"))});
     QCOMPARE(f.Edit4->text(), QStringLiteral("20"));
     QVERIFY(f.Param->isHidden());
+}
+
+void TestParametres::frappe_data()
+{
+    QTest::addColumn<bool>("droite"); // Edit4, else Edit3
+    QTest::addColumn<QString>("avant");
+    QTest::addColumn<QString>("tape"); // "<" is the backspace key
+    QTest::addColumn<QString>("apres");
+    QTest::newRow("chiffres") << false << "" << "12" << "12";
+    QTest::newRow("lettres, signes et blancs") << false << "" << "1a-, +2" << "12";
+    QTest::newRow("point") << true << "" << "4.5" << "4.5";
+    QTest::newRow("trois au plus") << true << "" << "12345" << "123";
+    QTest::newRow("apres le 4e chiffre de la regle") << true << "1094" << "7" << "1094";
+    QTest::newRow("effacer puis taper") << true << "1094" << "<<7" << "107";
+    QTest::newRow("effacer puis trop taper") << true << "1094" << "<7" << "109";
+}
+
+void TestParametres::frappe()
+{
+    QFETCH(bool, droite);
+    QFETCH(QString, avant);
+    QFETCH(QString, tape);
+    QFETCH(QString, apres);
+    TForm1 &f = *m_form;
+    QLineEdit *champ = droite ? f.Edit4 : f.Edit3;
+    f.etat().parametres[droite ? 7 : 6] = avant;
+    f.afficherParam();
+    champ->end(false);
+    for (const QChar c : tape) {
+        if (c == QLatin1Char('<'))
+            QTest::keyClick(champ, Qt::Key_Backspace);
+        else
+            QTest::keyClicks(champ, QString(c));
+    }
+    QCOMPARE(champ->text(), apres);
 }
 
 void TestParametres::doubleClic()
