@@ -72,6 +72,11 @@ QLabel *etiquette(QWidget *parent, const char *nom, int x, int y, int w, int h,
     l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     if (p)
         appliquer(l, *p, QPalette::WindowText);
+    // The designer's labels size themselves to their text; our faces run a few
+    // pixels wider than the designer's, and a label never cuts its last letters.
+    const int largeurTexte = l->fontMetrics().horizontalAdvance(texte);
+    if (largeurTexte > w)
+        l->resize(largeurTexte, h);
     return l;
 }
 
@@ -142,6 +147,11 @@ void TForm1::construireFenetre()
     fond(Client, 0x00FFAEF9);
     setCentralWidget(Client);
     fond(this, 0x00FFAEF9);
+    // Controls without a designed font were sized for the desktop's small
+    // default face; a desktop default of another size would clip their texts.
+    QFont parDefaut(QStringLiteral("Arial"));
+    parDefaut.setPixelSize(11);
+    Client->setFont(parDefaut);
     resize(1002, 423 + menu->sizeHint().height());
     // Lay the menu and the client area out now, not at the first show, so the
     // client area has its designed size from the start.

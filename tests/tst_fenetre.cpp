@@ -222,7 +222,15 @@ void TestFenetre::controles()
     auto *w = m_form->findChild<QWidget *>(nom);
     QVERIFY2(w, qPrintable(nom));
     QCOMPARE(QString::fromLatin1(w->metaObject()->className()), classe);
-    QCOMPARE(w->geometry(), geometrie);
+    if (qobject_cast<QLabel *>(w) && !texte.isEmpty()) {
+        // A label may grow a little to show its whole text, never shrink.
+        QCOMPARE(w->pos(), geometrie.topLeft());
+        QCOMPARE(w->height(), geometrie.height());
+        QVERIFY(w->width() >= geometrie.width());
+        QVERIFY(w->width() <= geometrie.width() + geometrie.width() / 20 + 4);
+    } else {
+        QCOMPARE(w->geometry(), geometrie);
+    }
     QCOMPARE(!w->isHidden(), visible);
     QCOMPARE(texteDe(w), texte);
     if (pixels != defaut) {
