@@ -165,6 +165,8 @@ void TestResultats::sauveResultat_data()
                                            << 4 << 150;
     QTest::newRow("joueur null: rien d'écrit, le niveau monte") << non << 4 << 12 << 150 << QStringLiteral("null") << 0
                                                                << QString() << 5 << 0;
+    QTest::newRow("nom tapé avec séparateur: aucun fichier") << non << 4 << 7 << 0 << QStringLiteral("../VORLAN/Paul")
+                                                           << 0 << QString() << 4 << 200;
     QTest::newRow("partie déjà enregistrée") << non << 4 << 5 << 0 << paul << 1 << QString() << 4 << 200;
 }
 
@@ -195,6 +197,7 @@ void TestResultats::sauveResultat()
     QCOMPARE(e.cumul, cumulApres);
     QCOMPARE(e.points, 0);
     QCOMPARE(e.enregistre, points ? 1 : enregistre);
+    QCOMPARE(registre::listerEleves(eleves), QStringList{QStringLiteral("Paul")});
     if (nouvelle.isEmpty()) {
         QCOMPARE(octetsDe(paul), avant);
         return;
