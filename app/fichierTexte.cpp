@@ -2,6 +2,7 @@
 
 #include "app/plateforme.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -84,14 +85,21 @@ void ecrireLignes(const QString &chemin, const QStringList &lignes)
         contenu += "\r\n";
     }
 
-    const QFileInfo cible(chemin);
-    if (cible.isDir())
-        echecEcriture(chemin, QStringLiteral("un dossier porte déjà ce nom."));
+    QFileInfo cible(chemin);
     const QString dossier = cible.absolutePath();
     const QString travail = dossier + QLatin1Char('/') + QLatin1String(dossierTravail);
-    if (!QDir().mkpath(travail))
+    if (!cible.isDir() && !QDir().mkpath(travail))
         echecEcriture(chemin, QStringLiteral("le dossier « %1 » ne peut pas être créé.")
                                   .arg(nomAffiche(travail)));
+    // Looked at after the working folder exists: the target may be that folder.
+    cible.refresh();
+    if (cible.isDir())
+        echecEcriture(chemin, QStringLiteral("un dossier porte déjà ce nom."));
+    // A file made read-only is refused, as opening it for writing would be;
+    // the rename alone would replace it.
+    const bool remplace = cible.exists();
+    if (remplace && !cible.isWritable())
+        echecEcriture(chemin, QStringLiteral("le fichier est en lecture seule."));
 
     // A short fixed name, so the temporary file fits wherever the target fits.
     QTemporaryFile temporaire(travail + QStringLiteral("/s.XXXXXX"));
@@ -103,8 +111,9 @@ void ecrireLignes(const QString &chemin, const QStringList &lignes)
         temporaire.close();
         echecEcriture(chemin, raison.isEmpty() ? QStringLiteral("écriture impossible.") : raison);
     }
-    temporaire.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner
-                              | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+    temporaire.setPermissions(remplace ? cible.permissions()
+                                       : QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                             | QFileDevice::ReadGroup | QFileDevice::ReadOther);
     temporaire.close();
 
     std::error_code ec;
@@ -114,6 +123,17 @@ void ecrireLignes(const QString &chemin, const QStringList &lignes)
         echecEcriture(chemin, QString::fromLocal8Bit(ec.message()));
     // Renamed away: nothing left for QTemporaryFile to remove.
     temporaire.setAutoRemove(false);
+}
+
+void nettoyerTravail(const QString &dossier, int ageSecondes)
+{
+    const QDir travail(QDir(dossier).filePath(QLatin1String(dossierTravail)));
+    const QDateTime limite = QDateTime::currentDateTimeUtc().addSecs(-ageSecondes);
+    const QFileInfoList restes = travail.entryInfoList({QStringLiteral("s.*")},
+                                                      QDir::Files | QDir::Hidden | QDir::System);
+    for (const QFileInfo &reste : restes)
+        if (reste.lastModified().toUTC() < limite)
+            QFile::remove(reste.absoluteFilePath());
 }
 
 bool fichierExiste(const QString &chemin)

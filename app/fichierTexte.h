@@ -24,6 +24,11 @@ void ecrireLignes(const QString &chemin, const QStringList &lignes);
 // Splits a text into lines as lireLignes does.
 QStringList decouper(const QString &texte);
 
+// Removes what saves interrupted long ago (a crash, a power cut) left in the
+// working folder of this folder. A younger file may be the save of another
+// copy of the program on a shared folder and is left alone.
+void nettoyerTravail(const QString &dossier, int ageSecondes);
+
 // A regular file (not a folder) at this path.
 bool fichierExiste(const QString &chemin);
 

@@ -1,0 +1,40 @@
+#pragma once
+// The register is the pupils folder itself: every file in it is a pupil. What
+// a name must be to become a pupil's file, on the disk it will live on.
+
+#include <QString>
+#include <QStringList>
+
+namespace registre {
+
+// Names of the files of the folder, in the order the file system gives them;
+// folders (the parameter folder, the working folder of saves) never count. A
+// folder that cannot be read gives no name.
+QStringList listerEleves(const QString &dossierEleves);
+
+#ifdef Q_OS_WIN
+inline constexpr bool reglesWindows = true;
+#else
+inline constexpr bool reglesWindows = false;
+#endif
+
+struct Refus
+{
+    bool refuse = false;
+    // Why, for the user; empty when the refusal stays silent.
+    QString message;
+};
+
+// The tests of a registration, in their order: empty, a single blank, the
+// prompt, a path separator (all silent), then what the file system cannot hold
+// (said to the user), then a pupil file of that name already there (silent).
+// windows: also refuse what Windows cannot hold (device names, its forbidden
+// characters, a final dot or blank), checked here on any system for the tests.
+Refus examinerNom(const QString &nom, const QString &invite, const QString &dossierEleves,
+                  const QString &dossierParam, bool windows = reglesWindows);
+
+// The file-system part of the tests above: an empty text when a file of this
+// name, and its parameter file, can be made in these folders.
+QString obstacle(const QString &nom, const QString &dossierParam, bool windows = reglesWindows);
+
+} // namespace registre

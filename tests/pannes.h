@@ -1,0 +1,168 @@
+#pragma once
+// Ways to make a save fail, for the tests of the pupil files. Each fault is
+// undone when its object goes, also when a check fails halfway, so that no
+// immutable file, file size limit or mount outlives the test.
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QString>
+#include <QtTest>
+
+#ifdef Q_OS_UNIX
+#include <csignal>
+#include <sys/resource.h>
+#endif
+#ifdef Q_OS_LINUX
+#include <sys/mount.h>
+#endif
+
+class Panne
+{
+public:
+    enum Sorte {
+        DisquePlein,     // a small file system filled up: the last flush fails
+        TailleLimitee,   // RLIMIT_FSIZE below the new file, SIGXFSZ ignored
+        FichierImmuable, // chattr +i on the file: the rename is refused
+        DossierImmuable, // chattr +i on its folder: nothing may be added or renamed there
+        DossierALaPlace, // a folder stands where the file must go
+    };
+
+    // Made before the files of the test: the small file system is mounted on
+    // `dossier`, which must be empty then.
+    Panne(Sorte sorte, const QString &dossier) : m_sorte(sorte), m_dossier(dossier)
+    {
+        if (m_sorte != DisquePlein)
+            return;
+#ifdef Q_OS_LINUX
+        QDir().mkpath(dossier);
+        m_monte = ::mount("tmpfs", QFile::encodeName(dossier).constData(), "tmpfs", 0, "size=64k") == 0;
+        if (!m_monte)
+            indisponible = QStringLiteral("mount -t tmpfs refusé (il faut être root)");
+#else
+        indisponible = QStringLiteral("pas de tmpfs sur ce système");
+#endif
+    }
+
+    // Sets the fault up for a save of `fichier`, which lies in the folder.
+    void declencher(const QString &fichier)
+    {
+        switch (m_sorte) {
+        case DisquePlein:
+            remplir();
+            break;
+        case TailleLimitee:
+#ifdef Q_OS_UNIX
+            if (::getrlimit(RLIMIT_FSIZE, &m_limite) == 0) {
+                struct rlimit basse = m_limite;
+                basse.rlim_cur = 4096;
+                m_signal = ::signal(SIGXFSZ, SIG_IGN);
+                m_limitee = ::setrlimit(RLIMIT_FSIZE, &basse) == 0;
+            }
+            if (!m_limitee)
+                indisponible = QStringLiteral("setrlimit(RLIMIT_FSIZE) refusé");
+#else
+            indisponible = QStringLiteral("pas de setrlimit sur ce système");
+#endif
+            break;
+        case FichierImmuable:
+            immuable(fichier);
+            break;
+        case DossierImmuable:
+            immuable(QFileInfo(fichier).absolutePath());
+            break;
+        case DossierALaPlace:
+            QFile::remove(fichier);
+            QDir().mkpath(fichier + QStringLiteral("/dedans"));
+            break;
+        }
+    }
+
+    // Undoes the fault before the test looks at the result again.
+    void lever()
+    {
+        if (!m_immuable.isEmpty())
+            QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), m_immuable});
+        m_immuable.clear();
+#ifdef Q_OS_UNIX
+        if (m_limitee) {
+            ::setrlimit(RLIMIT_FSIZE, &m_limite);
+            ::signal(SIGXFSZ, m_signal);
+        }
+        m_limitee = false;
+#endif
+        if (m_sorte == DisquePlein)
+            QFile::remove(m_dossier + QStringLiteral("/remplissage/bloc"));
+    }
+
+    ~Panne()
+    {
+        lever();
+#ifdef Q_OS_LINUX
+        if (m_monte)
+            ::umount2(QFile::encodeName(m_dossier).constData(), MNT_DETACH);
+#endif
+    }
+
+    Panne(const Panne &) = delete;
+    Panne &operator=(const Panne &) = delete;
+
+    // Why the fault cannot be made here (the test is then skipped).
+    QString indisponible;
+
+private:
+    void immuable(const QString &chemin)
+    {
+        if (QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), chemin}) == 0)
+            m_immuable = chemin;
+        else
+            indisponible = QStringLiteral("chattr +i indisponible ici");
+    }
+
+    // Fills the small file system to its last block. The filler lies in a
+    // folder, which the pupil listing passes over.
+    void remplir()
+    {
+        QDir().mkpath(m_dossier + QStringLiteral("/remplissage"));
+        QFile bloc(m_dossier + QStringLiteral("/remplissage/bloc"));
+        if (!bloc.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+            indisponible = QStringLiteral("remplissage impossible");
+            return;
+        }
+        const QByteArray page(512, 'x');
+        while (bloc.write(page) == page.size()) {
+        }
+    }
+
+    Sorte m_sorte;
+    QString m_dossier;
+    QString m_immuable;
+    bool m_monte = false;
+#ifdef Q_OS_UNIX
+    bool m_limitee = false;
+    struct rlimit m_limite {};
+    void (*m_signal)(int) = SIG_DFL;
+#endif
+};
+
+Q_DECLARE_METATYPE(Panne::Sorte)
+
+// The rows of a table of failed saves, column "sorte". A folder standing in
+// place of the file leaves no old file to compare: left out on demand.
+inline void lignesDePannes(bool avecDossierALaPlace = true)
+{
+    QTest::addColumn<Panne::Sorte>("sorte");
+    QTest::newRow("disque plein, moins de 16 Kio à écrire") << Panne::DisquePlein;
+    QTest::newRow("taille de fichier limitée") << Panne::TailleLimitee;
+    QTest::newRow("fichier immuable") << Panne::FichierImmuable;
+    QTest::newRow("dossier immuable") << Panne::DossierImmuable;
+    if (avecDossierALaPlace)
+        QTest::newRow("dossier à la place du fichier") << Panne::DossierALaPlace;
+}
+
+#define SAUTER_SI_INDISPONIBLE(panne)                                                                        \
+    do {                                                                                                     \
+        if (!(panne).indisponible.isEmpty())                                                                 \
+            QSKIP(qPrintable((panne).indisponible));                                                         \
+    } while (false)

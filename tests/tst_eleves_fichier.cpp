@@ -1,0 +1,276 @@
+// The pupil file, the names a pupil may have and the listing of the register,
+// without the window.
+
+#include "app/fichierTexte.h"
+#include "outils.h"
+#include "pupils/fichierEleve.h"
+#include "pupils/registre.h"
+
+#include <QTextCursor>
+#include <QTextDocument>
+
+#include <climits>
+#include <filesystem>
+
+class TestElevesFichier : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void lire_data();
+    void lire();
+    void ecrireRelire();
+    void lignesHistorique_data();
+    void lignesHistorique();
+    void examinerNom_data();
+    void examinerNom();
+    void cheminAbsoluLong();
+    void lister();
+
+private:
+    std::unique_ptr<DossierDeTravail> m_dossier;
+};
+
+void TestElevesFichier::init() { m_dossier = std::make_unique<DossierDeTravail>(); }
+
+void TestElevesFichier::cleanup() { m_dossier.reset(); }
+
+namespace {
+constexpr int refuse = INT_MIN; // the file does not load
+}
+
+void TestElevesFichier::lire_data()
+{
+    QTest::addColumn<QByteArray>("octets");
+    QTest::addColumn<int>("niveau");
+    QTest::addColumn<QStringList>("historique");
+    QTest::addColumn<QString>("raison"); // part of the error text
+
+    const QStringList entete{QStringLiteral("Tes résultats :")};
+    const QString ligne = QStringLiteral("14/12/2024 -> Niveau 1 (C) 0 à 99 : 7 point(s).");
+    QTest::newRow("nouvel élève") << QByteArray("*_*\r\n1\r\nTes r\xc3\xa9sultats :\r\n") << 1 << entete
+                                  << QString();
+    QTest::newRow("niveau 60, hors de l'échelle") << QByteArray("*_*\r\n60\r\n") << 60 << QStringList{}
+                                                  << QString();
+    QTest::newRow("niveau 0") << QByteArray("*_*\r\n0\r\n") << 0 << QStringList{} << QString();
+    QTest::newRow("niveau négatif") << QByteArray("*_*\r\n-3\r\n") << -3 << QStringList{} << QString();
+    QTest::newRow("marqueur quelconque") << QByteArray("autre\r\n5\r\n") << 5 << QStringList{} << QString();
+    QTest::newRow("LF seul") << QByteArray("*_*\n2\nTes r\xc3\xa9sultats :\n") + ligne.toUtf8() + "\n" << 2
+                             << entete + QStringList{ligne} << QString();
+    QTest::newRow("CR seul") << QByteArray("*_*\r2\rTes r\xc3\xa9sultats :\r") << 2 << entete << QString();
+    QTest::newRow("lettres en ligne 2") << QByteArray("*_*\r\ndeux\r\nTes r\xc3\xa9sultats :\r\n") << refuse
+                                        << QStringList{} << QStringLiteral("« deux »");
+    QTest::newRow("blanc devant le niveau") << QByteArray("*_*\r\n 2\r\n") << refuse << QStringList{}
+                                            << QStringLiteral("«  2 »");
+    QTest::newRow("niveau trop grand") << QByteArray("*_*\r\n99999999999\r\n") << refuse << QStringList{}
+                                       << QStringLiteral("99999999999");
+    QTest::newRow("ligne 2 vide") << QByteArray("*_*\r\n\r\nTes r\xc3\xa9sultats :\r\n") << refuse
+                                  << QStringList{} << QStringLiteral("«  »");
+    QTest::newRow("une seule ligne") << QByteArray("*_*\r\n") << refuse << QStringList{}
+                                     << QStringLiteral("deuxième ligne");
+    QTest::newRow("fichier vide") << QByteArray() << refuse << QStringList{} << QStringLiteral("deuxième ligne");
+
+    QStringList long_ = entete;
+    QByteArray octets = "*_*\r\n7\r\nTes r\xc3\xa9sultats :\r\n";
+    for (int i = 0; i < 5000; ++i) {
+        const QString l = QStringLiteral("%1 -> Niveau 7 (C) 0 à 99 : %2 point(s).").arg(i).arg(i % 20);
+        long_.append(l);
+        octets += l.toUtf8() + "\r\n";
+    }
+    QTest::newRow("long historique") << octets << 7 << long_ << QString();
+}
+
+void TestElevesFichier::lire()
+{
+    QFETCH(QByteArray, octets);
+    QFETCH(int, niveau);
+    QFETCH(QStringList, historique);
+    QFETCH(QString, raison);
+    ecrireOctets(QStringLiteral("Paul"), octets);
+    if (niveau == refuse) {
+        try {
+            fichierEleve::lire(QStringLiteral("Paul"));
+            QFAIL("chargé");
+        } catch (const ErreurSuites &e) {
+            QVERIFY2(e.texte().contains(QStringLiteral("« Paul »")), qPrintable(e.texte()));
+            QVERIFY2(e.texte().contains(raison), qPrintable(e.texte()));
+        }
+        return;
+    }
+    const fichierEleve::Contenu c = fichierEleve::lire(QStringLiteral("Paul"));
+    QCOMPARE(c.niveau, niveau);
+    QCOMPARE(c.historique, historique);
+}
+
+// What a recorded game writes loads back as the level and the history plus
+// the new line, byte for byte in UTF-8 with CR LF.
+void TestElevesFichier::ecrireRelire()
+{
+    fichierTexte::ecrireLignes(QStringLiteral("Paul"), fichierEleve::nouveau(QStringLiteral("1")));
+    QCOMPARE(octetsDe(QStringLiteral("Paul")), QByteArray("*_*\r\n1\r\nTes r\xc3\xa9sultats :\r\n"));
+    const QString ligne = QStringLiteral("14/12/2024 -> Niveau 4 (D) 0 à 99 : 12 point(s).");
+    const QStringList historique{QStringLiteral("Tes résultats :"), QStringLiteral("tapé\u00a0à la main"),
+                                 QString()};
+    fichierTexte::ecrireLignes(QStringLiteral("Paul"), fichierEleve::avecResultat(5, historique, ligne));
+    QCOMPARE(octetsDe(QStringLiteral("Paul")),
+             QByteArray("*_*\r\n5\r\nTes r\xc3\xa9sultats :\r\ntap\xc3\xa9\xc2\xa0\xc3\xa0 la main\r\n\r\n")
+                 + ligne.toUtf8() + "\r\n");
+    const fichierEleve::Contenu c = fichierEleve::lire(QStringLiteral("Paul"));
+    QCOMPARE(c.niveau, 5);
+    QCOMPARE(c.historique, historique + QStringList{ligne});
+    QCOMPARE(c.derniereLigne, ligne);
+}
+
+void TestElevesFichier::lignesHistorique_data()
+{
+    QTest::addColumn<QStringList>("historique"); // as loaded into the memo
+    QTest::addColumn<QString>("tape");           // then typed at its end
+    QTest::addColumn<QStringList>("lignes");
+
+    const QString t = QStringLiteral("Tes résultats :");
+    QTest::newRow("tel quel") << QStringList{t, "a"} << QString() << QStringList{t, "a"};
+    QTest::newRow("fin de ligne tapée à la fin") << QStringList{t} << QStringLiteral("\n") << QStringList{t};
+    QTest::newRow("ligne tapée") << QStringList{t} << QStringLiteral("\nmot du maître") << QStringList{t, "mot du maître"};
+    QTest::newRow("deux fins tapées: une ligne vide reste") << QStringList{t} << QStringLiteral("\n\n")
+                                                          << QStringList{t, ""};
+    QTest::newRow("espace insécable gardée") << QStringList{QStringLiteral("Bravo\u00a0!")} << QString()
+                                              << QStringList{QStringLiteral("Bravo\u00a0!")};
+    QTest::newRow("mémo vide") << QStringList{} << QString() << QStringList{};
+    QTest::newRow("ligne vide au milieu") << QStringList{t, "", "b"} << QString() << QStringList{t, "", "b"};
+}
+
+void TestElevesFichier::lignesHistorique()
+{
+    QFETCH(QStringList, historique);
+    QFETCH(QString, tape);
+    QFETCH(QStringList, lignes);
+    QTextDocument document;
+    document.setPlainText(fichierEleve::texteHistorique(historique));
+    QTextCursor curseur(&document);
+    curseur.movePosition(QTextCursor::End);
+    curseur.insertText(tape);
+    QCOMPARE(fichierEleve::lignesHistorique(document), lignes);
+}
+
+void TestElevesFichier::examinerNom_data()
+{
+    QTest::addColumn<QString>("nom");
+    QTest::addColumn<bool>("windows");
+    QTest::addColumn<bool>("refuse");
+    QTest::addColumn<bool>("dit"); // a refusal explained to the user
+
+    const auto accepte = [](const char *ligne, const QString &nom, bool windows = false) {
+        QTest::newRow(ligne) << nom << windows << false << false;
+    };
+    const auto muet = [](const char *ligne, const QString &nom) {
+        QTest::newRow(ligne) << nom << false << true << false;
+    };
+    const auto dit = [](const char *ligne, const QString &nom, bool windows = false) {
+        QTest::newRow(ligne) << nom << windows << true << true;
+    };
+
+    accepte("simple", QStringLiteral("Paul"));
+    accepte("accents", QStringLiteral("Élodie Lefèvre-Nœl"));
+    accepte("deux blancs", QStringLiteral("  "));
+    accepte("blanc devant", QStringLiteral(" Paul"));
+    accepte("blanc derrière", QStringLiteral("Paul "));
+    accepte("null", QStringLiteral("null"));
+    accepte("trois points", QStringLiteral("..."));
+    accepte("deux-points hors Windows", QStringLiteral("a:b"));
+    accepte("point final hors Windows", QStringLiteral("Paul."));
+    accepte("CON hors Windows", QStringLiteral("CON"));
+    accepte("nom de dossier, refusé à l'écriture", QStringLiteral("Param"));
+    accepte("229 lettres: chemin de 255", QString(229, QLatin1Char('a')));
+    accepte("124 é: 254 octets avec .param", QString(124, QChar(0xE9)));
+
+    muet("vide", QString());
+    muet("un blanc", QStringLiteral(" "));
+    muet("l'invite", QStringLiteral("Inscrire nouveau joueur ici."));
+    muet("barre oblique", QStringLiteral("a/b"));
+    muet("barre inverse", QStringLiteral("a\\b"));
+    muet("remonte", QStringLiteral("../Paul"));
+    muet("déjà inscrit", QStringLiteral("Inscrit"));
+
+    dit("point", QStringLiteral("."));
+    dit("deux points", QStringLiteral(".."));
+    dit("tabulation", QStringLiteral("a\tb"));
+    dit("fin de ligne", QStringLiteral("Paul\n"));
+    dit("caractère nul", QString(QChar(0)) + QStringLiteral("a"));
+    dit("séparateur de ligne", QStringLiteral("a\u2028b"));
+    dit("moitié de paire", QStringLiteral("a") + QChar(0xD83D));
+    dit("230 lettres: chemin de 256", QString(230, QLatin1Char('a')));
+    dit("125 é: 256 octets avec .param", QString(125, QChar(0xE9)));
+    dit("300 octets", QString(150, QChar(0xE9)));
+
+    dit("Windows: CON", QStringLiteral("CON"), true);
+    dit("Windows: con.txt", QStringLiteral("con.txt"), true);
+    dit("Windows: NUL .txt", QStringLiteral("NUL .txt"), true);
+    dit("Windows: COM1", QStringLiteral("COM1"), true);
+    dit("Windows: lpt9.log", QStringLiteral("lpt9.log"), true);
+    dit("Windows: COM0", QStringLiteral("COM0"), true);
+    dit("Windows: COM¹", QStringLiteral("COM\u00b9"), true);
+    dit("Windows: CONOUT$", QStringLiteral("CONOUT$"), true);
+    dit("Windows: deux-points", QStringLiteral("a:b"), true);
+    dit("Windows: point d'interrogation", QStringLiteral("Qui?"), true);
+    dit("Windows: guillemet", QStringLiteral("a\"b"), true);
+    dit("Windows: étoile", QStringLiteral("a*"), true);
+    dit("Windows: chevrons", QStringLiteral("<a>"), true);
+    dit("Windows: barre verticale", QStringLiteral("a|b"), true);
+    dit("Windows: point final", QStringLiteral("Paul."), true);
+    dit("Windows: blanc final", QStringLiteral("Paul "), true);
+    accepte("Windows: CONSOLE", QStringLiteral("CONSOLE"), true);
+    accepte("Windows: COM10", QStringLiteral("COM10"), true);
+    accepte("Windows: AUXILIAIRE", QStringLiteral("AUXILIAIRE"), true);
+    accepte("Windows: accents", QStringLiteral("Élodie"), true);
+    accepte("Windows: blanc devant", QStringLiteral(" Paul"), true);
+}
+
+void TestElevesFichier::examinerNom()
+{
+    QFETCH(QString, nom);
+    QFETCH(bool, windows);
+    QFETCH(bool, refuse);
+    QFETCH(bool, dit);
+    const QString eleves = QStringLiteral("Eleves/VORLAN/");
+    ecrireOctets(eleves + QStringLiteral("Inscrit"), "*_*\r\n1\r\n");
+    QDir().mkpath(eleves + QStringLiteral("Param"));
+    const registre::Refus r = registre::examinerNom(nom, QStringLiteral("Inscrire nouveau joueur ici."), eleves,
+                                                    eleves + QStringLiteral("Param/"), windows);
+    QCOMPARE(r.refuse, refuse);
+    QCOMPARE(!r.message.isEmpty(), dit);
+}
+
+// The path of every save must fit the system's limit, from wherever the
+// program was started.
+void TestElevesFichier::cheminAbsoluLong()
+{
+    const QString profond = QString(200, QLatin1Char('p'));
+    QVERIFY(QDir().mkpath(profond));
+    QVERIFY(QDir::setCurrent(profond));
+    const QString param = QStringLiteral("Eleves/VORLAN/Param/");
+    QVERIFY(registre::obstacle(QStringLiteral("Paul"), param, false).isEmpty());
+    QVERIFY(!registre::obstacle(QStringLiteral("Paul"), param, true).isEmpty());
+}
+
+// Every file is a pupil, hidden ones and copies by hand too; folders never
+// are; the order is the file system's own.
+void TestElevesFichier::lister()
+{
+    const QString eleves = QStringLiteral("Eleves/VORLAN/");
+    QCOMPARE(registre::listerEleves(eleves), QStringList{});
+    for (const char *f : {"Paul", "Zoé", "copie.txt", ".cache", "  ", "b", "A"})
+        ecrireOctets(eleves + QString::fromUtf8(f), "*_*\r\n1\r\n");
+    for (const char *d : {"Param", ".ecriture", "sous-dossier"})
+        QVERIFY(QDir().mkpath(eleves + QString::fromUtf8(d)));
+    QStringList attendus;
+    for (const auto &e : std::filesystem::directory_iterator(std::filesystem::path(u"Eleves/VORLAN")))
+        if (!e.is_directory())
+            attendus.append(QString::fromStdU16String(e.path().filename().u16string()));
+    QCOMPARE(attendus.size(), 7);
+    QCOMPARE(registre::listerEleves(eleves), attendus);
+}
+
+QTEST_MAIN(TestElevesFichier)
+#include "tst_eleves_fichier.moc"

@@ -1,0 +1,344 @@
+// The results log: the three forms of a result line, what a recorded game
+// writes into the pupil file, the level step and the bonus, and saves that fail.
+
+#include "app/Unit1.h"
+#include "app/fichierTexte.h"
+#include "outils.h"
+#include "pannes.h"
+#include "pupils/ligneResultat.h"
+#include "pupils/registre.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTextCursor>
+
+namespace {
+
+const QString eleves = QStringLiteral("Eleves/VORLAN/");
+const QString paul = QStringLiteral("Eleves/VORLAN/Paul");
+const QDate jour(2024, 12, 14);
+const QString enTete = QStringLiteral("Tes résultats :");
+const QString ancienne = QStringLiteral("13/12/2024 -> Niveau 4 (D) 0 à 99 : 3 point(s).");
+
+QString date() { return QLocale::system().toString(jour, QLocale::ShortFormat); }
+
+QByteArray octetsLignes(const QStringList &lignes)
+{
+    QByteArray o;
+    for (const QString &l : lignes)
+        o += l.toUtf8() + "\r\n";
+    return o;
+}
+
+} // namespace
+
+class TestResultats : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void lignes_data();
+    void lignes();
+    void sauveResultat_data();
+    void sauveResultat();
+    void fermeture_data();
+    void fermeture();
+    void fermetureApresLaFin();
+    void memoModifie();
+    void longHistorique();
+    void echec_data();
+    void echec();
+
+private:
+    // Paul plays level `niveau` of the ladder (its settings as leniveau set
+    // them) and his file holds a heading and one older line.
+    void partie(int niveau, int points);
+
+    std::unique_ptr<DossierDeTravail> m_dossier;
+    std::unique_ptr<Boites> m_boites;
+    std::unique_ptr<TForm1> m_form;
+    ligneResultat::SourceDate m_jour;
+};
+
+void TestResultats::init()
+{
+    m_dossier = std::make_unique<DossierDeTravail>();
+    m_boites = std::make_unique<Boites>();
+    m_form = std::make_unique<TForm1>();
+    m_jour = ligneResultat::remplacerJour([] { return jour; });
+}
+
+void TestResultats::cleanup()
+{
+    ligneResultat::remplacerJour(std::move(m_jour));
+    m_form.reset();
+    m_boites.reset();
+    m_dossier.reset();
+}
+
+void TestResultats::partie(int niveau, int points)
+{
+    m_form->Edit2->setText(QStringLiteral("Paul"));
+    m_form->Button5->click();
+    ecrireOctets(paul, octetsLignes({QStringLiteral("*_*"), QString::number(niveau), enTete, ancienne}));
+    m_form->ComboBox1->setCurrentIndex(m_form->ComboBox1->findText(QStringLiteral("Paul")));
+    QCOMPARE(m_form->etat().joueur, QStringLiteral("Paul"));
+    m_form->BitBtn1->setEnabled(false); // as a game set up leaves it
+    EtatJeu &e = m_form->etat();
+    e.sens = niveau % 2 ? QStringLiteral("C") : QStringLiteral("D");
+    e.mini = 0;
+    e.maxi = 99;
+    e.intervalle = 2000;
+    e.typeSuite = QStringLiteral(" Suites croissantes ");
+    e.libelleOperateur = QStringLiteral(" (+2) ");
+    e.enregistre = 0;
+    e.points = points;
+}
+
+// The examples the program's users know, doubled blanks included.
+void TestResultats::lignes_data()
+{
+    QTest::addColumn<QString>("ligne");
+    QTest::addColumn<QString>("attendue");
+    const QString d = QStringLiteral("14/12/2024");
+    QTest::newRow("niveau") << ligneResultat::niveau(d, 1, QStringLiteral("C"), 0, 99, 7)
+                            << QStringLiteral("14/12/2024 -> Niveau 1 (C) 0 à 99 : 7 point(s).");
+    QTest::newRow("niveau, nombres négatifs") << ligneResultat::niveau(d, -2, QStringLiteral("D"), -5, 0, 1)
+                                              << QStringLiteral("14/12/2024 -> Niveau -2 (D) -5 à 0 : 1 point(s).");
+    QTest::newRow("individuel")
+        << ligneResultat::individuel(d, QStringLiteral(" Suites croissantes "), QStringLiteral(" (+2) "),
+                                     QStringLiteral("0"), QStringLiteral("99"), 5)
+        << QStringLiteral("14/12/2024 ->  Suites croissantes -> (+2)  de 0 à 99 : 5 point(s).");
+    QTest::newRow("individuel, décroissant, bornes telles quelles")
+        << ligneResultat::individuel(d, QStringLiteral(" Suites décroissantes "), QStringLiteral(" (- 3) "),
+                                     QStringLiteral("010"), QString(), 12)
+        << QStringLiteral("14/12/2024 ->  Suites décroissantes -> (- 3)  de 010 à  : 12 point(s).");
+    QTest::newRow("clôture")
+        << ligneResultat::cloture(d, 1, QStringLiteral(" Suites croissantes "), QStringLiteral(" (+1) "),
+                                  QStringLiteral("0"), QStringLiteral("99"), 3)
+        << QStringLiteral("14/12/2024 -> Niveau 1 ->  Suites croissantes -> (+1)  de 0 à 99 : 3 point(s).");
+}
+
+void TestResultats::lignes()
+{
+    QFETCH(QString, ligne);
+    QFETCH(QString, attendue);
+    QCOMPARE(ligne, attendue);
+}
+
+void TestResultats::sauveResultat_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<int>("niveau");
+    QTest::addColumn<int>("points");
+    QTest::addColumn<int>("cumul");
+    QTest::addColumn<QString>("joueur");
+    QTest::addColumn<int>("enregistre");
+    QTest::addColumn<QString>("nouvelle"); // empty: nothing written
+    QTest::addColumn<int>("niveauApres");
+    QTest::addColumn<int>("cumulApres");
+
+    const QString paul = QStringLiteral("Paul");
+    const QString d = date();
+    const QString non = QStringLiteral("non");
+    QTest::newRow("niveau 1, 7 points") << non << 1 << 7 << 0 << paul << 0
+                                        << d + QStringLiteral(" -> Niveau 1 (C) 0 à 99 : 7 point(s).") << 1 << 200;
+    QTest::newRow("niveau 4, 12 points") << non << 4 << 12 << 150 << paul << 0
+                                         << d + QStringLiteral(" -> Niveau 4 (D) 0 à 99 : 12 point(s).") << 5 << 0;
+    QTest::newRow("niveau 52 passé") << non << 52 << 10 << 0 << paul << 0
+                                     << d + QStringLiteral(" -> Niveau 52 (D) 0 à 99 : 10 point(s).") << 53 << 0;
+    QTest::newRow("9 points, bonus plafonné au tiers") << non << 3 << 9 << 600 << paul << 0
+                                                      << d + QStringLiteral(" -> Niveau 3 (C) 0 à 99 : 9 point(s).")
+                                                      << 3 << 666;
+    QTest::newRow("0 point") << non << 4 << 0 << 150 << paul << 0 << QString() << 4 << 150;
+    QTest::newRow("individuel") << QStringLiteral("oui") << 4 << 12 << 150 << paul << 0
+                                << d + QStringLiteral(" ->  Suites croissantes -> (+2)  de 0 à 99 : 12 point(s).") << 4
+                                << 150;
+    QTest::newRow("mode vide: individuel") << QString() << 4 << 3 << 150 << paul << 0
+                                           << d + QStringLiteral(" ->  Suites croissantes -> (+2)  de 0 à 99 : 3 point(s).")
+                                           << 4 << 150;
+    QTest::newRow("joueur null: rien d'écrit, le niveau monte") << non << 4 << 12 << 150 << QStringLiteral("null") << 0
+                                                               << QString() << 5 << 0;
+    QTest::newRow("nom tapé avec séparateur: aucun fichier") << non << 4 << 7 << 0 << QStringLiteral("../VORLAN/Paul")
+                                                           << 0 << QString() << 4 << 200;
+    QTest::newRow("partie déjà enregistrée") << non << 4 << 5 << 0 << paul << 1 << QString() << 4 << 200;
+}
+
+// The file gains the new line at the end of the history and the level to
+// play next on line 2; the memo and the caption show it at once.
+void TestResultats::sauveResultat()
+{
+    QFETCH(QString, mode);
+    QFETCH(int, niveau);
+    QFETCH(int, points);
+    QFETCH(int, cumul);
+    QFETCH(QString, joueur);
+    QFETCH(int, enregistre);
+    QFETCH(QString, nouvelle);
+    QFETCH(int, niveauApres);
+    QFETCH(int, cumulApres);
+    partie(niveau, points);
+    EtatJeu &e = m_form->etat();
+    e.parametres[0] = mode;
+    e.cumul = cumul;
+    e.joueur = joueur;
+    e.enregistre = enregistre;
+    const QByteArray avant = octetsDe(paul);
+
+    m_form->sauveResultat();
+    QVERIFY(m_boites->erreurs().isEmpty());
+    QCOMPARE(e.niveau, niveauApres);
+    QCOMPARE(e.cumul, cumulApres);
+    QCOMPARE(e.points, 0);
+    QCOMPARE(e.enregistre, points ? 1 : enregistre);
+    QCOMPARE(registre::listerEleves(eleves), QStringList{QStringLiteral("Paul")});
+    if (nouvelle.isEmpty()) {
+        QCOMPARE(octetsDe(paul), avant);
+        return;
+    }
+    const QStringList histoire{enTete, ancienne, nouvelle};
+    QCOMPARE(octetsDe(paul), octetsLignes(QStringList{QStringLiteral("*_*"), QString::number(niveauApres)} + histoire));
+    QCOMPARE(m_form->Memo1->toPlainText(), histoire.join(QLatin1Char('\n')));
+    QCOMPARE(m_form->windowTitle(),
+             QStringLiteral(" Compléter des suites de nombres. Tu es Paul et tu joues au niveau %1.").arg(niveauApres));
+    QVERIFY(m_form->BitBtn1->isEnabled());
+    QCOMPARE(e.ligne, nouvelle);
+}
+
+void TestResultats::fermeture_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<int>("points");
+    QTest::addColumn<QString>("nouvelle");
+    const QString d = date();
+    QTest::newRow("niveaux, 12 points: pas de montée") << QStringLiteral("non") << 12
+        << d + QStringLiteral(" -> Niveau 4 ->  Suites croissantes -> (+2)  de 7 à 70 : 12 point(s).");
+    QTest::newRow("mode vide: ligne de niveau") << QString() << 2
+        << d + QStringLiteral(" -> Niveau 4 ->  Suites croissantes -> (+2)  de 7 à 70 : 2 point(s).");
+    QTest::newRow("individuel") << QStringLiteral("oui") << 5
+                                << d + QStringLiteral(" ->  Suites croissantes -> (+2)  de 7 à 70 : 5 point(s).");
+    QTest::newRow("0 point") << QStringLiteral("non") << 0 << QString();
+}
+
+// Closing the window during a game records it without the level step, the
+// bonus or the points being touched.
+void TestResultats::fermeture()
+{
+    QFETCH(QString, mode);
+    QFETCH(int, points);
+    QFETCH(QString, nouvelle);
+    partie(4, points);
+    EtatJeu &e = m_form->etat();
+    e.parametres[0] = mode;
+    e.parametres[6] = QStringLiteral("7");
+    e.parametres[7] = QStringLiteral("70");
+    e.cumul = 150;
+    const QByteArray avant = octetsDe(paul);
+    m_form->show();
+    QVERIFY(m_form->close());
+    QVERIFY(m_boites->erreurs().isEmpty());
+    QCOMPARE(e.niveau, 4);
+    QCOMPARE(e.cumul, 150);
+    QCOMPARE(e.points, points);
+    if (nouvelle.isEmpty()) {
+        QCOMPARE(octetsDe(paul), avant);
+        return;
+    }
+    QCOMPARE(octetsDe(paul), octetsLignes({QStringLiteral("*_*"), QStringLiteral("4"), enTete, ancienne, nouvelle}));
+}
+
+// The end of the game recorded it; closing afterwards adds nothing.
+void TestResultats::fermetureApresLaFin()
+{
+    partie(4, 7);
+    m_form->sauveResultat();
+    const QByteArray apres = octetsDe(paul);
+    m_form->etat().points = 3; // a later "Paramètres individuels" panel let the game go on
+    m_form->FormClose(m_form.get());
+    QCOMPARE(octetsDe(paul), apres);
+    QCOMPARE(fichierTexte::lireLignes(paul).size(), 5);
+}
+
+// What is typed into the history is kept at the next recorded game, non-
+// breaking spaces included; a final empty line of the memo is not a line.
+void TestResultats::memoModifie()
+{
+    partie(1, 7);
+    QTextCursor c(m_form->Memo1->document());
+    c.movePosition(QTextCursor::End);
+    c.insertText(QStringLiteral("\nMot du maître\u00a0: bravo !\n"));
+    m_form->sauveResultat();
+    const QStringList histoire{enTete, ancienne, QStringLiteral("Mot du maître\u00a0: bravo !"),
+                               date() + QStringLiteral(" -> Niveau 1 (C) 0 à 99 : 7 point(s).")};
+    QCOMPARE(octetsDe(paul), octetsLignes(QStringList{QStringLiteral("*_*"), QStringLiteral("1")} + histoire));
+    QCOMPARE(fichierTexte::lireLignes(paul).mid(2), histoire);
+}
+
+// No line of a long history is lost on the way through the memo.
+void TestResultats::longHistorique()
+{
+    partie(1, 7);
+    QStringList lignes{QStringLiteral("*_*"), QStringLiteral("1"), enTete};
+    for (int i = 0; i < 10000; ++i)
+        lignes.append(QStringLiteral("%1 -> Niveau 1 (C) 0 à 99 : %2 point(s).").arg(i).arg(i % 10));
+    fichierTexte::ecrireLignes(paul, lignes);
+    m_form->ComboBox1Change(m_form->ComboBox1);
+    QCOMPARE(m_form->Memo1->blockCount(), 10001);
+    m_form->sauveResultat();
+    lignes.append(date() + QStringLiteral(" -> Niveau 1 (C) 0 à 99 : 7 point(s)."));
+    QCOMPARE(fichierTexte::lireLignes(paul), lignes);
+}
+
+void TestResultats::echec_data() { lignesDePannes(false); }
+
+// A save that fails shows the error box naming the file and leaves it byte
+// for byte; nothing after the write happens (the level raised before it
+// stays raised), the history stays in the memo, and the next save that
+// works writes it whole.
+void TestResultats::echec()
+{
+    QFETCH(Panne::Sorte, sorte);
+    Panne panne(sorte, m_dossier->chemin(QStringLiteral("Eleves/VORLAN")));
+    SAUTER_SI_INDISPONIBLE(panne);
+    partie(4, 12);
+    QStringList histoire{enTete, ancienne};
+    for (int i = 0; i < 150; ++i)
+        histoire.append(QStringLiteral("ligne tapée %1 pour passer la taille permise").arg(i));
+    m_form->Memo1->setPlainText(histoire.join(QLatin1Char('\n')));
+    m_form->etat().cumul = 150;
+    const QByteArray avant = octetsDe(paul);
+
+    panne.declencher(paul);
+    SAUTER_SI_INDISPONIBLE(panne);
+    m_form->MenuItem6->trigger();
+    panne.lever();
+
+    QCOMPARE(m_boites->erreurs().size(), 1);
+    QVERIFY2(m_boites->erreurs().constFirst().contains(QDir::toNativeSeparators(paul)),
+             qPrintable(m_boites->erreurs().constFirst()));
+    QCOMPARE(octetsDe(paul), avant);
+    EtatJeu &e = m_form->etat();
+    QCOMPARE(e.niveau, 5);
+    QCOMPARE(e.points, 12);
+    QCOMPARE(e.cumul, 150);
+    QCOMPARE(e.enregistre, 0);
+    QVERIFY(!m_form->BitBtn1->isEnabled());
+    QCOMPARE(m_form->Memo1->toPlainText(), histoire.join(QLatin1Char('\n')));
+    m_form->Toutdebut();
+    QCOMPARE(m_form->ComboBox1->count(), 1);
+
+    // The game is recorded when the window closes.
+    m_form->FormClose(m_form.get());
+    QCOMPARE(m_boites->erreurs().size(), 1);
+    histoire.append(date() + QStringLiteral(" -> Niveau 5 ->  Suites croissantes -> (+2)  de 0 à 99 : 12 point(s)."));
+    QCOMPARE(fichierTexte::lireLignes(paul), QStringList({QStringLiteral("*_*"), QStringLiteral("5")}) + histoire);
+}
+
+QTEST_MAIN(TestResultats)
+#include "tst_resultats.moc"
