@@ -1,6 +1,8 @@
 // The commands that move between the screens and the levels.
 
 #include "app/Unit1.h"
+#include "app/fichierTexte.h"
+#include "pupils/ligneResultat.h"
 #include "tst_commandes_outils.h"
 
 #include <QLabel>
@@ -23,11 +25,14 @@ private slots:
     void niveauSurDepart();
     void changerNiveau_data();
     void changerNiveau();
+    void niveauEnregistre_data();
+    void niveauEnregistre();
     void finDePartie_data();
     void finDePartie();
     void autreJoueurPuisJouer();
     void niveauDerriereLaFin();
     void verifierSansRangee();
+    void quitterMenu_data();
     void quitterMenu();
     void aPropos();
     void ecranFin();
@@ -38,41 +43,28 @@ private:
     // The end panel over the game, as the last tick of the clock leaves it.
     void fini();
 
-    std::unique_ptr<DossierDeTravail> m_dossier;
-    std::unique_ptr<Boites> m_boites;
-    std::unique_ptr<TForm1> m_form;
+    std::unique_ptr<Banc> m_banc;
 };
 
-void TestCommandes::init()
-{
-    m_dossier = std::make_unique<DossierDeTravail>();
-    m_boites = std::make_unique<Boites>();
-    m_form = std::make_unique<TForm1>();
-    m_form->DimensionsPour(1024);
-}
+void TestCommandes::init() { m_banc = std::make_unique<Banc>(); }
 
-void TestCommandes::cleanup()
-{
-    m_form.reset();
-    m_boites.reset();
-    m_dossier.reset();
-}
+void TestCommandes::cleanup() { m_banc.reset(); }
 
 void TestCommandes::enJeu(int niveau)
 {
-    eleveInscrit(*m_form, QStringLiteral("Paul"), niveau);
-    m_form->BitBtn1Click(m_form->BitBtn1);
-    m_form->BitBtn8Click(m_form->BitBtn8);
-    QCOMPARE(ecran(*m_form), QStringLiteral("en jeu"));
+    eleveInscrit(*m_banc->form, QStringLiteral("Paul"), niveau);
+    m_banc->form->BitBtn1Click(m_banc->form->BitBtn1);
+    m_banc->form->BitBtn8Click(m_banc->form->BitBtn8);
+    QCOMPARE(ecran(*m_banc->form), QStringLiteral("en jeu"));
 }
 
 void TestCommandes::fini()
 {
-    TForm1 &f = *m_form;
+    TForm1 &f = *m_banc->form;
     while (f.etat().ticsJeu < 100)
         f.Timer2Timer(f.Timer2);
     QCOMPARE(ecran(f), QStringLiteral("fini"));
-    m_boites->vider();
+    m_banc->boites.vider();
 }
 
 void TestCommandes::jouer_data()
@@ -97,7 +89,7 @@ void TestCommandes::jouer()
     QFETCH(QString, fichier);
     QFETCH(bool, dossier);
     QFETCH(QString, attendu);
-    TForm1 &f = *m_form;
+    TForm1 &f = *m_banc->form;
     if (dossier)
         QVERIFY(QDir().mkpath(fichier));
     else if (!fichier.isEmpty())
@@ -108,13 +100,13 @@ void TestCommandes::jouer()
     f.BitBtn1Click(f.BitBtn1);
     QCOMPARE(ecran(f), attendu);
     // Refused silently; a game set up takes "Jouer" away.
-    QVERIFY(m_boites->messages().isEmpty());
+    QVERIFY(m_banc->boites.messages().isEmpty());
     QCOMPARE(f.BitBtn1->isEnabled(), attendu == QLatin1String("depart"));
 }
 
 void TestCommandes::commencer()
 {
-    TForm1 &f = *m_form;
+    TForm1 &f = *m_banc->form;
     eleveInscrit(f, QStringLiteral("Léa"), 9);
     f.etat().cumul = 220;
     f.BitBtn1Click(f.BitBtn1);
@@ -153,7 +145,7 @@ void TestCommandes::niveauSurDepart()
 {
     QFETCH(bool, suivant);
     QFETCH(int, niveau);
-    TForm1 &f = *m_form;
+    TForm1 &f = *m_banc->form;
     eleveInscrit(f, QStringLiteral("Paul"), niveau);
     const QByteArray avant = octetsDe(QStringLiteral("Eleves/VORLAN/Paul"));
 
@@ -161,7 +153,7 @@ void TestCommandes::niveauSurDepart()
         f.MenuItem9Click(f.MenuItem9);
     else
         f.MenuItem5Click(f.MenuItem5);
-    QCOMPARE(m_boites->messages(),
+    QCOMPARE(m_banc->boites.messages(),
              QStringList{QStringLiteral("Il est nécessaire de commencer le jeu\rpour faire cette opération")});
     QCOMPARE(f.etat().niveau, niveau);
     QCOMPARE(f.etat().nbCases, 0);
@@ -196,7 +188,7 @@ void TestCommandes::changerNiveau()
     QFETCH(QString, ecranAttendu);
     QFETCH(int, cases);
     QFETCH(int, intervalle);
-    TForm1 &f = *m_form;
+    TForm1 &f = *m_banc->form;
     enJeu(niveau);
     f.etat().ticsJeu = 20;
     f.etat().enregistre = 1;
@@ -212,7 +204,45 @@ void TestCommandes::changerNiveau()
     QCOMPARE(f.etat().ticsJeu, 20);
     // A new game is set up only when the level changed.
     QCOMPARE(f.etat().enregistre, ecranAttendu == QLatin1String("prepare") ? 0 : 1);
-    QVERIFY(m_boites->messages().isEmpty());
+    QVERIFY(m_banc->boites.messages().isEmpty());
+}
+
+void TestCommandes::niveauEnregistre_data()
+{
+    QTest::addColumn<bool>("suivant");
+    QTest::addColumn<int>("points");
+    QTest::addColumn<QString>("ligne"); // after the date
+    QTest::addColumn<int>("niveauApres"); // line 2 of the file, and the level prepared
+
+    QTest::newRow("suivant, 3 points") << true << 3 << " -> Niveau 6 (C) 0 à 99 : 3 point(s)." << 6;
+    // Ten points pass the level the game is recorded under.
+    QTest::newRow("suivant, 12 points") << true << 12 << " -> Niveau 6 (C) 0 à 99 : 12 point(s)." << 7;
+    QTest::newRow("precedent, 12 points") << false << 12 << " -> Niveau 4 (C) 0 à 99 : 12 point(s)." << 5;
+    QTest::newRow("precedent, 3 points") << false << 3 << " -> Niveau 4 (C) 0 à 99 : 3 point(s)." << 4;
+}
+
+void TestCommandes::niveauEnregistre()
+{
+    QFETCH(bool, suivant);
+    QFETCH(int, points);
+    QFETCH(QString, ligne);
+    QFETCH(int, niveauApres);
+    TForm1 &f = *m_banc->form;
+    enJeu(5);
+    f.etat().points = points;
+
+    if (suivant)
+        f.MenuItem9->trigger();
+    else
+        f.MenuItem5->trigger();
+    QVERIFY(m_banc->boites.erreurs().isEmpty());
+    const QStringList lignes = fichierTexte::lireLignes(QStringLiteral("Eleves/VORLAN/Paul"));
+    QCOMPARE(lignes, (QStringList{QStringLiteral("*_*"), QString::number(niveauApres),
+                                  QStringLiteral("Tes résultats :"), ligneResultat::dateDuJour() + ligne}));
+    QCOMPARE(f.etat().niveau, niveauApres);
+    QCOMPARE(f.etat().points, 0);
+    QCOMPARE(ecran(f), QStringLiteral("prepare"));
+    QVERIFY(f.windowTitle().endsWith(QStringLiteral(" au niveau %1.").arg(niveauApres)));
 }
 
 void TestCommandes::finDePartie_data()
@@ -230,15 +260,15 @@ void TestCommandes::finDePartie()
     QFETCH(QString, bouton);
     QFETCH(QString, attendu);
     QFETCH(int, terminaisons);
-    TForm1 &f = *m_form;
+    TForm1 &f = *m_banc->form;
     enJeu(3);
     fini();
     f.Memo1->setPlainText(QStringLiteral("Tes résultats :\nune ligne tapée"));
 
     f.findChild<QPushButton *>(bouton)->click();
     QCOMPARE(ecran(f), attendu);
-    QCOMPARE(m_boites->terminaisons, terminaisons);
-    QVERIFY(m_boites->erreurs().isEmpty());
+    QCOMPARE(m_banc->boites.terminaisons, terminaisons);
+    QVERIFY(m_banc->boites.erreurs().isEmpty());
     // The pupil stays chosen, with the history as it stands.
     QCOMPARE(f.etat().joueur, QStringLiteral("Paul"));
     QCOMPARE(f.Memo1->toPlainText(), QStringLiteral("Tes résultats :\nune ligne tapée"));
@@ -247,7 +277,7 @@ void TestCommandes::finDePartie()
 
 void TestCommandes::autreJoueurPuisJouer()
 {
-    TForm1 &f = *m_form;
+    TForm1 &f = *m_banc->form;
     enJeu(4);
     fini();
     f.BitBtn3Click(f.BitBtn3);
@@ -259,7 +289,7 @@ void TestCommandes::autreJoueurPuisJouer()
 
 void TestCommandes::niveauDerriereLaFin()
 {
-    TForm1 &f = *m_form;
+    TForm1 &f = *m_banc->form;
     enJeu(12); // 6 boxes
     fini();
     // Prepared behind the end panel, which stays.
@@ -267,7 +297,7 @@ void TestCommandes::niveauDerriereLaFin()
     QCOMPARE(f.etat().niveau, 13);
     QVERIFY(!f.Fini->isHidden());
     f.BitBtn2->click();
-    QVERIFY(m_boites->erreurs().isEmpty());
+    QVERIFY(m_banc->boites.erreurs().isEmpty());
     QCOMPARE(ecran(f), QStringLiteral("prepare"));
     // One row, of level 13's eight boxes.
     QCOMPARE(f.Panel1->findChildren<QLineEdit *>().size(), 8);
@@ -276,26 +306,44 @@ void TestCommandes::niveauDerriereLaFin()
 
 void TestCommandes::verifierSansRangee()
 {
-    TForm1 &f = *m_form;
+    TForm1 &f = *m_banc->form;
     f.BitBtn6->show();
     f.BitBtn6->click();
-    QVERIFY(m_boites->erreurs().isEmpty());
+    QVERIFY(m_banc->boites.erreurs().isEmpty());
     QCOMPARE(f.etat().points, 0);
+}
+
+void TestCommandes::quitterMenu_data()
+{
+    QTest::addColumn<int>("points");
+    QTest::addColumn<int>("lignes");
+    QTest::newRow("avec des points") << 4 << 4;
+    QTest::newRow("sans point") << 0 << 3;
 }
 
 void TestCommandes::quitterMenu()
 {
-    TForm1 &f = *m_form;
+    QFETCH(int, points);
+    QFETCH(int, lignes);
+    TForm1 &f = *m_banc->form;
     enJeu(2);
+    f.etat().points = points;
+    // The file as it stands when the program is told to end.
+    QStringList fichier;
+    auto fin = plateforme::remplacerTerminaison(
+        [&] { fichier = fichierTexte::lireLignes(QStringLiteral("Eleves/VORLAN/Paul")); });
     f.MenuItem4->trigger();
-    QCOMPARE(m_boites->terminaisons, 1);
-    QVERIFY(m_boites->erreurs().isEmpty());
+    plateforme::remplacerTerminaison(std::move(fin));
+    QVERIFY(m_banc->boites.erreurs().isEmpty());
+    QCOMPARE(fichier.size(), lignes);
+    if (points)
+        QCOMPARE(fichier.constLast(), ligneResultat::dateDuJour() + QStringLiteral(" -> Niveau 2 (D) 0 à 99 : 4 point(s)."));
 }
 
 void TestCommandes::aPropos()
 {
-    m_form->MenuItem2->trigger();
-    QCOMPARE(m_boites->messages(),
+    m_banc->form->MenuItem2->trigger();
+    QCOMPARE(m_banc->boites.messages(),
              QStringList{QStringLiteral("Ce logiciel vous est proposé par l'équipe Suites\rsuites@ecole.invalid")});
 }
 
@@ -303,13 +351,13 @@ void TestCommandes::ecranFin()
 {
     enJeu(1);
     fini();
-    enregistrerEcran(m_form.get(), QStringLiteral("fin"));
+    enregistrerEcran(m_banc->form.get(), QStringLiteral("fin"));
     // The end panel in its green over the game screen, its three buttons inside.
-    const QImage image = m_form->centralWidget()->grab().toImage();
+    const QImage image = m_banc->form->centralWidget()->grab().toImage();
     QCOMPARE(image.pixelColor(336 + 10, 17 + 10), couleurLcl(0x0000AA30));
     QCOMPARE(image.pixelColor(20, 300), couleurLcl(0x00FFAEF9));
-    for (QPushButton *b : {m_form->BitBtn2, m_form->BitBtn3, m_form->BitBtn4})
-        QVERIFY(m_form->Fini->rect().contains(b->geometry()));
+    for (QPushButton *b : {m_banc->form->BitBtn2, m_banc->form->BitBtn3, m_banc->form->BitBtn4})
+        QVERIFY(m_banc->form->Fini->rect().contains(b->geometry()));
 }
 
 QTEST_MAIN(TestCommandes)

@@ -4,17 +4,39 @@
 
 #include "app/Unit1.h"
 #include "outils.h"
+#include "pupils/ligneResultat.h"
 
+#include <QComboBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
 
-// A pupil file as registration leaves it, and the pupil in play.
+// What every test function of these suites starts from: a fresh working
+// folder, the recorder of boxes, the window at its designed widths, and a
+// fixed day for the result lines.
+struct Banc
+{
+    Banc()
+    {
+        form->DimensionsPour(1024);
+        ligneResultat::remplacerJour([] { return QDate(2024, 12, 14); });
+    }
+    ~Banc() { ligneResultat::remplacerJour({}); }
+
+    DossierDeTravail dossier;
+    Boites boites;
+    std::unique_ptr<TForm1> form = std::make_unique<TForm1>();
+};
+
+// A pupil file as registration leaves it, at this level, and the pupil
+// chosen by typing the name into the chooser.
 inline void eleveInscrit(TForm1 &f, const QString &nom, int niveau = 1)
 {
     ecrireOctets(f.etat().dossierEleves + nom,
                  "*_*\r\n" + QByteArray::number(niveau) + "\r\nTes r\xC3\xA9sultats :\r\n");
-    f.etat().joueur = nom;
-    f.etat().niveau = niveau;
+    f.ComboBox1->setEditText(nom);
+    QCOMPARE(f.etat().joueur, nom);
+    QCOMPARE(f.etat().niveau, niveau);
 }
 
 // The screens as the panels, the two game buttons and the clock define them;
@@ -33,6 +55,19 @@ inline QString ecran(const TForm1 &f)
     if (!entree && fini && !commencer && !verifier && !horloge)
         return QStringLiteral("fini");
     return QStringLiteral("?");
+}
+
+// Types the number of every blank box of the row, as a pupil does, then
+// presses "Vérifier".
+inline void repondreAuClavier(TForm1 &f)
+{
+    for (int k = 1; k <= f.etat().nbCases; ++k) {
+        QLineEdit *c = f.caseRangee(k);
+        QVERIFY(c);
+        if (!c->isReadOnly())
+            QTest::keyClicks(c, QString::number(f.etat().valeurs.at(k - 1)));
+    }
+    QTest::mouseClick(f.BitBtn6, Qt::LeftButton);
 }
 
 // The nine lines of a parameter file, without their ends.

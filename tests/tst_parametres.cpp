@@ -2,7 +2,9 @@
 // three ways to close it; and the parameter files behind it.
 
 #include "app/Unit1.h"
+#include "app/fichierTexte.h"
 #include "params/fichierParam.h"
+#include "pupils/ligneResultat.h"
 #include "tst_commandes_outils.h"
 
 #include <QComboBox>
@@ -32,7 +34,7 @@ private slots:
     void cleanup();
     void sansEleve_data();
     void sansEleve();
-    void ouvertureEnJeu();
+    void panneauPendantLaPartie();
     void affichage_data();
     void affichage();
     void lecture_data();
@@ -72,46 +74,34 @@ private:
     void ouvrir();
     void enJeu();
 
-    std::unique_ptr<DossierDeTravail> m_dossier;
-    std::unique_ptr<Boites> m_boites;
-    std::unique_ptr<TForm1> m_form;
+    std::unique_ptr<Banc> m_banc;
 };
 
-void TestParametres::init()
-{
-    m_dossier = std::make_unique<DossierDeTravail>();
-    m_boites = std::make_unique<Boites>();
-    m_form = std::make_unique<TForm1>();
-    m_form->DimensionsPour(1024);
-}
+void TestParametres::init() { m_banc = std::make_unique<Banc>(); }
 
-void TestParametres::cleanup()
-{
-    m_form.reset();
-    m_boites.reset();
-    m_dossier.reset();
-}
+void TestParametres::cleanup() { m_banc.reset(); }
 
 void TestParametres::nouvelEleve(int niveau)
 {
-    eleveInscrit(*m_form, Paul, niveau);
-    QVERIFY(QDir().mkpath(m_form->etat().dossierParam));
-    m_form->creerParametres(Paul);
-    m_form->chargeParametres(Paul);
+    TForm1 &f = *m_banc->form;
+    f.Edit2->setText(Paul);
+    f.Button5Click(f.Button5);
+    QVERIFY(QFileInfo::exists(cheminPaul));
+    eleveInscrit(f, Paul, niveau);
 }
 
 void TestParametres::ouvrir()
 {
-    m_form->MenuItem8Click(m_form->MenuItem8);
-    QVERIFY(!m_form->Param->isHidden());
+    m_banc->form->MenuItem8Click(m_banc->form->MenuItem8);
+    QVERIFY(!m_banc->form->Param->isHidden());
 }
 
 void TestParametres::enJeu()
 {
     nouvelEleve();
-    m_form->BitBtn1Click(m_form->BitBtn1);
-    m_form->BitBtn8Click(m_form->BitBtn8);
-    QCOMPARE(ecran(*m_form), QStringLiteral("en jeu"));
+    m_banc->form->BitBtn1Click(m_banc->form->BitBtn1);
+    m_banc->form->BitBtn8Click(m_banc->form->BitBtn8);
+    QCOMPARE(ecran(*m_banc->form), QStringLiteral("en jeu"));
 }
 
 void TestParametres::sansEleve_data()
@@ -128,7 +118,7 @@ void TestParametres::sansEleve()
 {
     QFETCH(QString, joueur);
     QFETCH(QString, dossier);
-    TForm1 &f = *m_form;
+    TForm1 &f = *m_banc->form;
     enJeu(); // Paul plays; the chooser then names another text
     ecrireOctets(QStringLiteral("Eleves/Paul"), "*_*\r\n1\r\n");
     if (!dossier.isEmpty())
@@ -136,22 +126,46 @@ void TestParametres::sansEleve()
     f.etat().joueur = joueur;
 
     f.MenuItem8->trigger();
-    QCOMPARE(m_boites->messages(), QStringList{QStringLiteral("Choisissez un joueur SVP.")});
+    QCOMPARE(m_banc->boites.messages(), QStringList{QStringLiteral("Choisissez un joueur SVP.")});
     QVERIFY(f.Param->isHidden());
     QCOMPARE(ecran(f), QStringLiteral("en jeu"));
 }
 
-void TestParametres::ouvertureEnJeu()
+void TestParametres::panneauPendantLaPartie()
 {
-    TForm1 &f = *m_form;
+    TForm1 &f = *m_banc->form;
     enJeu();
+    f.etat().points = 3;
     f.etat().ticsJeu = 40;
+    const QList<int> rangee = f.etat().valeurs;
+
+    // Opening records the game so far.
     f.MenuItem8->trigger();
     QVERIFY(!f.Param->isHidden());
     QVERIFY(!f.Timer2->isActive());
     QVERIFY(f.BitBtn6->isHidden());
+    QCOMPARE(f.etat().points, 0);
+    const QString ligne = ligneResultat::dateDuJour() + QStringLiteral(" -> Niveau 1 (C) 0 à 99 : 3 point(s).");
+    QStringList lignes = fichierTexte::lireLignes(QStringLiteral("Eleves/VORLAN/Paul"));
+    QCOMPARE(lignes.size(), 4);
+    QCOMPARE(lignes.constLast(), ligne);
+
+    // The game goes on with its row and its clock, from 0 points.
+    f.BitBtn7->click();
+    QCOMPARE(ecran(f), QStringLiteral("en jeu"));
+    QCOMPARE(f.etat().valeurs, rangee);
     QCOMPARE(f.etat().ticsJeu, 40);
-    QVERIFY(m_boites->messages().isEmpty());
+    repondreAuClavier(f);
+    QCOMPARE(f.etat().points, 1);
+
+    // Its end records nothing more.
+    while (f.etat().ticsJeu < 100)
+        f.Timer2Timer(f.Timer2);
+    QCOMPARE(ecran(f), QStringLiteral("fini"));
+    lignes = fichierTexte::lireLignes(QStringLiteral("Eleves/VORLAN/Paul"));
+    QCOMPARE(lignes.size(), 4);
+    QCOMPARE(lignes.constLast(), ligne);
+    QVERIFY(m_banc->boites.erreurs().isEmpty());
 }
 
 void TestParametres::affichage_data()
@@ -199,7 +213,7 @@ void TestParametres::affichage()
     QFETCH(QString, de);
     QFETCH(QString, a);
     QFETCH(QString, operateur);
-    TForm1 &f = *m_form;
+    TForm1 &f = *m_banc->form;
     // Left elsewhere by an earlier opening.
     f.TrackBar1->setValue(7);
     f.TrackBar2->setValue(7);
@@ -224,7 +238,7 @@ void TestParametres::affichage()
     // Placed by the program, the bars run no change handler.
     QCOMPARE(bouge1.count(), 0);
     QCOMPARE(bouge2.count(), 0);
-    QVERIFY(m_boites->messages().isEmpty());
+    QVERIFY(m_banc->boites.messages().isEmpty());
 }
 
 void TestParametres::lecture_data()
@@ -241,7 +255,7 @@ void TestParametres::lecture()
 {
     QFETCH(QString, texteSens);
     QFETCH(QString, sens);
-    TForm1 &f = *m_form;
+    TForm1 &f = *m_banc->form;
     f.etat().parametres = {QStringLiteral("x"), QStringLiteral("y"), {}, {}, {}, {}, {}, {}, {}};
     f.ComboBox3->setEditText(texteSens);
     f.ComboBox2->setEditText(QStringLiteral("3"));
@@ -261,7 +275,7 @@ void TestParametres::lecture()
     QCOMPARE(f.etat().mini, 12);
     QCOMPARE(f.etat().maxi, 80);
     QCOMPARE(f.etat().operateur, QStringLiteral("non"));
-    QVERIFY(m_boites->messages().isEmpty());
+    QVERIFY(m_banc->boites.messages().isEmpty());
 }
 
 void TestParametres::differencier_data()
@@ -286,7 +300,7 @@ void TestParametres::differencier()
     QFETCH(QStringList, fichier);
     QFETCH(QStringList, reglages);
     QFETCH(QStringList, attendu);
-    TForm1 &f = *m_form;
+    TForm1 &f = *m_banc->form;
     eleveInscrit(f, Paul);
     ecrireOctets(cheminPaul, (fichier.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8());
     f.chargeParametres(Paul);
@@ -302,7 +316,7 @@ void TestParametres::differencier()
     }
 
     f.BitBtn10->click();
-    QVERIFY(m_boites->erreurs().isEmpty());
+    QVERIFY(m_banc->boites.erreurs().isEmpty());
     QCOMPARE(lignesParam(f, Paul), attendu);
     QCOMPARE(QStringList(f.etat().parametres.begin(), f.etat().parametres.end()), attendu);
     QVERIFY(f.Param->isHidden());
@@ -324,14 +338,14 @@ void TestParametres::differencierEnJeu()
 {
     QFETCH(int, niveau);
     QFETCH(int, cases);
-    TForm1 &f = *m_form;
+    TForm1 &f = *m_banc->form;
     nouvelEleve(niveau);
     f.BitBtn1Click(f.BitBtn1);
     f.BitBtn8Click(f.BitBtn8);
     ouvrir();
     f.TrackBar1->setValue(cases);
     f.BitBtn10->click();
-    QVERIFY(m_boites->erreurs().isEmpty());
+    QVERIFY(m_banc->boites.erreurs().isEmpty());
     QCOMPARE(ecran(f), QStringLiteral("prepare"));
     // The new row alone, of the new size.
     QCOMPARE(f.Panel1->findChildren<QLineEdit *>().size(), cases);
@@ -343,7 +357,7 @@ void TestParametres::differencierEnJeu()
 
 void TestParametres::nePasDifferencier()
 {
-    TForm1 &f = *m_form;
+    TForm1 &f = *m_banc->form;
     nouvelEleve();
     ouvrir();
     f.BitBtn10->click();
@@ -354,7 +368,7 @@ void TestParametres::nePasDifferencier()
     f.Edit3->setText(QStringLiteral("20"));
 
     f.BitBtn5->click();
-    QVERIFY(m_boites->erreurs().isEmpty());
+    QVERIFY(m_banc->boites.erreurs().isEmpty());
     QCOMPARE(lignesParam(f, Paul), neuf("non,1,C,1,5,50,0,99,oui"));
     QVERIFY(f.Param->isHidden());
     QCOMPARE(ecran(f), QStringLiteral("prepare"));
@@ -375,7 +389,7 @@ void TestParametres::nePasDifferencierSelonEcran()
 {
     QFETCH(QString, avant);
     QFETCH(QString, apres);
-    TForm1 &f = *m_form;
+    TForm1 &f = *m_banc->form;
     nouvelEleve(3);
     // Paul played with his own set of 8 boxes until now.
     f.etat().parametres = {QStringLiteral("oui"), QStringLiteral("1"), QStringLiteral("C"), QStringLiteral("1"),
@@ -391,8 +405,11 @@ void TestParametres::nePasDifferencierSelonEcran()
     f.BitBtn5->click();
     QCOMPARE(ecran(f), apres);
     QCOMPARE(f.etat().parametres[0], QStringLiteral("non"));
-    if (apres == QLatin1String("prepare"))
-        QCOMPARE(f.etat().nbCases, 5); // level 3
+    if (apres == QLatin1String("prepare")) {
+        // Level 3's row, ready for "Commencer".
+        QCOMPARE(f.etat().nbCases, 5);
+        QCOMPARE(f.Panel1->findChildren<QLineEdit *>().size(), 5);
+    }
 }
 
 void TestParametres::neRienChanger_data()
@@ -412,7 +429,7 @@ void TestParametres::neRienChanger()
     QFETCH(QString, avant);
     QFETCH(int, tics);
     QFETCH(QString, apres);
-    TForm1 &f = *m_form;
+    TForm1 &f = *m_banc->form;
     if (avant == QLatin1String("prepare")) {
         nouvelEleve();
         f.BitBtn1Click(f.BitBtn1);
@@ -424,10 +441,7 @@ void TestParametres::neRienChanger()
         f.BitBtn6->hide();
         f.Fini->show();
     } else if (avant == QLatin1String("depart")) {
-        f.Timer2->stop();
-        f.BitBtn6->hide();
-        f.BitBtn1->setEnabled(true);
-        f.Entree->show();
+        f.MenuItem6Click(f.MenuItem6);
     }
     f.etat().ticsJeu = tics;
     QCOMPARE(ecran(f), avant);
@@ -514,7 +528,7 @@ void TestParametres::regle()
     QFETCH(QString, deApres);
     QFETCH(QString, aApres);
     QFETCH(QStringList, messages);
-    TForm1 &f = *m_form;
+    TForm1 &f = *m_banc->form;
     f.TrackBar1->setValue(cases);
     f.ComboBox2->setEditText(pas);
     f.Edit3->setText(de);
@@ -528,7 +542,7 @@ void TestParametres::regle()
         f.Edit4Exit(f.Edit4);
     else
         f.TrackBar1Exit(f.TrackBar1);
-    QCOMPARE(m_boites->messages(), messages);
+    QCOMPARE(m_banc->boites.messages(), messages);
     QCOMPARE(f.ComboBox2->currentText(), pasApres);
     QCOMPARE(f.Edit3->text(), deApres);
     QCOMPARE(f.Edit4->text(), aApres);
@@ -536,7 +550,7 @@ void TestParametres::regle()
 
 void TestParametres::sortieParLeFocus()
 {
-    TForm1 &f = *m_form;
+    TForm1 &f = *m_banc->form;
     nouvelEleve();
     ouvrir();
     f.show();
@@ -547,9 +561,9 @@ void TestParametres::sortieParLeFocus()
     f.Edit4->clear();
     QTest::keyClicks(f.Edit4, QStringLiteral("19"));
     // Pressing a button takes the focus: the field is checked before the click.
-    m_boites->pendant = [&](plateforme::Boite, const QString &) { QVERIFY(!f.Param->isHidden()); };
+    m_banc->boites.pendant = [&](plateforme::Boite, const QString &) { QVERIFY(!f.Param->isHidden()); };
     QTest::mouseClick(f.BitBtn7, Qt::LeftButton);
-    QCOMPARE(m_boites->messages(), QStringList{messageTropPetit.arg(QStringLiteral("19"), QStringLiteral("20"))});
+    QCOMPARE(m_banc->boites.messages(), QStringList{messageTropPetit.arg(QStringLiteral("19"), QStringLiteral("20"))});
     QCOMPARE(f.Edit4->text(), QStringLiteral("20"));
     QVERIFY(f.Param->isHidden());
 }
@@ -575,7 +589,7 @@ void TestParametres::frappe()
     QFETCH(QString, avant);
     QFETCH(QString, tape);
     QFETCH(QString, apres);
-    TForm1 &f = *m_form;
+    TForm1 &f = *m_banc->form;
     QLineEdit *champ = droite ? f.Edit4 : f.Edit3;
     f.etat().parametres[droite ? 7 : 6] = avant;
     f.afficherParam();
@@ -591,7 +605,7 @@ void TestParametres::frappe()
 
 void TestParametres::doubleClic()
 {
-    TForm1 &f = *m_form;
+    TForm1 &f = *m_banc->form;
     for (QLineEdit *champ : {f.Edit3, f.Edit4}) {
         champ->setText(QStringLiteral("42"));
         QTest::mouseDClick(champ, Qt::LeftButton);
@@ -601,7 +615,7 @@ void TestParametres::doubleClic()
     f.Edit3->setText(QStringLiteral("0"));
     f.Edit4Exit(f.Edit4);
     QCOMPARE(f.Edit4->text(), QStringLiteral("20"));
-    QCOMPARE(m_boites->messages(), QStringList{messageTropPetit.arg(QStringLiteral("0"), QStringLiteral("20"))});
+    QCOMPARE(m_banc->boites.messages(), QStringList{messageTropPetit.arg(QStringLiteral("0"), QStringLiteral("20"))});
 }
 
 void TestParametres::barres_data()
@@ -621,7 +635,7 @@ void TestParametres::barres()
     QFETCH(int, vides);
     QFETCH(QString, label7);
     QFETCH(QString, label6);
-    TForm1 &f = *m_form;
+    TForm1 &f = *m_banc->form;
     // Start elsewhere, so that every row moves both bars.
     f.etat().parametres[4] = QStringLiteral("6");
     f.etat().parametres[5] = QStringLiteral("60");
@@ -676,7 +690,7 @@ void TestParametres::corrections()
     QFETCH(QStringList, parametres);
     QFETCH(QStringList, corriges);
     QFETCH(QStringList, dits);
-    TForm1 &f = *m_form;
+    TForm1 &f = *m_banc->form;
     f.etat().joueur = Paul;
     for (int i = 0; i < 9; ++i)
         f.etat().parametres[size_t(i)] = parametres.at(i);
@@ -691,21 +705,21 @@ void TestParametres::corrections()
     QCOMPARE(f.etat().maxi, corriges.at(7).toInt());
     QCOMPARE(f.etat().operateur, corriges.at(8));
     if (dits.isEmpty()) {
-        QVERIFY(m_boites->messages().isEmpty());
+        QVERIFY(m_banc->boites.messages().isEmpty());
     } else {
         const QStringList attendu{
             (QStringList{QStringLiteral("Les paramètres individuels de Paul ont été corrigés :")} + dits).join(QChar(13))};
-        QCOMPARE(m_boites->messages(), attendu);
+        QCOMPARE(m_banc->boites.messages(), attendu);
     }
     // Told once: the set in force is now playable.
-    m_boites->vider();
+    m_banc->boites.vider();
     f.differenciation();
-    QVERIFY(m_boites->messages().isEmpty());
+    QVERIFY(m_banc->boites.messages().isEmpty());
 }
 
 void TestParametres::sauvegardeEchouee()
 {
-    TForm1 &f = *m_form;
+    TForm1 &f = *m_banc->form;
     nouvelEleve();
     const QByteArray avant = octetsDe(cheminPaul);
     // Nothing can be written beside the file.
@@ -715,8 +729,8 @@ void TestParametres::sauvegardeEchouee()
     f.TrackBar1->setValue(7);
 
     f.BitBtn10->click();
-    QCOMPARE(m_boites->erreurs().size(), 1);
-    QVERIFY(m_boites->erreurs().constFirst().contains(QStringLiteral("Paul.param")));
+    QCOMPARE(m_banc->boites.erreurs().size(), 1);
+    QVERIFY(m_banc->boites.erreurs().constFirst().contains(QStringLiteral("Paul.param")));
     QCOMPARE(octetsDe(cheminPaul), avant);
     // The steps after the save did not run; the set keeps its new values.
     QVERIFY(!f.Param->isHidden());
@@ -727,7 +741,7 @@ void TestParametres::sauvegardeEchouee()
 
 void TestParametres::ecranParam()
 {
-    TForm1 &f = *m_form;
+    TForm1 &f = *m_banc->form;
     nouvelEleve();
     // Opened from the start panel, the panel shows over it.
     ouvrir();
@@ -740,7 +754,7 @@ void TestParametres::ecranParam()
 
 void TestParametres::creer()
 {
-    TForm1 &f = *m_form;
+    TForm1 &f = *m_banc->form;
     QVERIFY(QDir().mkpath(f.etat().dossierParam));
     ecrireOctets(cheminPaul, "oui\r\nvieux\r\n");
     f.creerParametres(Paul);
@@ -770,7 +784,7 @@ void TestParametres::charger()
 {
     QFETCH(QByteArray, octets);
     QFETCH(QStringList, attendu);
-    TForm1 &f = *m_form;
+    TForm1 &f = *m_banc->form;
     ecrireOctets(cheminPaul, octets);
     f.chargeParametres(Paul);
     QCOMPARE(QStringList(f.etat().parametres.begin(), f.etat().parametres.end()), attendu);
@@ -793,7 +807,7 @@ void TestParametres::chargerRien()
     QFETCH(QString, nom);
     QFETCH(QString, fichier);
     QFETCH(bool, dossier);
-    TForm1 &f = *m_form;
+    TForm1 &f = *m_banc->form;
     if (dossier)
         QVERIFY(QDir().mkpath(fichier));
     else if (!fichier.isEmpty())
@@ -803,12 +817,12 @@ void TestParametres::chargerRien()
     const Parametres avant = f.etat().parametres;
     f.chargeParametres(nom);
     QVERIFY(f.etat().parametres == avant);
-    QVERIFY(m_boites->erreurs().isEmpty());
+    QVERIFY(m_banc->boites.erreurs().isEmpty());
 }
 
 void TestParametres::allerRetour()
 {
-    TForm1 &f = *m_form;
+    TForm1 &f = *m_banc->form;
     QVERIFY(QDir().mkpath(f.etat().dossierParam));
     const Parametres ecrits{QStringLiteral("oui"), QString(), QStringLiteral("Décroissante ?"),
                             QStringLiteral(" 2 "), QStringLiteral("6"), QStringLiteral("70"),
