@@ -10,6 +10,7 @@
 #include "app/niveaux.h"
 #include "app/plateforme.h"
 #include "params/fichierParam.h"
+#include "pupils/fichierEleve.h"
 
 #include <QPushButton>
 #include <QTimer>
@@ -17,7 +18,7 @@
 bool fichierEleveExiste(const EtatJeu &etat)
 {
     return fichierParam::nomSansSeparateur(etat.joueur)
-        && fichierTexte::fichierExiste(etat.dossierEleves + etat.joueur);
+        && fichierTexte::fichierExiste(fichierEleve::chemin(etat.dossierEleves, etat.joueur));
 }
 
 namespace {

@@ -44,6 +44,8 @@ private slots:
     void differencierEnJeu_data();
     void differencierEnJeu();
     void nePasDifferencier();
+    void apresLaFin_data();
+    void apresLaFin();
     void nePasDifferencierSelonEcran_data();
     void nePasDifferencierSelonEcran();
     void neRienChanger_data();
@@ -361,6 +363,7 @@ void TestParametres::nePasDifferencier()
     nouvelEleve();
     ouvrir();
     f.BitBtn10->click();
+    QCOMPARE(lignesParam(f, Paul), neuf("oui,1,C,1,5,50,0,99,oui"));
     ouvrir();
     // What the teacher changes now is dropped.
     f.TrackBar1->setValue(8);
@@ -372,6 +375,36 @@ void TestParametres::nePasDifferencier()
     QCOMPARE(lignesParam(f, Paul), neuf("non,1,C,1,5,50,0,99,oui"));
     QVERIFY(f.Param->isHidden());
     QCOMPARE(ecran(f), QStringLiteral("prepare"));
+}
+
+void TestParametres::apresLaFin_data()
+{
+    QTest::addColumn<QString>("bouton");
+    QTest::addColumn<int>("cases");
+    QTest::newRow("Différencier") << "BitBtn10" << 7;
+    QTest::newRow("Ne pas différencier") << "BitBtn5" << 5;
+}
+
+void TestParametres::apresLaFin()
+{
+    QFETCH(QString, bouton);
+    QFETCH(int, cases);
+    TForm1 &f = *m_banc->form;
+    enJeu();
+    while (f.etat().ticsJeu < 100)
+        f.Timer2Timer(f.Timer2);
+    // The row is gone already; the panel removes it again without failing.
+    ouvrir();
+    f.TrackBar1->setValue(7);
+    f.findChild<QPushButton *>(bouton)->click();
+    QVERIFY(m_banc->boites.erreurs().isEmpty());
+    QVERIFY(f.Param->isHidden());
+    QCOMPARE(f.Panel1->findChildren<QLineEdit *>().size(), cases);
+    // Behind the end panel, the next game waits for "Continuer".
+    QVERIFY(!f.Fini->isHidden());
+    f.BitBtn2->click();
+    QCOMPARE(ecran(f), QStringLiteral("prepare"));
+    QCOMPARE(f.Panel1->findChildren<QLineEdit *>().size(), cases);
 }
 
 void TestParametres::nePasDifferencierSelonEcran_data()
