@@ -101,6 +101,14 @@ void TForm1::proposer1()
         Label2->hide();
     }
     Panel1->show();
+    // The pupil types straight into the row: a focus left on a hidden button
+    // would otherwise pass to the font chooser, which every key would change.
+    for (QLineEdit *c : cases) {
+        if (!c->isReadOnly()) {
+            c->setFocus(Qt::OtherFocusReason);
+            break;
+        }
+    }
 }
 
 bool TForm1::dansLarray(int x, QList<int> liste) { return dansListe(x, liste); }
