@@ -1,10 +1,13 @@
 #pragma once
 // What every test suite shares: a fresh working folder for each test function,
 // and a recorder in place of the message and error boxes, so that no test
-// writes into the checkout or waits on a modal box.
+// writes into the checkout or waits on a modal box; the bench that puts the
+// window on top of them.
 
+#include "app/Unit1.h"
 #include "app/plateforme.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QList>
 #include <QPair>
@@ -78,11 +81,33 @@ private:
     QString m_precedent;
 };
 
+// What a test function on the window starts from: a fresh working folder,
+// the recorder of boxes, and the window at its designed widths, those of a
+// 1024-pixel screen, whatever screen the tests run on.
+struct Banc
+{
+    Banc() { form->DimensionsPour(1024); }
+    TForm1 &f() { return *form; }
+
+    DossierDeTravail dossier;
+    Boites boites;
+    std::unique_ptr<TForm1> form = std::make_unique<TForm1>();
+};
+
 // The bytes of a file, or an empty array when it cannot be read.
 inline QByteArray octetsDe(const QString &chemin)
 {
     QFile f(chemin);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The bytes of a file holding these lines, each ended by CR LF.
+inline QByteArray octetsLignes(const QStringList &lignes)
+{
+    QByteArray o;
+    for (const QString &l : lignes)
+        o += l.toUtf8() + "\r\n";
+    return o;
 }
 
 inline void ecrireOctets(const QString &chemin, const QByteArray &octets)
@@ -91,6 +116,15 @@ inline void ecrireOctets(const QString &chemin, const QByteArray &octets)
     QFile f(chemin);
     QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
     f.write(octets);
+}
+
+// The texts of a chooser's list, in its order.
+inline QStringList itemsDe(const QComboBox *c)
+{
+    QStringList l;
+    for (int i = 0; i < c->count(); ++i)
+        l.append(c->itemText(i));
+    return l;
 }
 
 // Saves what a window shows now as $SUITES_ECRANS/<nom>.png (the build tree's

@@ -14,20 +14,10 @@ inline const QColor blanc = couleurLcl(0x00FFFFFF);
 inline const QColor vert = couleurLcl(0x0000FF00);
 inline const QColor rouge = couleurLcl(0x000000FF);
 
-// Each test function gets its folder, its recorder and a window whose draws
-// can be replayed.
-struct FenetreDeTest
+// The bench of outils.h, with a window whose draws can be replayed.
+struct FenetreDeTest : Banc
 {
-    explicit FenetreDeTest(quint32 graine = 2024)
-    {
-        form = std::make_unique<TForm1>();
-        form->hasard().fixer(graine);
-    }
-    TForm1 &f() { return *form; }
-
-    DossierDeTravail dossier;
-    Boites boites;
-    std::unique_ptr<TForm1> form;
+    explicit FenetreDeTest(quint32 graine = 2024) { form->hasard().fixer(graine); }
 };
 
 inline QList<QLineEdit *> casesDe(TForm1 &f)

@@ -43,10 +43,10 @@ private:
     // The end panel over the game, as the last tick of the clock leaves it.
     void fini();
 
-    std::unique_ptr<Banc> m_banc;
+    std::unique_ptr<BancJourFixe> m_banc;
 };
 
-void TestCommandes::init() { m_banc = std::make_unique<Banc>(); }
+void TestCommandes::init() { m_banc = std::make_unique<BancJourFixe>(); }
 
 void TestCommandes::cleanup() { m_banc.reset(); }
 

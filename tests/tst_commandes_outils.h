@@ -1,6 +1,7 @@
 #pragma once
-// What the suites of the commands, the parameter panel and the whole game
-// share: a registered pupil made on disk, and the screen the window shows.
+// What the suites of the commands, the parameter panel, the results and the
+// whole game share: a fixed day, a registered pupil made on disk, and the
+// screen the window shows.
 
 #include "app/Unit1.h"
 #include "outils.h"
@@ -11,21 +12,18 @@
 #include <QPushButton>
 #include <QTimer>
 
-// What every test function of these suites starts from: a fresh working
-// folder, the recorder of boxes, the window at its designed widths, and a
-// fixed day for the result lines.
-struct Banc
-{
-    Banc()
-    {
-        form->DimensionsPour(1024);
-        ligneResultat::remplacerJour([] { return QDate(2024, 12, 14); });
-    }
-    ~Banc() { ligneResultat::remplacerJour({}); }
+// The day the result lines of these suites are dated.
+inline const QDate jourFixe(2024, 12, 14);
 
-    DossierDeTravail dossier;
-    Boites boites;
-    std::unique_ptr<TForm1> form = std::make_unique<TForm1>();
+// What every test function of these suites starts from: the bench of
+// outils.h, and the result lines dated on the fixed day while it lasts.
+struct BancJourFixe : Banc
+{
+    BancJourFixe() { m_jour = ligneResultat::remplacerJour([] { return jourFixe; }); }
+    ~BancJourFixe() { ligneResultat::remplacerJour(std::move(m_jour)); }
+
+private:
+    ligneResultat::SourceDate m_jour;
 };
 
 // A pupil file as registration leaves it, at this level, and the pupil

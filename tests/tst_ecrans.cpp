@@ -17,24 +17,12 @@ private slots:
     void depart();
 
 private:
-    std::unique_ptr<DossierDeTravail> m_dossier;
-    std::unique_ptr<Boites> m_boites;
-    std::unique_ptr<TForm1> m_form;
+    std::unique_ptr<Banc> m_banc;
 };
 
-void TestEcrans::init()
-{
-    m_dossier = std::make_unique<DossierDeTravail>();
-    m_boites = std::make_unique<Boites>();
-    m_form = std::make_unique<TForm1>();
-}
+void TestEcrans::init() { m_banc = std::make_unique<Banc>(); }
 
-void TestEcrans::cleanup()
-{
-    m_form.reset();
-    m_boites.reset();
-    m_dossier.reset();
-}
+void TestEcrans::cleanup() { m_banc.reset(); }
 
 void TestEcrans::depart_data()
 {
@@ -46,10 +34,10 @@ void TestEcrans::depart_data()
 void TestEcrans::depart()
 {
     QFETCH(int, ecran);
-    m_form->DimensionsPour(ecran);
-    enregistrerEcran(m_form.get(), QStringLiteral("depart-%1").arg(ecran));
+    m_banc->form->DimensionsPour(ecran);
+    enregistrerEcran(m_banc->form.get(), QStringLiteral("depart-%1").arg(ecran));
     // The designed colours where they belong: window, start panel, memo.
-    const QImage image = m_form->centralWidget()->grab().toImage();
+    const QImage image = m_banc->form->centralWidget()->grab().toImage();
     QCOMPARE(image.pixelColor(4, 4), couleurLcl(0x00FFAEF9));
     QCOMPARE(image.pixelColor(8 + 200, 8 + 120), couleurLcl(0x00FFDDDD));
     QCOMPARE(image.pixelColor(8 + 363 + 100, 8 + 72 + 100), couleurLcl(0x00CFFFD0));

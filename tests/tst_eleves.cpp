@@ -22,14 +22,6 @@ const QString param = QStringLiteral("Eleves/VORLAN/Param/");
 const QByteArray fichierNeuf("*_*\r\n1\r\nTes r\xc3\xa9sultats :\r\n");
 const QByteArray parametresNeufs("non\r\n1\r\nC\r\n1\r\n5\r\n40\r\n0\r\n99\r\noui\r\n");
 
-QStringList items(const QComboBox *c)
-{
-    QStringList l;
-    for (int i = 0; i < c->count(); ++i)
-        l.append(c->itemText(i));
-    return l;
-}
-
 // Every file below the working folder, the working folders of saves apart.
 QStringList tousLesFichiers()
 {
@@ -75,47 +67,35 @@ private:
     void inscrire(const QString &nom);
     void choisir(const QString &nom);
 
-    std::unique_ptr<DossierDeTravail> m_dossier;
-    std::unique_ptr<Boites> m_boites;
-    std::unique_ptr<TForm1> m_form;
+    std::unique_ptr<Banc> m_banc;
 };
 
-void TestEleves::init()
-{
-    m_dossier = std::make_unique<DossierDeTravail>();
-    m_boites = std::make_unique<Boites>();
-    m_form = std::make_unique<TForm1>();
-}
+void TestEleves::init() { m_banc = std::make_unique<Banc>(); }
 
-void TestEleves::cleanup()
-{
-    m_form.reset();
-    m_boites.reset();
-    m_dossier.reset();
-}
+void TestEleves::cleanup() { m_banc.reset(); }
 
 void TestEleves::inscrire(const QString &nom)
 {
-    m_form->Edit2->setText(nom);
-    m_form->Button5->click();
+    m_banc->form->Edit2->setText(nom);
+    m_banc->form->Button5->click();
 }
 
 // As the user does: a pick in the list changes the chooser's text.
 void TestEleves::choisir(const QString &nom)
 {
-    const int i = m_form->ComboBox1->findText(nom);
+    const int i = m_banc->form->ComboBox1->findText(nom);
     QVERIFY2(i >= 0, qPrintable(nom));
-    m_form->ComboBox1->setCurrentIndex(i);
+    m_banc->form->ComboBox1->setCurrentIndex(i);
 }
 
 void TestEleves::depart()
 {
     QVERIFY(QFileInfo(eleves).isDir());
-    QCOMPARE(m_form->ComboBox1->count(), 0);
-    QCOMPARE(m_form->ComboBox1->currentText(), QStringLiteral("Qui joue ?"));
-    QCOMPARE(m_form->etat().joueur, QStringLiteral("null"));
-    QVERIFY(!m_form->BitBtn1->isEnabled());
-    QVERIFY(m_boites->erreurs().isEmpty());
+    QCOMPARE(m_banc->form->ComboBox1->count(), 0);
+    QCOMPARE(m_banc->form->ComboBox1->currentText(), QStringLiteral("Qui joue ?"));
+    QCOMPARE(m_banc->form->etat().joueur, QStringLiteral("null"));
+    QVERIFY(!m_banc->form->BitBtn1->isEnabled());
+    QVERIFY(m_banc->boites.erreurs().isEmpty());
 }
 
 // Files only, in the listing's order; the refill is not a choice: the pupil
@@ -127,13 +107,13 @@ void TestEleves::lister()
     for (const char *f : {"Zoé", "copie.txt", ".cache"})
         ecrireOctets(eleves + QString::fromUtf8(f), fichierNeuf);
     QVERIFY(QDir().mkpath(eleves + QStringLiteral("sous-dossier")));
-    m_form->Toutdebut();
-    QCOMPARE(items(m_form->ComboBox1), registre::listerEleves(eleves));
-    QCOMPARE(m_form->ComboBox1->count(), 4);
-    QCOMPARE(m_form->ComboBox1->currentText(), QStringLiteral("Qui joue ?"));
-    QCOMPARE(m_form->etat().joueur, QStringLiteral("Paul"));
-    QCOMPARE(m_form->Memo1->toPlainText(), QStringLiteral("Tes résultats :"));
-    QVERIFY(m_form->BitBtn1->isEnabled());
+    m_banc->form->Toutdebut();
+    QCOMPARE(itemsDe(m_banc->form->ComboBox1), registre::listerEleves(eleves));
+    QCOMPARE(m_banc->form->ComboBox1->count(), 4);
+    QCOMPARE(m_banc->form->ComboBox1->currentText(), QStringLiteral("Qui joue ?"));
+    QCOMPARE(m_banc->form->etat().joueur, QStringLiteral("Paul"));
+    QCOMPARE(m_banc->form->Memo1->toPlainText(), QStringLiteral("Tes résultats :"));
+    QVERIFY(m_banc->form->BitBtn1->isEnabled());
 }
 
 // What saves cut short long ago left is cleared at the listing, and was
@@ -150,11 +130,11 @@ void TestEleves::restesDeSauvegardes()
         QVERIFY(v.open(QIODevice::ReadWrite));
         QVERIFY(v.setFileTime(QDateTime::currentDateTime().addDays(-1), QFileDevice::FileModificationTime));
     }
-    m_form->Toutdebut();
+    m_banc->form->Toutdebut();
     QVERIFY(!QFileInfo::exists(vieux));
     QVERIFY(!QFileInfo::exists(vieuxParam));
     QVERIFY(QFileInfo::exists(jeune));
-    QCOMPARE(m_form->ComboBox1->count(), 0);
+    QCOMPARE(m_banc->form->ComboBox1->count(), 0);
 }
 
 void TestEleves::inscrire_data()
@@ -193,16 +173,16 @@ void TestEleves::inscrire()
     QFETCH(bool, inscrit);
     QFETCH(int, messages);
     inscrire(nom);
-    QVERIFY(m_boites->erreurs().isEmpty());
-    QCOMPARE(m_boites->messages().size(), messages);
-    QCOMPARE(m_form->Edit2->text(), nom);
+    QVERIFY(m_banc->boites.erreurs().isEmpty());
+    QCOMPARE(m_banc->boites.messages().size(), messages);
+    QCOMPARE(m_banc->form->Edit2->text(), nom);
     QVERIFY(QFileInfo(param).isDir());
-    QCOMPARE(m_form->ComboBox1->currentText(), QStringLiteral("Qui joue ?"));
-    QCOMPARE(m_form->etat().joueur, QStringLiteral("null"));
-    QVERIFY(!m_form->BitBtn1->isEnabled());
+    QCOMPARE(m_banc->form->ComboBox1->currentText(), QStringLiteral("Qui joue ?"));
+    QCOMPARE(m_banc->form->etat().joueur, QStringLiteral("null"));
+    QVERIFY(!m_banc->form->BitBtn1->isEnabled());
     if (!inscrit) {
         QCOMPARE(tousLesFichiers(), QStringList{});
-        QCOMPARE(m_form->ComboBox1->count(), 0);
+        QCOMPARE(m_banc->form->ComboBox1->count(), 0);
         return;
     }
     QCOMPARE(octetsDe(eleves + nom), fichierNeuf);
@@ -210,7 +190,7 @@ void TestEleves::inscrire()
     QStringList attendus{eleves + nom, param + nom + QStringLiteral(".param")};
     attendus.sort();
     QCOMPARE(tousLesFichiers(), attendus);
-    QCOMPARE(items(m_form->ComboBox1), QStringList{nom});
+    QCOMPARE(itemsDe(m_banc->form->ComboBox1), QStringList{nom});
 }
 
 // The second press does nothing visible and touches neither file.
@@ -223,27 +203,27 @@ void TestEleves::inscrireDeuxFois()
     inscrire(QStringLiteral("Paul"));
     QCOMPARE(octetsDe(eleves + QStringLiteral("Paul")), joue);
     QCOMPARE(octetsDe(param + QStringLiteral("Paul.param")), QByteArray("oui\r\n"));
-    QVERIFY(m_boites->erreurs().isEmpty());
-    QVERIFY(m_boites->messages().isEmpty());
+    QVERIFY(m_banc->boites.erreurs().isEmpty());
+    QVERIFY(m_banc->boites.messages().isEmpty());
     // On a file system that tells letter cases apart, another case is another pupil.
     inscrire(QStringLiteral("PAUL"));
     if (QFileInfo(eleves + QStringLiteral("paul")).exists())
-        QCOMPARE(m_form->ComboBox1->count(), 1);
+        QCOMPARE(m_banc->form->ComboBox1->count(), 1);
     else
-        QCOMPARE(m_form->ComboBox1->count(), 2);
+        QCOMPARE(m_banc->form->ComboBox1->count(), 2);
 }
 
 void TestEleves::viderLeNom()
 {
-    QCOMPARE(m_form->Edit2->text(), QStringLiteral("Inscrire nouveau joueur ici."));
-    m_form->Button5->click();
+    QCOMPARE(m_banc->form->Edit2->text(), QStringLiteral("Inscrire nouveau joueur ici."));
+    m_banc->form->Button5->click();
     QCOMPARE(tousLesFichiers(), QStringList{});
-    QTest::mouseDClick(m_form->Edit2, Qt::LeftButton);
-    QCOMPARE(m_form->Edit2->text(), QString());
-    m_form->Edit2->setText(QStringLiteral("Paul"));
-    QTest::mouseDClick(m_form->Edit2, Qt::LeftButton);
-    QCOMPARE(m_form->Edit2->text(), QString());
-    m_form->Button5->click();
+    QTest::mouseDClick(m_banc->form->Edit2, Qt::LeftButton);
+    QCOMPARE(m_banc->form->Edit2->text(), QString());
+    m_banc->form->Edit2->setText(QStringLiteral("Paul"));
+    QTest::mouseDClick(m_banc->form->Edit2, Qt::LeftButton);
+    QCOMPARE(m_banc->form->Edit2->text(), QString());
+    m_banc->form->Button5->click();
     QCOMPARE(tousLesFichiers(), QStringList{});
 }
 
@@ -281,20 +261,20 @@ void TestEleves::inscriptionRatee()
         SAUTER_SI_INDISPONIBLE(*p);
     }
     inscrire(nom);
-    QCOMPARE(m_boites->erreurs().size(), 1);
-    QVERIFY2(m_boites->erreurs().constFirst().contains(nom), qPrintable(m_boites->erreurs().constFirst()));
+    QCOMPARE(m_banc->boites.erreurs().size(), 1);
+    QVERIFY2(m_banc->boites.erreurs().constFirst().contains(nom), qPrintable(m_banc->boites.erreurs().constFirst()));
     if (p)
         p->lever();
     QCOMPARE(tousLesFichiers(), avant);
-    QCOMPARE(items(m_form->ComboBox1), QStringList{QStringLiteral("Zoé")});
+    QCOMPARE(itemsDe(m_banc->form->ComboBox1), QStringList{QStringLiteral("Zoé")});
     if (!p)
         return;
     QDir().rmdir(param + QStringLiteral("Paul.param/dedans"));
     QDir().rmdir(param + QStringLiteral("Paul.param"));
     inscrire(nom);
-    QCOMPARE(m_boites->erreurs().size(), 1);
+    QCOMPARE(m_banc->boites.erreurs().size(), 1);
     QCOMPARE(octetsDe(param + QStringLiteral("Paul.param")), parametresNeufs);
-    QCOMPARE(m_form->ComboBox1->count(), 2);
+    QCOMPARE(m_banc->form->ComboBox1->count(), 2);
 }
 
 void TestEleves::choisir_data()
@@ -318,23 +298,24 @@ void TestEleves::choisir()
     QFETCH(bool, charge);
     inscrire(QStringLiteral("Paul"));
     ecrireOctets(eleves + QStringLiteral("sous/Paul"), fichierNeuf);
-    m_form->etat().parametres = EtatJeu::parametresDepart();
-    m_form->Memo1->setPlainText(QStringLiteral("ancien"));
-    m_form->ComboBox1->setEditText(texte);
-    QCOMPARE(m_form->etat().joueur, texte);
-    QVERIFY(m_boites->erreurs().isEmpty());
+    m_banc->form->etat().parametres = EtatJeu::parametresDepart();
+    m_banc->form->Memo1->setPlainText(QStringLiteral("ancien"));
+    m_banc->form->ComboBox1->setEditText(texte);
+    QCOMPARE(m_banc->form->etat().joueur, texte);
+    QVERIFY(m_banc->boites.erreurs().isEmpty());
     if (!charge) {
-        QCOMPARE(m_form->Memo1->toPlainText(), QString());
-        QVERIFY(!m_form->BitBtn1->isEnabled());
-        QCOMPARE(m_form->windowTitle(), QStringLiteral("Compléter des suites numériques."));
-        QCOMPARE(m_form->etat().parametres, EtatJeu::parametresDepart());
+        QCOMPARE(m_banc->form->Memo1->toPlainText(), QString());
+        QVERIFY(!m_banc->form->BitBtn1->isEnabled());
+        QCOMPARE(m_banc->form->windowTitle(), QStringLiteral("Compléter des suites numériques."));
+        QCOMPARE(m_banc->form->etat().parametres, EtatJeu::parametresDepart());
         return;
     }
-    QCOMPARE(m_form->Memo1->toPlainText(), QStringLiteral("Tes résultats :"));
-    QVERIFY(m_form->BitBtn1->isEnabled());
-    QCOMPARE(m_form->windowTitle(), QStringLiteral(" Compléter des suites de nombres. Tu es Paul et tu joues au niveau 1."));
-    QCOMPARE(m_form->etat().niveau, 1);
-    QCOMPARE(m_form->etat().parametres, fichierParam::nouvelEleve());
+    QCOMPARE(m_banc->form->Memo1->toPlainText(), QStringLiteral("Tes résultats :"));
+    QVERIFY(m_banc->form->BitBtn1->isEnabled());
+    QCOMPARE(m_banc->form->windowTitle(),
+             QStringLiteral(" Compléter des suites de nombres. Tu es Paul et tu joues au niveau 1."));
+    QCOMPARE(m_banc->form->etat().niveau, 1);
+    QCOMPARE(m_banc->form->etat().parametres, fichierParam::nouvelEleve());
 }
 
 // Each key reloads; while the text is not a whole name the history is empty
@@ -343,23 +324,23 @@ void TestEleves::taperLeNom()
 {
     inscrire(QStringLiteral("Paul"));
     ecrireOctets(eleves + QStringLiteral("Paul"), "*_*\r\n3\r\nTes r\xc3\xa9sultats :\r\nligne\r\n");
-    QLineEdit *saisie = m_form->ComboBox1->lineEdit();
+    QLineEdit *saisie = m_banc->form->ComboBox1->lineEdit();
     saisie->selectAll();
     QTest::keyClicks(saisie, QStringLiteral("Pau"));
-    QCOMPARE(m_form->etat().joueur, QStringLiteral("Pau"));
-    QVERIFY(!m_form->BitBtn1->isEnabled());
+    QCOMPARE(m_banc->form->etat().joueur, QStringLiteral("Pau"));
+    QVERIFY(!m_banc->form->BitBtn1->isEnabled());
     QTest::keyClicks(saisie, QStringLiteral("L"));
-    QCOMPARE(m_form->etat().joueur, QStringLiteral("PauL"));
+    QCOMPARE(m_banc->form->etat().joueur, QStringLiteral("PauL"));
     QTest::keyClick(saisie, Qt::Key_Backspace);
     QTest::keyClicks(saisie, QStringLiteral("l"));
-    QCOMPARE(m_form->etat().joueur, QStringLiteral("Paul"));
-    QCOMPARE(m_form->etat().niveau, 3);
-    QCOMPARE(m_form->Memo1->toPlainText(), QStringLiteral("Tes résultats :\nligne"));
-    QVERIFY(m_form->BitBtn1->isEnabled());
+    QCOMPARE(m_banc->form->etat().joueur, QStringLiteral("Paul"));
+    QCOMPARE(m_banc->form->etat().niveau, 3);
+    QCOMPARE(m_banc->form->Memo1->toPlainText(), QStringLiteral("Tes résultats :\nligne"));
+    QVERIFY(m_banc->form->BitBtn1->isEnabled());
     QTest::keyClick(saisie, Qt::Key_Backspace);
-    QCOMPARE(m_form->Memo1->toPlainText(), QString());
-    QVERIFY(m_form->BitBtn1->isEnabled());
-    QCOMPARE(items(m_form->ComboBox1), QStringList{QStringLiteral("Paul")});
+    QCOMPARE(m_banc->form->Memo1->toPlainText(), QString());
+    QVERIFY(m_banc->form->BitBtn1->isEnabled());
+    QCOMPARE(itemsDe(m_banc->form->ComboBox1), QStringList{QStringLiteral("Paul")});
 }
 
 void TestEleves::fichierIllisible_data()
@@ -378,33 +359,33 @@ void TestEleves::fichierIllisible()
     inscrire(QStringLiteral("Paul"));
     ecrireOctets(eleves + QStringLiteral("Paul"), "*_*\r\n3\r\nTes r\xc3\xa9sultats :\r\n");
     ecrireOctets(eleves + QStringLiteral("Abîmé"), octets);
-    m_form->Toutdebut();
+    m_banc->form->Toutdebut();
     choisir(QStringLiteral("Paul"));
-    const QString legende = m_form->windowTitle();
-    m_form->etat().parametres[0] = QStringLiteral("oui");
+    const QString legende = m_banc->form->windowTitle();
+    m_banc->form->etat().parametres[0] = QStringLiteral("oui");
     ecrireOctets(param + QStringLiteral("Abîmé.param"), "non\r\n");
 
     choisir(QStringLiteral("Abîmé"));
-    QCOMPARE(m_boites->erreurs().size(), 1);
-    QVERIFY2(m_boites->erreurs().constFirst().contains(QDir::toNativeSeparators(eleves + QStringLiteral("Abîmé"))),
-             qPrintable(m_boites->erreurs().constFirst()));
-    QCOMPARE(m_form->etat().joueur, QStringLiteral("null"));
-    QVERIFY(!m_form->BitBtn1->isEnabled());
-    QCOMPARE(m_form->Memo1->toPlainText(), QString());
-    QCOMPARE(m_form->etat().niveau, 3);
-    QCOMPARE(m_form->windowTitle(), legende);
-    QCOMPARE(m_form->etat().parametres[0], QStringLiteral("oui"));
+    QCOMPARE(m_banc->boites.erreurs().size(), 1);
+    const QString erreur = m_banc->boites.erreurs().constFirst();
+    QVERIFY2(erreur.contains(QDir::toNativeSeparators(eleves + QStringLiteral("Abîmé"))), qPrintable(erreur));
+    QCOMPARE(m_banc->form->etat().joueur, QStringLiteral("null"));
+    QVERIFY(!m_banc->form->BitBtn1->isEnabled());
+    QCOMPARE(m_banc->form->Memo1->toPlainText(), QString());
+    QCOMPARE(m_banc->form->etat().niveau, 3);
+    QCOMPARE(m_banc->form->windowTitle(), legende);
+    QCOMPARE(m_banc->form->etat().parametres[0], QStringLiteral("oui"));
 
     // A game that was under way, or one started by "Changer de joueur"
     // enabling "Jouer", records nothing into the damaged file.
-    m_form->etat().points = 12;
-    m_form->etat().enregistre = 0;
-    m_form->sauveResultat();
-    m_form->etat().points = 5;
-    m_form->etat().enregistre = 0;
-    m_form->FormClose(m_form.get());
+    m_banc->form->etat().points = 12;
+    m_banc->form->etat().enregistre = 0;
+    m_banc->form->sauveResultat();
+    m_banc->form->etat().points = 5;
+    m_banc->form->etat().enregistre = 0;
+    m_banc->form->FormClose(m_banc->form.get());
     QCOMPARE(octetsDe(eleves + QStringLiteral("Abîmé")), octets);
-    QCOMPARE(m_boites->erreurs().size(), 1);
+    QCOMPARE(m_banc->boites.erreurs().size(), 1);
 }
 
 // During a game: the clock stops, the game so far is recorded, and the start
@@ -413,23 +394,23 @@ void TestEleves::changerDeJoueur()
 {
     inscrire(QStringLiteral("Paul"));
     choisir(QStringLiteral("Paul"));
-    EtatJeu &e = m_form->etat();
+    EtatJeu &e = m_banc->form->etat();
     e.parametres[0] = QStringLiteral("non");
     e.points = 7;
     e.enregistre = 0;
     e.intervalle = 2000;
-    m_form->Entree->hide();
-    m_form->BitBtn1->setEnabled(false);
-    m_form->Timer2->start(100000);
-    m_form->MenuItem6->trigger();
-    QVERIFY(!m_form->Timer2->isActive());
+    m_banc->form->Entree->hide();
+    m_banc->form->BitBtn1->setEnabled(false);
+    m_banc->form->Timer2->start(100000);
+    m_banc->form->MenuItem6->trigger();
+    QVERIFY(!m_banc->form->Timer2->isActive());
     QCOMPARE(fichierTexte::lireLignes(eleves + QStringLiteral("Paul")).size(), 4);
     QCOMPARE(e.points, 0);
     QCOMPARE(e.cumul, 200);
-    QVERIFY(m_form->BitBtn1->isEnabled());
-    QVERIFY(!m_form->Entree->isHidden());
+    QVERIFY(m_banc->form->BitBtn1->isEnabled());
+    QVERIFY(!m_banc->form->Entree->isHidden());
     QCOMPARE(e.joueur, QStringLiteral("Paul"));
-    QVERIFY(m_boites->erreurs().isEmpty());
+    QVERIFY(m_banc->boites.erreurs().isEmpty());
 }
 
 // On the start panel, with no pupil ever chosen: nothing is written, "Jouer"
@@ -438,16 +419,16 @@ void TestEleves::changerDeJoueurSansPartie()
 {
     inscrire(QStringLiteral("Paul"));
     const QStringList avant = tousLesFichiers();
-    m_form->MenuItem6->trigger();
-    QVERIFY(m_form->BitBtn1->isEnabled());
+    m_banc->form->MenuItem6->trigger();
+    QVERIFY(m_banc->form->BitBtn1->isEnabled());
     QCOMPARE(tousLesFichiers(), avant);
     QCOMPARE(octetsDe(eleves + QStringLiteral("Paul")), fichierNeuf);
-    QVERIFY(m_boites->erreurs().isEmpty());
+    QVERIFY(m_banc->boites.erreurs().isEmpty());
 }
 
 void TestEleves::ecran()
 {
-    m_form->DimensionsPour(1280);
+    m_banc->form->DimensionsPour(1280);
     inscrire(QStringLiteral("Zoé"));
     inscrire(QStringLiteral("Paul"));
     ecrireOctets(eleves + QStringLiteral("Paul"),
@@ -457,8 +438,8 @@ void TestEleves::ecran()
                  "16/12/2024 -> Niveau 5 (C) 0 \xc3\xa0 99 : 6 point(s).\r\n"
                  "17/12/2024 ->  Suites croissantes -> (+2)  de 0 \xc3\xa0 99 : 5 point(s).\r\n");
     choisir(QStringLiteral("Paul"));
-    enregistrerEcran(m_form.get(), QStringLiteral("eleve-choisi"));
-    QVERIFY(m_form->BitBtn1->isEnabled());
+    enregistrerEcran(m_banc->form.get(), QStringLiteral("eleve-choisi"));
+    QVERIFY(m_banc->form->BitBtn1->isEnabled());
 }
 
 QTEST_MAIN(TestEleves)

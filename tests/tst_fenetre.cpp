@@ -40,25 +40,12 @@ private slots:
     void versEntier();
 
 private:
-    std::unique_ptr<DossierDeTravail> m_dossier;
-    std::unique_ptr<Boites> m_boites;
-    std::unique_ptr<TForm1> m_form;
+    std::unique_ptr<Banc> m_banc;
 };
 
-void TestFenetre::init()
-{
-    m_dossier = std::make_unique<DossierDeTravail>();
-    m_boites = std::make_unique<Boites>();
-    m_form = std::make_unique<TForm1>();
-    m_form->DimensionsPour(1024);
-}
+void TestFenetre::init() { m_banc = std::make_unique<Banc>(); }
 
-void TestFenetre::cleanup()
-{
-    m_form.reset();
-    m_boites.reset();
-    m_dossier.reset();
-}
+void TestFenetre::cleanup() { m_banc.reset(); }
 
 namespace {
 constexpr int defaut = -1; // no designed font: the platform's
@@ -219,7 +206,7 @@ void TestFenetre::controles()
     QFETCH(QColor, encre);
     QFETCH(QColor, fond);
 
-    auto *w = m_form->findChild<QWidget *>(nom);
+    auto *w = m_banc->form->findChild<QWidget *>(nom);
     QVERIFY2(w, qPrintable(nom));
     QCOMPARE(QString::fromLatin1(w->metaObject()->className()), classe);
     if (qobject_cast<QLabel *>(w) && !texte.isEmpty()) {
@@ -269,7 +256,7 @@ void TestFenetre::empilement()
 {
     QFETCH(QString, parent);
     QFETCH(QStringList, ordre);
-    auto *p = m_form->findChild<QWidget *>(parent);
+    auto *p = m_banc->form->findChild<QWidget *>(parent);
     QVERIFY(p);
     // Qt stacks siblings in the order of the children list, the last on top.
     QStringList vus;
@@ -288,7 +275,7 @@ void TestFenetre::menu()
         {QStringLiteral("Différencier"), {QStringLiteral("Paramètres individuels")}},
         {QStringLiteral("Information"), {QStringLiteral("A propos ...")}},
     };
-    const QList<QAction *> menus = m_form->menuBar()->actions();
+    const QList<QAction *> menus = m_banc->form->menuBar()->actions();
     QCOMPARE(menus.size(), attendu.size());
     for (qsizetype i = 0; i < menus.size(); ++i) {
         QCOMPARE(menus.at(i)->text(), attendu.at(i).first);
@@ -299,12 +286,12 @@ void TestFenetre::menu()
         }
         QCOMPARE(items, attendu.at(i).second);
     }
-    QCOMPARE(m_form->MenuItem2->icon().availableSizes().value(0), QSize(60, 60));
+    QCOMPARE(m_banc->form->MenuItem2->icon().availableSizes().value(0), QSize(60, 60));
 }
 
 void TestFenetre::depart()
 {
-    TForm1 &f = *m_form;
+    TForm1 &f = *m_banc->form;
     QCOMPARE(f.windowTitle(), QStringLiteral("Compléter des suites numériques."));
     QCOMPARE(f.centralWidget()->height(), 423);
     QCOMPARE(f.etat().joueur, QStringLiteral("null"));
@@ -319,18 +306,15 @@ void TestFenetre::depart()
 
     // The font chooser lists the installed families in order and shows
     // "Arial", whether or not it was picked.
-    QStringList items;
-    for (int i = 0; i < f.ComboBox5->count(); ++i)
-        items.append(f.ComboBox5->itemText(i));
     QStringList tries = QFontDatabase::families();
     tries.sort(Qt::CaseInsensitive);
-    QCOMPARE(items, tries);
+    QCOMPARE(itemsDe(f.ComboBox5), tries);
     QCOMPARE(f.ComboBox5->currentText(), QStringLiteral("Arial"));
     QCOMPARE(f.etat().police, QStringLiteral("Arial"));
 
     QCOMPARE(f.Image1->pixmap().size(), QSize(126, 126));
     QCOMPARE(f.Image2->pixmap().size(), QSize(160, 80));
-    QVERIFY(m_boites->erreurs().isEmpty());
+    QVERIFY(m_banc->boites.erreurs().isEmpty());
 }
 
 void TestFenetre::dimensions_data()
@@ -348,7 +332,7 @@ void TestFenetre::dimensions()
     QFETCH(int, ecran);
     QFETCH(int, fenetre);
     QFETCH(int, jauge);
-    TForm1 &f = *m_form;
+    TForm1 &f = *m_banc->form;
     f.DimensionsPour(ecran);
     const int extra = fenetre - 1000;
     QCOMPARE(f.width(), fenetre);
@@ -366,7 +350,7 @@ void TestFenetre::dimensions()
 
 void TestFenetre::jouerNiveau()
 {
-    TForm1 &f = *m_form;
+    TForm1 &f = *m_banc->form;
     f.etat().niveau = 9;
     f.etat().cumul = 220;
     f.Timer2->start();
@@ -389,7 +373,7 @@ void TestFenetre::jouerNiveau()
 
 void TestFenetre::jouerParametres()
 {
-    TForm1 &f = *m_form;
+    TForm1 &f = *m_banc->form;
     f.etat().parametres[0] = QStringLiteral("oui");
     f.jouer();
     // Right after start the pupil's own set ticks at the window's 2000 ms.
@@ -406,7 +390,7 @@ void TestFenetre::jouerParametres()
 
 void TestFenetre::reinitialiserPartie()
 {
-    TForm1 &f = *m_form;
+    TForm1 &f = *m_banc->form;
     f.etat().joueur = QStringLiteral("Léa");
     f.etat().niveau = 3;
     f.etat().points = 8;
@@ -428,12 +412,12 @@ void TestFenetre::erreurArreteLeGestionnaire()
     // A step that fails stops its handler there and shows the error box; the
     // program goes on.
     int apres = 0;
-    plateforme::executer(m_form.get(), [&] {
+    plateforme::executer(m_banc->form.get(), [&] {
         plateforme::versEntier(QStringLiteral("douze"));
         ++apres;
     });
     QCOMPARE(apres, 0);
-    QCOMPARE(m_boites->erreurs(), QStringList{QStringLiteral("« douze » n'est pas un nombre entier valide.")});
+    QCOMPARE(m_banc->boites.erreurs(), QStringList{QStringLiteral("« douze » n'est pas un nombre entier valide.")});
 }
 
 void TestFenetre::versEntier_data()

@@ -76,10 +76,10 @@ private:
     void ouvrir();
     void enJeu();
 
-    std::unique_ptr<Banc> m_banc;
+    std::unique_ptr<BancJourFixe> m_banc;
 };
 
-void TestParametres::init() { m_banc = std::make_unique<Banc>(); }
+void TestParametres::init() { m_banc = std::make_unique<BancJourFixe>(); }
 
 void TestParametres::cleanup() { m_banc.reset(); }
 
@@ -304,7 +304,7 @@ void TestParametres::differencier()
     QFETCH(QStringList, attendu);
     TForm1 &f = *m_banc->form;
     eleveInscrit(f, Paul);
-    ecrireOctets(cheminPaul, (fichier.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8());
+    ecrireOctets(cheminPaul, octetsLignes(fichier));
     f.chargeParametres(Paul);
     ouvrir();
     if (!reglages.isEmpty()) {

@@ -22,10 +22,10 @@ private slots:
     void partieEntiere();
 
 private:
-    std::unique_ptr<Banc> m_banc;
+    std::unique_ptr<BancJourFixe> m_banc;
 };
 
-void TestPartie::init() { m_banc = std::make_unique<Banc>(); }
+void TestPartie::init() { m_banc = std::make_unique<BancJourFixe>(); }
 
 void TestPartie::cleanup() { m_banc.reset(); }
 

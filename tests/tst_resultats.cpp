@@ -3,10 +3,10 @@
 
 #include "app/Unit1.h"
 #include "app/fichierTexte.h"
-#include "outils.h"
 #include "pannes.h"
 #include "pupils/ligneResultat.h"
 #include "pupils/registre.h"
+#include "tst_commandes_outils.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -20,19 +20,10 @@ namespace {
 
 const QString eleves = QStringLiteral("Eleves/VORLAN/");
 const QString paul = QStringLiteral("Eleves/VORLAN/Paul");
-const QDate jour(2024, 12, 14);
 const QString enTete = QStringLiteral("Tes résultats :");
 const QString ancienne = QStringLiteral("13/12/2024 -> Niveau 4 (D) 0 à 99 : 3 point(s).");
 
-QString date() { return QLocale::system().toString(jour, QLocale::ShortFormat); }
-
-QByteArray octetsLignes(const QStringList &lignes)
-{
-    QByteArray o;
-    for (const QString &l : lignes)
-        o += l.toUtf8() + "\r\n";
-    return o;
-}
+QString date() { return QLocale::system().toString(jourFixe, QLocale::ShortFormat); }
 
 } // namespace
 
@@ -60,37 +51,22 @@ private:
     // them) and his file holds a heading and one older line.
     void partie(int niveau, int points);
 
-    std::unique_ptr<DossierDeTravail> m_dossier;
-    std::unique_ptr<Boites> m_boites;
-    std::unique_ptr<TForm1> m_form;
-    ligneResultat::SourceDate m_jour;
+    std::unique_ptr<BancJourFixe> m_banc;
 };
 
-void TestResultats::init()
-{
-    m_dossier = std::make_unique<DossierDeTravail>();
-    m_boites = std::make_unique<Boites>();
-    m_form = std::make_unique<TForm1>();
-    m_jour = ligneResultat::remplacerJour([] { return jour; });
-}
+void TestResultats::init() { m_banc = std::make_unique<BancJourFixe>(); }
 
-void TestResultats::cleanup()
-{
-    ligneResultat::remplacerJour(std::move(m_jour));
-    m_form.reset();
-    m_boites.reset();
-    m_dossier.reset();
-}
+void TestResultats::cleanup() { m_banc.reset(); }
 
 void TestResultats::partie(int niveau, int points)
 {
-    m_form->Edit2->setText(QStringLiteral("Paul"));
-    m_form->Button5->click();
+    m_banc->form->Edit2->setText(QStringLiteral("Paul"));
+    m_banc->form->Button5->click();
     ecrireOctets(paul, octetsLignes({QStringLiteral("*_*"), QString::number(niveau), enTete, ancienne}));
-    m_form->ComboBox1->setCurrentIndex(m_form->ComboBox1->findText(QStringLiteral("Paul")));
-    QCOMPARE(m_form->etat().joueur, QStringLiteral("Paul"));
-    m_form->BitBtn1->setEnabled(false); // as a game set up leaves it
-    EtatJeu &e = m_form->etat();
+    m_banc->form->ComboBox1->setCurrentIndex(m_banc->form->ComboBox1->findText(QStringLiteral("Paul")));
+    QCOMPARE(m_banc->form->etat().joueur, QStringLiteral("Paul"));
+    m_banc->form->BitBtn1->setEnabled(false); // as a game set up leaves it
+    EtatJeu &e = m_banc->form->etat();
     e.sens = niveau % 2 ? QStringLiteral("C") : QStringLiteral("D");
     e.mini = 0;
     e.maxi = 99;
@@ -184,15 +160,15 @@ void TestResultats::sauveResultat()
     QFETCH(int, niveauApres);
     QFETCH(int, cumulApres);
     partie(niveau, points);
-    EtatJeu &e = m_form->etat();
+    EtatJeu &e = m_banc->form->etat();
     e.parametres[0] = mode;
     e.cumul = cumul;
     e.joueur = joueur;
     e.enregistre = enregistre;
     const QByteArray avant = octetsDe(paul);
 
-    m_form->sauveResultat();
-    QVERIFY(m_boites->erreurs().isEmpty());
+    m_banc->form->sauveResultat();
+    QVERIFY(m_banc->boites.erreurs().isEmpty());
     QCOMPARE(e.niveau, niveauApres);
     QCOMPARE(e.cumul, cumulApres);
     QCOMPARE(e.points, 0);
@@ -204,10 +180,10 @@ void TestResultats::sauveResultat()
     }
     const QStringList histoire{enTete, ancienne, nouvelle};
     QCOMPARE(octetsDe(paul), octetsLignes(QStringList{QStringLiteral("*_*"), QString::number(niveauApres)} + histoire));
-    QCOMPARE(m_form->Memo1->toPlainText(), histoire.join(QLatin1Char('\n')));
-    QCOMPARE(m_form->windowTitle(),
+    QCOMPARE(m_banc->form->Memo1->toPlainText(), histoire.join(QLatin1Char('\n')));
+    QCOMPARE(m_banc->form->windowTitle(),
              QStringLiteral(" Compléter des suites de nombres. Tu es Paul et tu joues au niveau %1.").arg(niveauApres));
-    QVERIFY(m_form->BitBtn1->isEnabled());
+    QVERIFY(m_banc->form->BitBtn1->isEnabled());
     QCOMPARE(e.ligne, nouvelle);
 }
 
@@ -234,15 +210,15 @@ void TestResultats::fermeture()
     QFETCH(int, points);
     QFETCH(QString, nouvelle);
     partie(4, points);
-    EtatJeu &e = m_form->etat();
+    EtatJeu &e = m_banc->form->etat();
     e.parametres[0] = mode;
     e.parametres[6] = QStringLiteral("7");
     e.parametres[7] = QStringLiteral("70");
     e.cumul = 150;
     const QByteArray avant = octetsDe(paul);
-    m_form->show();
-    QVERIFY(m_form->close());
-    QVERIFY(m_boites->erreurs().isEmpty());
+    m_banc->form->show();
+    QVERIFY(m_banc->form->close());
+    QVERIFY(m_banc->boites.erreurs().isEmpty());
     QCOMPARE(e.niveau, 4);
     QCOMPARE(e.cumul, 150);
     QCOMPARE(e.points, points);
@@ -257,10 +233,10 @@ void TestResultats::fermeture()
 void TestResultats::fermetureApresLaFin()
 {
     partie(4, 7);
-    m_form->sauveResultat();
+    m_banc->form->sauveResultat();
     const QByteArray apres = octetsDe(paul);
-    m_form->etat().points = 3; // a later "Paramètres individuels" panel let the game go on
-    m_form->FormClose(m_form.get());
+    m_banc->form->etat().points = 3; // a later "Paramètres individuels" panel let the game go on
+    m_banc->form->FormClose(m_banc->form.get());
     QCOMPARE(octetsDe(paul), apres);
     QCOMPARE(fichierTexte::lireLignes(paul).size(), 5);
 }
@@ -270,10 +246,10 @@ void TestResultats::fermetureApresLaFin()
 void TestResultats::memoModifie()
 {
     partie(1, 7);
-    QTextCursor c(m_form->Memo1->document());
+    QTextCursor c(m_banc->form->Memo1->document());
     c.movePosition(QTextCursor::End);
     c.insertText(QStringLiteral("\nMot du maître\u00a0: bravo !\n"));
-    m_form->sauveResultat();
+    m_banc->form->sauveResultat();
     const QStringList histoire{enTete, ancienne, QStringLiteral("Mot du maître\u00a0: bravo !"),
                                date() + QStringLiteral(" -> Niveau 1 (C) 0 à 99 : 7 point(s).")};
     QCOMPARE(octetsDe(paul), octetsLignes(QStringList{QStringLiteral("*_*"), QStringLiteral("1")} + histoire));
@@ -288,9 +264,9 @@ void TestResultats::longHistorique()
     for (int i = 0; i < 10000; ++i)
         lignes.append(QStringLiteral("%1 -> Niveau 1 (C) 0 à 99 : %2 point(s).").arg(i).arg(i % 10));
     fichierTexte::ecrireLignes(paul, lignes);
-    m_form->ComboBox1Change(m_form->ComboBox1);
-    QCOMPARE(m_form->Memo1->blockCount(), 10001);
-    m_form->sauveResultat();
+    m_banc->form->ComboBox1Change(m_banc->form->ComboBox1);
+    QCOMPARE(m_banc->form->Memo1->blockCount(), 10001);
+    m_banc->form->sauveResultat();
     lignes.append(date() + QStringLiteral(" -> Niveau 1 (C) 0 à 99 : 7 point(s)."));
     QCOMPARE(fichierTexte::lireLignes(paul), lignes);
 }
@@ -304,38 +280,38 @@ void TestResultats::echec_data() { lignesDePannes(false); }
 void TestResultats::echec()
 {
     QFETCH(Panne::Sorte, sorte);
-    Panne panne(sorte, m_dossier->chemin(QStringLiteral("Eleves/VORLAN")));
+    Panne panne(sorte, m_banc->dossier.chemin(QStringLiteral("Eleves/VORLAN")));
     SAUTER_SI_INDISPONIBLE(panne);
     partie(4, 12);
     QStringList histoire{enTete, ancienne};
     for (int i = 0; i < 150; ++i)
         histoire.append(QStringLiteral("ligne tapée %1 pour passer la taille permise").arg(i));
-    m_form->Memo1->setPlainText(histoire.join(QLatin1Char('\n')));
-    m_form->etat().cumul = 150;
+    m_banc->form->Memo1->setPlainText(histoire.join(QLatin1Char('\n')));
+    m_banc->form->etat().cumul = 150;
     const QByteArray avant = octetsDe(paul);
 
     panne.declencher(paul);
     SAUTER_SI_INDISPONIBLE(panne);
-    m_form->MenuItem6->trigger();
+    m_banc->form->MenuItem6->trigger();
     panne.lever();
 
-    QCOMPARE(m_boites->erreurs().size(), 1);
-    QVERIFY2(m_boites->erreurs().constFirst().contains(QDir::toNativeSeparators(paul)),
-             qPrintable(m_boites->erreurs().constFirst()));
+    QCOMPARE(m_banc->boites.erreurs().size(), 1);
+    QVERIFY2(m_banc->boites.erreurs().constFirst().contains(QDir::toNativeSeparators(paul)),
+             qPrintable(m_banc->boites.erreurs().constFirst()));
     QCOMPARE(octetsDe(paul), avant);
-    EtatJeu &e = m_form->etat();
+    EtatJeu &e = m_banc->form->etat();
     QCOMPARE(e.niveau, 5);
     QCOMPARE(e.points, 12);
     QCOMPARE(e.cumul, 150);
     QCOMPARE(e.enregistre, 0);
-    QVERIFY(!m_form->BitBtn1->isEnabled());
-    QCOMPARE(m_form->Memo1->toPlainText(), histoire.join(QLatin1Char('\n')));
-    m_form->Toutdebut();
-    QCOMPARE(m_form->ComboBox1->count(), 1);
+    QVERIFY(!m_banc->form->BitBtn1->isEnabled());
+    QCOMPARE(m_banc->form->Memo1->toPlainText(), histoire.join(QLatin1Char('\n')));
+    m_banc->form->Toutdebut();
+    QCOMPARE(m_banc->form->ComboBox1->count(), 1);
 
     // The game is recorded when the window closes.
-    m_form->FormClose(m_form.get());
-    QCOMPARE(m_boites->erreurs().size(), 1);
+    m_banc->form->FormClose(m_banc->form.get());
+    QCOMPARE(m_banc->boites.erreurs().size(), 1);
     histoire.append(date() + QStringLiteral(" -> Niveau 5 ->  Suites croissantes -> (+2)  de 0 à 99 : 12 point(s)."));
     QCOMPARE(fichierTexte::lireLignes(paul), QStringList({QStringLiteral("*_*"), QStringLiteral("5")}) + histoire);
 }
