@@ -20,6 +20,7 @@ private slots:
     void disposition_data();
     void disposition();
     void niveauUn();
+    void clavierDansLaRangee();
     void rangeeProposee_data();
     void rangeeProposee();
     void etiquetteOperateur_data();
@@ -127,6 +128,25 @@ void TestRangeeFenetre::niveauUn()
     QCOMPARE(std::count_if(cases.begin(), cases.end(), estDonnee), 3);
     QVERIFY(!estDonnee(cases.last()));
     QVERIFY(!f().Panel1->isHidden());
+}
+
+void TestRangeeFenetre::clavierDansLaRangee()
+{
+    // "Commencer" hides itself under the pupil's click: the keys that follow
+    // must reach the row, never the font chooser next in the tab order.
+    f().show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f()));
+    f().etat().niveau = 1;
+    f().jouer();
+    f().BitBtn8->setFocus();
+    QTest::mouseClick(f().BitBtn8, Qt::LeftButton);
+    const QList<QLineEdit *> cases = casesDe(f());
+    const auto premiere = std::find_if_not(cases.begin(), cases.end(), estDonnee);
+    QVERIFY(premiere != cases.end());
+    QCOMPARE(f().focusWidget(), *premiere);
+    QTest::keyClicks(f().focusWidget(), QStringLiteral("7"));
+    QCOMPARE((*premiere)->text(), QStringLiteral("7"));
+    QCOMPARE(f().ComboBox5->currentText(), QStringLiteral("Arial"));
 }
 
 void TestRangeeFenetre::rangeeProposee_data()
