@@ -1,6 +1,7 @@
 // The pupil register, the pupil file and the results log, seen from the window.
 #include "app/Unit1.h"
 
+#include "app/commandes.h"
 #include "app/fichierTexte.h"
 #include "app/niveaux.h"
 #include "app/plateforme.h"
@@ -100,11 +101,9 @@ void TForm1::chargeinfos()
 {
     Memo1->clear();
     m_etat.joueur = ComboBox1->currentText();
-    if (!fichierParam::nomSansSeparateur(m_etat.joueur))
+    if (!fichierEleveExiste(m_etat))
         return;
     const QString chemin = fichierEleve::chemin(m_etat.dossierEleves, m_etat.joueur);
-    if (!fichierTexte::fichierExiste(chemin))
-        return;
     fichierEleve::Contenu contenu;
     try {
         contenu = fichierEleve::lire(chemin);
