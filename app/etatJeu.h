@@ -38,8 +38,6 @@ struct EtatJeu
     QString operateur = QStringLiteral("oui");
     int niveau = 1;
     int enregistre = 0;
-    QString dossierEleves = QStringLiteral("Eleves/VORLAN/");
-    QString dossierParam = QStringLiteral("Eleves/VORLAN/Param/");
     QColor couleurJauge; // invalid until the first game starts
     int nbCases = 0;
     QList<int> valeurs;

@@ -1,4 +1,4 @@
-#include "app/Unit1.h"
+#include "app/fenetrePrincipale.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -7,7 +7,7 @@ int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icone.png")));
-    TForm1 Form1;
-    Form1.show();
+    FenetrePrincipale fenetre;
+    fenetre.show();
     return application.exec();
 }

@@ -43,17 +43,27 @@ Recepteur remplacer(Recepteur recepteur)
     return ancien;
 }
 
-void executer(QWidget *parent, const std::function<void()> &gestionnaire)
+void executer(const std::function<void(const QString &)> &signaler, const std::function<void()> &gestionnaire)
 {
     try {
         gestionnaire();
     } catch (const ErreurSuites &e) {
-        erreur(parent, e.texte());
+        signaler(e.texte());
     } catch (const std::exception &e) {
-        erreur(parent, QStringLiteral("Erreur inattendue : %1").arg(QString::fromLocal8Bit(e.what())));
+        signaler(QStringLiteral("Erreur inattendue : %1").arg(QString::fromLocal8Bit(e.what())));
     } catch (...) {
-        erreur(parent, QStringLiteral("Erreur inattendue."));
+        signaler(QStringLiteral("Erreur inattendue."));
     }
+}
+
+void executer(QWidget *parent, const std::function<void()> &gestionnaire)
+{
+    executer([parent](const QString &texte) { erreur(parent, texte); }, gestionnaire);
+}
+
+std::function<void()> garde(QWidget *parent, std::function<void()> gestionnaire)
+{
+    return [parent, g = std::move(gestionnaire)] { executer(parent, g); };
 }
 
 int versEntier(const QString &texte)

@@ -38,6 +38,11 @@ Recepteur remplacer(Recepteur recepteur);
 // Runs one handler. A failing step stops the handler there, the error box says
 // why, and the program goes on: no exception ever reaches Qt's event loop.
 void executer(QWidget *parent, const std::function<void()> &gestionnaire);
+// The handler wrapped in that guard, ready to connect to a signal or an event.
+std::function<void()> garde(QWidget *parent, std::function<void()> gestionnaire);
+// The same guard for what has no window to put a box on: the French text of
+// the failure goes to signaler.
+void executer(const std::function<void(const QString &)> &signaler, const std::function<void()> &gestionnaire);
 
 // Whole number in decimal, as typed or stored; anything else is refused with
 // a French message naming the text.

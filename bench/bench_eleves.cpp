@@ -2,7 +2,7 @@
 // and choosing then recording a pupil with a long history. Both must grow
 // linearly with the number of pupils and of lines.
 
-#include "app/Unit1.h"
+#include "tests/fenetreTest.h"
 #include "app/plateforme.h"
 #include "pupils/registre.h"
 
@@ -42,10 +42,10 @@ QString dossierAvec(int eleves, int lignes)
 }
 
 // The window, shown as the user sees it, in the given working folder.
-std::unique_ptr<TForm1> fenetreDans(const QString &dossier)
+std::unique_ptr<FenetreTest> fenetreDans(const QString &dossier)
 {
     QDir::setCurrent(dossier);
-    auto f = std::make_unique<TForm1>();
+    auto f = std::make_unique<FenetreTest>();
     f->show();
     QApplication::processEvents();
     return f;
@@ -56,7 +56,7 @@ void lister(benchmark::State &etat)
     const int n = int(etat.range(0));
     auto fenetre = fenetreDans(dossierAvec(n, 0));
     for (auto _ : etat) {
-        fenetre->Toutdebut();
+        fenetre->partie().listerEleves();
         QApplication::processEvents();
     }
     if (fenetre->ComboBox1->count() != n)
@@ -99,8 +99,8 @@ void choisirEtEnregistrer(benchmark::State &etat)
         e.points = 7;
         e.enregistre = 0;
         etat.ResumeTiming();
-        fenetre->ComboBox1Change(fenetre->ComboBox1);
-        fenetre->enregistrer(e.joueur, QStringLiteral("14/12/2024 -> Niveau 7 (C) 0 à 99 : 7 point(s)."));
+        fenetre->partie().choisirEleve(fenetre->ComboBox1->currentText());
+        fenetre->partie().enregistrer(e.joueur, QStringLiteral("14/12/2024 -> Niveau 7 (C) 0 à 99 : 7 point(s)."));
         QApplication::processEvents();
     }
     remettre();

@@ -1,7 +1,7 @@
 // A row of 8 boxes made and shown, and checked: both happen between two
 // frames while the pupil plays, so each must stay far below 16 ms.
 
-#include "app/Unit1.h"
+#include "tests/fenetreTest.h"
 #include "app/plateforme.h"
 
 #include <QApplication>
@@ -13,7 +13,7 @@
 namespace {
 
 // Level 13: 8 boxes, step 5, 3 given.
-void preparer(TForm1 &f)
+void preparer(FenetreTest &f)
 {
     f.etat().nbCases = 8;
     f.etat().ecart = 5;
@@ -25,13 +25,13 @@ void preparer(TForm1 &f)
 
 void faireEtMontrer(benchmark::State &etat)
 {
-    TForm1 f;
-    f.hasard().fixer(1);
+    FenetreTest f;
+    f.partie().hasard().fixer(1);
     preparer(f);
     f.show();
     for (auto _ : etat) {
-        f.miseEnPlace(8);
-        f.proposer1();
+        f.partie().preparerRangee(8);
+        f.partie().proposerRangee();
         // Layout and painting of the new boxes.
         QApplication::processEvents();
     }
@@ -39,12 +39,12 @@ void faireEtMontrer(benchmark::State &etat)
 
 void verifier(benchmark::State &etat)
 {
-    TForm1 f;
-    f.hasard().fixer(1);
+    FenetreTest f;
+    f.partie().hasard().fixer(1);
     preparer(f);
     f.show();
-    f.miseEnPlace(8);
-    f.proposer1();
+    f.partie().preparerRangee(8);
+    f.partie().proposerRangee();
     const bool juste = etat.range(0) != 0;
     for (int k = 1; k <= 8; ++k)
         if (!f.caseRangee(k)->isReadOnly())
@@ -52,7 +52,7 @@ void verifier(benchmark::State &etat)
     for (auto _ : etat) {
         // A right row starts the pause, which would refuse the next check.
         f.Timer4->stop();
-        f.verifier();
+        f.verifierRangee();
         QApplication::processEvents();
     }
 }

@@ -33,7 +33,7 @@ QStringList nouveau(const QString &niveauTexte);
 // The lines of a file after one more recorded game.
 QStringList avecResultat(int niveau, const QStringList &historique, const QString &ligneResultat);
 
-// The memo's history lines, each block as it stands (a non-breaking space
+// The history lines as the start panel shows them, each block as it stands (a non-breaking space
 // stays one, which QTextDocument::toPlainText would not keep); an empty last
 // line is no line (the cursor after a final line end makes one).
 QStringList lignesHistorique(const QTextDocument &document);

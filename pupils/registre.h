@@ -7,6 +7,9 @@
 
 namespace registre {
 
+// What the name field shows before a name is typed; never a pupil's name.
+inline const QString inviteInscription = QStringLiteral("Inscrire nouveau joueur ici.");
+
 // Names of the files of the folder, in the order the file system gives them;
 // folders (the parameter folder, the working folder of saves) never count. A
 // folder that cannot be read gives no name.

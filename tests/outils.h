@@ -4,7 +4,7 @@
 // writes into the checkout or waits on a modal box; the bench that puts the
 // window on top of them.
 
-#include "app/Unit1.h"
+#include "fenetreTest.h"
 #include "app/plateforme.h"
 
 #include <QComboBox>
@@ -86,12 +86,12 @@ private:
 // 1024-pixel screen, whatever screen the tests run on.
 struct Banc
 {
-    Banc() { form->DimensionsPour(1024); }
-    TForm1 &f() { return *form; }
+    Banc() { form->ajusterLargeursPour(1024); }
+    FenetreTest &f() { return *form; }
 
     DossierDeTravail dossier;
     Boites boites;
-    std::unique_ptr<TForm1> form = std::make_unique<TForm1>();
+    std::unique_ptr<FenetreTest> form = std::make_unique<FenetreTest>();
 };
 
 // The bytes of a file, or an empty array when it cannot be read.

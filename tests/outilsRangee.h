@@ -2,7 +2,7 @@
 // What the row's test suites share: a window with a fixed random seed, and
 // the boxes of its row as a pupil sees them.
 
-#include "app/Unit1.h"
+#include "fenetreTest.h"
 #include "exercise/caseRangee.h"
 #include "outils.h"
 
@@ -17,10 +17,10 @@ inline const QColor rouge = couleurLcl(0x000000FF);
 // The bench of outils.h, with a window whose draws can be replayed.
 struct FenetreDeTest : Banc
 {
-    explicit FenetreDeTest(quint32 graine = 2024) { form->hasard().fixer(graine); }
+    explicit FenetreDeTest(quint32 graine = 2024) { form->partie().hasard().fixer(graine); }
 };
 
-inline QList<QLineEdit *> casesDe(TForm1 &f)
+inline QList<QLineEdit *> casesDe(FenetreTest &f)
 {
     QList<QLineEdit *> l;
     for (int k = 1; k <= f.etat().nbCases; ++k)
@@ -31,20 +31,20 @@ inline QList<QLineEdit *> casesDe(TForm1 &f)
 inline bool estDonnee(const QLineEdit *c) { return couleurDe(c) == EtatJeu::couleurCase(); }
 
 // The level prepared as "Jouer" does, then started as "Commencer" does.
-inline void commencerNiveau(TForm1 &f, int niveau)
+inline void commencerNiveau(FenetreTest &f, int niveau)
 {
     f.etat().niveau = niveau;
-    f.jouer();
+    f.partie().preparer();
     f.BitBtn8->hide();
     f.etat().enregistre = 0;
-    f.reinitialiser();
+    f.partie().reinitialiser();
     f.Timer2->start();
     f.BitBtn6->show();
-    f.proposer1();
+    f.partie().proposerRangee();
 }
 
 // Types the right number into every blank box.
-inline void repondreJuste(TForm1 &f)
+inline void repondreJuste(FenetreTest &f)
 {
     const QList<QLineEdit *> cases = casesDe(f);
     for (qsizetype k = 0; k < cases.size(); ++k)
@@ -53,8 +53,8 @@ inline void repondreJuste(TForm1 &f)
 }
 
 // The pause after a right row, tick by tick.
-inline void finirPause(TForm1 &f)
+inline void finirPause(FenetreTest &f)
 {
     for (int i = 0; i < 3; ++i)
-        f.Timer4Timer(f.Timer4);
+        f.partie().ticPause();
 }

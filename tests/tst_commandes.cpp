@@ -1,6 +1,6 @@
 // The commands that move between the screens and the levels.
 
-#include "app/Unit1.h"
+#include "fenetreTest.h"
 #include "app/fichierTexte.h"
 #include "pupils/ligneResultat.h"
 #include "tst_commandes_outils.h"
@@ -53,16 +53,16 @@ void TestCommandes::cleanup() { m_banc.reset(); }
 void TestCommandes::enJeu(int niveau)
 {
     eleveInscrit(*m_banc->form, QStringLiteral("Paul"), niveau);
-    m_banc->form->BitBtn1Click(m_banc->form->BitBtn1);
-    m_banc->form->BitBtn8Click(m_banc->form->BitBtn8);
+    m_banc->form->partie().jouer();
+    m_banc->form->partie().commencer();
     QCOMPARE(ecran(*m_banc->form), QStringLiteral("en jeu"));
 }
 
 void TestCommandes::fini()
 {
-    TForm1 &f = *m_banc->form;
+    FenetreTest &f = *m_banc->form;
     while (f.etat().ticsJeu < 100)
-        f.Timer2Timer(f.Timer2);
+        f.partie().ticHorloge();
     QCOMPARE(ecran(f), QStringLiteral("fini"));
     m_banc->boites.vider();
 }
@@ -89,7 +89,7 @@ void TestCommandes::jouer()
     QFETCH(QString, fichier);
     QFETCH(bool, dossier);
     QFETCH(QString, attendu);
-    TForm1 &f = *m_banc->form;
+    FenetreTest &f = *m_banc->form;
     if (dossier)
         QVERIFY(QDir().mkpath(fichier));
     else if (!fichier.isEmpty())
@@ -97,7 +97,7 @@ void TestCommandes::jouer()
     f.etat().joueur = joueur;
     f.BitBtn1->setEnabled(true);
 
-    f.BitBtn1Click(f.BitBtn1);
+    f.partie().jouer();
     QCOMPARE(ecran(f), attendu);
     // Refused silently; a game set up takes "Jouer" away.
     QVERIFY(m_banc->boites.messages().isEmpty());
@@ -106,16 +106,16 @@ void TestCommandes::jouer()
 
 void TestCommandes::commencer()
 {
-    TForm1 &f = *m_banc->form;
+    FenetreTest &f = *m_banc->form;
     eleveInscrit(f, QStringLiteral("Léa"), 9);
     f.etat().cumul = 220;
-    f.BitBtn1Click(f.BitBtn1);
+    f.partie().jouer();
     QCOMPARE(ecran(f), QStringLiteral("prepare"));
     f.etat().enregistre = 1;
     f.etat().points = 4;
     f.etat().ticsJeu = 37;
 
-    f.BitBtn8Click(f.BitBtn8);
+    f.partie().commencer();
     QCOMPARE(ecran(f), QStringLiteral("en jeu"));
     // The clock keeps the interval the game was prepared with, bonus included.
     QCOMPARE(f.Timer2->interval(), 2420);
@@ -145,14 +145,14 @@ void TestCommandes::niveauSurDepart()
 {
     QFETCH(bool, suivant);
     QFETCH(int, niveau);
-    TForm1 &f = *m_banc->form;
+    FenetreTest &f = *m_banc->form;
     eleveInscrit(f, QStringLiteral("Paul"), niveau);
     const QByteArray avant = octetsDe(QStringLiteral("Eleves/VORLAN/Paul"));
 
     if (suivant)
-        f.MenuItem9Click(f.MenuItem9);
+        f.partie().niveauSuivant();
     else
-        f.MenuItem5Click(f.MenuItem5);
+        f.partie().niveauPrecedent();
     QCOMPARE(m_banc->boites.messages(),
              QStringList{QStringLiteral("Il est nécessaire de commencer le jeu\rpour faire cette opération")});
     QCOMPARE(f.etat().niveau, niveau);
@@ -188,15 +188,15 @@ void TestCommandes::changerNiveau()
     QFETCH(QString, ecranAttendu);
     QFETCH(int, cases);
     QFETCH(int, intervalle);
-    TForm1 &f = *m_banc->form;
+    FenetreTest &f = *m_banc->form;
     enJeu(niveau);
     f.etat().ticsJeu = 20;
     f.etat().enregistre = 1;
 
     if (suivant)
-        f.MenuItem9Click(f.MenuItem9);
+        f.partie().niveauSuivant();
     else
-        f.MenuItem5Click(f.MenuItem5);
+        f.partie().niveauPrecedent();
     QCOMPARE(f.etat().niveau, attendu);
     QCOMPARE(ecran(f), ecranAttendu);
     QCOMPARE(f.etat().nbCases, cases);
@@ -227,7 +227,7 @@ void TestCommandes::niveauEnregistre()
     QFETCH(int, points);
     QFETCH(QString, ligne);
     QFETCH(int, niveauApres);
-    TForm1 &f = *m_banc->form;
+    FenetreTest &f = *m_banc->form;
     enJeu(5);
     f.etat().points = points;
 
@@ -260,7 +260,7 @@ void TestCommandes::finDePartie()
     QFETCH(QString, bouton);
     QFETCH(QString, attendu);
     QFETCH(int, terminaisons);
-    TForm1 &f = *m_banc->form;
+    FenetreTest &f = *m_banc->form;
     enJeu(3);
     fini();
     f.Memo1->setPlainText(QStringLiteral("Tes résultats :\nune ligne tapée"));
@@ -277,11 +277,11 @@ void TestCommandes::finDePartie()
 
 void TestCommandes::autreJoueurPuisJouer()
 {
-    TForm1 &f = *m_banc->form;
+    FenetreTest &f = *m_banc->form;
     enJeu(4);
     fini();
-    f.BitBtn3Click(f.BitBtn3);
-    f.BitBtn1Click(f.BitBtn1);
+    f.partie().autreJoueur();
+    f.partie().jouer();
     QCOMPARE(ecran(f), QStringLiteral("prepare"));
     QCOMPARE(f.etat().joueur, QStringLiteral("Paul"));
     QCOMPARE(f.etat().nbCases, 5);
@@ -289,11 +289,11 @@ void TestCommandes::autreJoueurPuisJouer()
 
 void TestCommandes::niveauDerriereLaFin()
 {
-    TForm1 &f = *m_banc->form;
+    FenetreTest &f = *m_banc->form;
     enJeu(12); // 6 boxes
     fini();
     // Prepared behind the end panel, which stays.
-    f.MenuItem9Click(f.MenuItem9);
+    f.partie().niveauSuivant();
     QCOMPARE(f.etat().niveau, 13);
     QVERIFY(!f.Fini->isHidden());
     f.BitBtn2->click();
@@ -306,7 +306,7 @@ void TestCommandes::niveauDerriereLaFin()
 
 void TestCommandes::verifierSansRangee()
 {
-    TForm1 &f = *m_banc->form;
+    FenetreTest &f = *m_banc->form;
     f.BitBtn6->show();
     f.BitBtn6->click();
     QVERIFY(m_banc->boites.erreurs().isEmpty());
@@ -325,7 +325,7 @@ void TestCommandes::quitterMenu()
 {
     QFETCH(int, points);
     QFETCH(int, lignes);
-    TForm1 &f = *m_banc->form;
+    FenetreTest &f = *m_banc->form;
     enJeu(2);
     f.etat().points = points;
     // The file as it stands when the program is told to end.

@@ -3,7 +3,7 @@
 // whole game share: a fixed day, a registered pupil made on disk, and the
 // screen the window shows.
 
-#include "app/Unit1.h"
+#include "fenetreTest.h"
 #include "outils.h"
 #include "pupils/ligneResultat.h"
 
@@ -28,9 +28,9 @@ private:
 
 // A pupil file as registration leaves it, at this level, and the pupil
 // chosen by typing the name into the chooser.
-inline void eleveInscrit(TForm1 &f, const QString &nom, int niveau = 1)
+inline void eleveInscrit(FenetreTest &f, const QString &nom, int niveau = 1)
 {
-    ecrireOctets(f.etat().dossierEleves + nom,
+    ecrireOctets(f.classe().dossierEleves() + nom,
                  "*_*\r\n" + QByteArray::number(niveau) + "\r\nTes r\xC3\xA9sultats :\r\n");
     f.ComboBox1->setEditText(nom);
     QCOMPARE(f.etat().joueur, nom);
@@ -39,7 +39,7 @@ inline void eleveInscrit(TForm1 &f, const QString &nom, int niveau = 1)
 
 // The screens as the panels, the two game buttons and the clock define them;
 // "?" when the window matches none of them.
-inline QString ecran(const TForm1 &f)
+inline QString ecran(const FenetreTest &f)
 {
     const bool entree = !f.Entree->isHidden(), fini = !f.Fini->isHidden();
     const bool commencer = !f.BitBtn8->isHidden(), verifier = !f.BitBtn6->isHidden();
@@ -57,7 +57,7 @@ inline QString ecran(const TForm1 &f)
 
 // Types the number of every blank box of the row, as a pupil does, then
 // presses "Vérifier".
-inline void repondreAuClavier(TForm1 &f)
+inline void repondreAuClavier(FenetreTest &f)
 {
     for (int k = 1; k <= f.etat().nbCases; ++k) {
         QLineEdit *c = f.caseRangee(k);
@@ -69,9 +69,9 @@ inline void repondreAuClavier(TForm1 &f)
 }
 
 // The nine lines of a parameter file, without their ends.
-inline QStringList lignesParam(const TForm1 &f, const QString &nom)
+inline QStringList lignesParam(const FenetreTest &f, const QString &nom)
 {
-    const QByteArray octets = octetsDe(f.etat().dossierParam + nom + QStringLiteral(".param"));
+    const QByteArray octets = octetsDe(f.classe().dossierParam() + nom + QStringLiteral(".param"));
     QStringList lignes = QString::fromUtf8(octets).split(QStringLiteral("\r\n"));
     if (!lignes.isEmpty() && lignes.constLast().isEmpty())
         lignes.removeLast();

@@ -1,7 +1,7 @@
 // Renders the screens to PNG files, to compare them by eye with the design.
 // The files go to $SUITES_ECRANS (the build tree's "ecrans" folder under ctest).
 
-#include "app/Unit1.h"
+#include "fenetreTest.h"
 #include "outils.h"
 
 #include <QDir>
@@ -34,7 +34,7 @@ void TestEcrans::depart_data()
 void TestEcrans::depart()
 {
     QFETCH(int, ecran);
-    m_banc->form->DimensionsPour(ecran);
+    m_banc->form->ajusterLargeursPour(ecran);
     enregistrerEcran(m_banc->form.get(), QStringLiteral("depart-%1").arg(ecran));
     // The designed colours where they belong: window, start panel, memo.
     const QImage image = m_banc->form->centralWidget()->grab().toImage();

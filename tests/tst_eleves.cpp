@@ -1,7 +1,7 @@
 // The register on the start panel: listing, registering, choosing a pupil and
 // coming back with "Changer de joueur".
 
-#include "app/Unit1.h"
+#include "fenetreTest.h"
 #include "app/fichierTexte.h"
 #include "outils.h"
 #include "pannes.h"
@@ -107,7 +107,7 @@ void TestEleves::lister()
     for (const char *f : {"Zoé", "copie.txt", ".cache"})
         ecrireOctets(eleves + QString::fromUtf8(f), fichierNeuf);
     QVERIFY(QDir().mkpath(eleves + QStringLiteral("sous-dossier")));
-    m_banc->form->Toutdebut();
+    m_banc->form->partie().listerEleves();
     QCOMPARE(itemsDe(m_banc->form->ComboBox1), registre::listerEleves(eleves));
     QCOMPARE(m_banc->form->ComboBox1->count(), 4);
     QCOMPARE(m_banc->form->ComboBox1->currentText(), QStringLiteral("Qui joue ?"));
@@ -130,7 +130,7 @@ void TestEleves::restesDeSauvegardes()
         QVERIFY(v.open(QIODevice::ReadWrite));
         QVERIFY(v.setFileTime(QDateTime::currentDateTime().addDays(-1), QFileDevice::FileModificationTime));
     }
-    m_banc->form->Toutdebut();
+    m_banc->form->partie().listerEleves();
     QVERIFY(!QFileInfo::exists(vieux));
     QVERIFY(!QFileInfo::exists(vieuxParam));
     QVERIFY(QFileInfo::exists(jeune));
@@ -359,7 +359,7 @@ void TestEleves::fichierIllisible()
     inscrire(QStringLiteral("Paul"));
     ecrireOctets(eleves + QStringLiteral("Paul"), "*_*\r\n3\r\nTes r\xc3\xa9sultats :\r\n");
     ecrireOctets(eleves + QStringLiteral("Abîmé"), octets);
-    m_banc->form->Toutdebut();
+    m_banc->form->partie().listerEleves();
     choisir(QStringLiteral("Paul"));
     const QString legende = m_banc->form->windowTitle();
     m_banc->form->etat().parametres[0] = QStringLiteral("oui");
@@ -380,10 +380,10 @@ void TestEleves::fichierIllisible()
     // enabling "Jouer", records nothing into the damaged file.
     m_banc->form->etat().points = 12;
     m_banc->form->etat().enregistre = 0;
-    m_banc->form->sauveResultat();
+    m_banc->form->partie().sauverResultat();
     m_banc->form->etat().points = 5;
     m_banc->form->etat().enregistre = 0;
-    m_banc->form->FormClose(m_banc->form.get());
+    m_banc->form->partie().fermer();
     QCOMPARE(octetsDe(eleves + QStringLiteral("Abîmé")), octets);
     QCOMPARE(m_banc->boites.erreurs().size(), 1);
 }
@@ -428,7 +428,7 @@ void TestEleves::changerDeJoueurSansPartie()
 
 void TestEleves::ecran()
 {
-    m_banc->form->DimensionsPour(1280);
+    m_banc->form->ajusterLargeursPour(1280);
     inscrire(QStringLiteral("Zoé"));
     inscrire(QStringLiteral("Paul"));
     ecrireOctets(eleves + QStringLiteral("Paul"),

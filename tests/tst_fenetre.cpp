@@ -1,6 +1,6 @@
 // The window as designed, its start-up and the preparation of a game.
 
-#include "app/Unit1.h"
+#include "fenetreTest.h"
 #include "app/dimensions.h"
 #include "outils.h"
 
@@ -92,12 +92,12 @@ void TestFenetre::controles_data()
     ligne("BitBtn8", "QPushButton", {362, 309, 272, 100}, true, QStringLiteral("Commencer"), 48, false,
           false, noir, aucune);
     ligne("GroupBox1", "QGroupBox", {16, 141, 966, 124}, true, {}, defaut, false, false, aucune, aucune);
-    ligne("Panel1", "QWidget", {7, 0, 945, 95}, true, {}, defaut, false, false, aucune, couleurLcl(0x00370000));
-    ligne("Param", "QWidget", {8, 14, 980, 401}, false, {}, defaut, false, false, aucune,
+    ligne("Panel1", "RangeeCases", {7, 0, 945, 95}, true, {}, defaut, false, false, aucune, couleurLcl(0x00370000));
+    ligne("Param", "PanneauParametres", {8, 14, 980, 401}, false, {}, defaut, false, false, aucune,
           couleurLcl(0x00F72483));
-    ligne("Fini", "QWidget", {336, 17, 296, 393}, false, {}, defaut, false, false, aucune,
+    ligne("Fini", "PanneauFin", {336, 17, 296, 393}, false, {}, defaut, false, false, aucune,
           couleurLcl(0x0000AA30));
-    ligne("Entree", "QWidget", {8, 8, 985, 410}, true, {}, defaut, false, false, aucune, couleurLcl(0x00FFDDDD));
+    ligne("Entree", "EcranAccueil", {8, 8, 985, 410}, true, {}, defaut, false, false, aucune, couleurLcl(0x00FFDDDD));
     // start panel
     ligne("Image1", "QLabel", {8, 6, 127, 127}, true, {}, defaut, false, false, aucune, aucune);
     ligne("ComboBox1", "QComboBox", {42, 152, 288, 50}, true, QStringLiteral("Qui joue ?"), 37, false,
@@ -239,9 +239,11 @@ void TestFenetre::empilement_data()
 {
     QTest::addColumn<QString>("parent");
     QTest::addColumn<QStringList>("ordre");
-    QTest::newRow("jeu") << "Client"
+    // The game screen is the client area's bottom layer, under the three panels.
+    QTest::newRow("client") << "Client" << QStringList{"EcranJeu", "Param", "Fini", "Entree"};
+    QTest::newRow("jeu") << "EcranJeu"
                          << QStringList{"Image2", "gauge", "Label1", "Label12", "Shape3", "Label2", "Label13",
-                                        "ComboBox5", "BitBtn6", "BitBtn8", "GroupBox1", "Param", "Fini", "Entree"};
+                                        "ComboBox5", "BitBtn6", "BitBtn8", "GroupBox1"};
     QTest::newRow("depart") << "Entree"
                             << QStringList{"Image1", "ComboBox1", "Memo1", "BitBtn1", "Edit2", "Button5"};
     QTest::newRow("fin") << "Fini" << QStringList{"BitBtn2", "BitBtn3", "BitBtn4"};
@@ -291,7 +293,7 @@ void TestFenetre::menu()
 
 void TestFenetre::depart()
 {
-    TForm1 &f = *m_banc->form;
+    FenetreTest &f = *m_banc->form;
     QCOMPARE(f.windowTitle(), QStringLiteral("Compléter des suites numériques."));
     QCOMPARE(f.centralWidget()->height(), 423);
     QCOMPARE(f.etat().joueur, QStringLiteral("null"));
@@ -332,8 +334,8 @@ void TestFenetre::dimensions()
     QFETCH(int, ecran);
     QFETCH(int, fenetre);
     QFETCH(int, jauge);
-    TForm1 &f = *m_banc->form;
-    f.DimensionsPour(ecran);
+    FenetreTest &f = *m_banc->form;
+    f.ajusterLargeursPour(ecran);
     const int extra = fenetre - 1000;
     QCOMPARE(f.width(), fenetre);
     QCOMPARE(f.Entree->width(), 985 + extra);
@@ -350,11 +352,11 @@ void TestFenetre::dimensions()
 
 void TestFenetre::jouerNiveau()
 {
-    TForm1 &f = *m_banc->form;
+    FenetreTest &f = *m_banc->form;
     f.etat().niveau = 9;
     f.etat().cumul = 220;
     f.Timer2->start();
-    f.jouer();
+    f.partie().preparer();
     QVERIFY(!f.Timer2->isActive());
     QCOMPARE(f.Timer2->interval(), 2420);
     QCOMPARE(f.etat().nbCases, 6);
@@ -366,38 +368,38 @@ void TestFenetre::jouerNiveau()
     // Above the ladder the level itself is lowered.
     f.etat().niveau = 60;
     f.etat().cumul = 0;
-    f.jouer();
+    f.partie().preparer();
     QCOMPARE(f.etat().niveau, 52);
     QCOMPARE(f.Timer2->interval(), 2800);
 }
 
 void TestFenetre::jouerParametres()
 {
-    TForm1 &f = *m_banc->form;
+    FenetreTest &f = *m_banc->form;
     f.etat().parametres[0] = QStringLiteral("oui");
-    f.jouer();
+    f.partie().preparer();
     // Right after start the pupil's own set ticks at the window's 2000 ms.
     QCOMPARE(f.Timer2->interval(), 2000);
 
     f.etat().parametres[0] = QStringLiteral("non");
     f.etat().niveau = 32;
-    f.jouer();
+    f.partie().preparer();
     QCOMPARE(f.Timer2->interval(), 3200);
     f.etat().parametres[0] = QStringLiteral("oui");
-    f.jouer();
+    f.partie().preparer();
     QCOMPARE(f.Timer2->interval(), 3200);
 }
 
 void TestFenetre::reinitialiserPartie()
 {
-    TForm1 &f = *m_banc->form;
+    FenetreTest &f = *m_banc->form;
     f.etat().joueur = QStringLiteral("Léa");
     f.etat().niveau = 3;
     f.etat().points = 8;
     f.etat().ticsJeu = 40;
     f.etat().cumul = 200;
     f.etat().sens = QStringLiteral("D");
-    f.reinitialiser();
+    f.partie().reinitialiser();
     QCOMPARE(f.windowTitle(),
              QStringLiteral(" Compléter des suites de nombres. Tu es Léa et tu joues au niveau 3."));
     QCOMPARE(f.etat().typeSuite, QStringLiteral(" Suites croissantes ")); // parametres[2] is "C"

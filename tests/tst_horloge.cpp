@@ -23,7 +23,7 @@ private slots:
 
 private:
     std::unique_ptr<FenetreDeTest> m_t;
-    TForm1 &f() { return m_t->f(); }
+    FenetreTest &f() { return m_t->f(); }
 };
 
 void TestHorloge::init() { m_t = std::make_unique<FenetreDeTest>(); }
@@ -37,10 +37,10 @@ const QColor fondJauge = couleurLcl(0x00AA10AA);
 const QColor citron = couleurLcl(0x0000FF00);
 const QColor vertBord = couleurLcl(0x00008000);
 
-QColor pixel(TForm1 &f, int x, int y) { return f.gauge->toile().pixelColor(x, y); }
+QColor pixel(FenetreTest &f, int x, int y) { return f.gauge->toile().pixelColor(x, y); }
 
 // The right-most column of the bar on the middle row, -1 when there is none.
-int finDeBarre(TForm1 &f)
+int finDeBarre(FenetreTest &f)
 {
     for (int x = f.gauge->width() - 1; x >= 0; --x) {
         const QColor c = pixel(f, x, f.gauge->height() / 2);
@@ -74,9 +74,9 @@ void TestHorloge::jauge()
     QFETCH(int, ecran);
     QFETCH(int, tics);
     QFETCH(int, derniere);
-    f().DimensionsPour(ecran);
+    f().ajusterLargeursPour(ecran);
     f().etat().couleurJauge = fondJauge;
-    f().gaugeProgress(tics);
+    f().dessinerProgression(tics);
     const int w = f().gauge->width(), h = f().gauge->height();
     QCOMPARE(f().gauge->toile().size(), QSize(w, h));
     QCOMPARE(finDeBarre(f()), derniere);
@@ -119,16 +119,16 @@ void TestHorloge::points()
 {
     QFETCH(int, ecran);
     QFETCH(int, points);
-    f().DimensionsPour(ecran);
+    f().ajusterLargeursPour(ecran);
     f().etat().couleurJauge = fondJauge;
     f().etat().ticsJeu = 50;
-    f().gaugeProgress(50);
+    f().dessinerProgression(50);
     const QImage sansTexte = f().gauge->toile().copy();
-    f().lescore(points);
+    f().dessinerPoints(points);
     const QImage seul = f().gauge->toile().copy();
     // Drawn over an old score: the gauge is drawn afresh under the figures.
-    f().lescore(888);
-    f().lescore(points);
+    f().dessinerPoints(888);
+    f().dessinerPoints(points);
     const QImage &avecTexte = f().gauge->toile();
     QCOMPARE(avecTexte, seul);
 
@@ -157,10 +157,10 @@ void TestHorloge::pointAussitot()
 {
     commencerNiveau(f(), 1);
     for (int i = 0; i < 30; ++i)
-        f().Timer2Timer(f().Timer2);
+        f().partie().ticHorloge();
     const QImage avant = f().gauge->toile().copy();
     repondreJuste(f());
-    f().verifier();
+    f().verifierRangee();
     QCOMPARE(f().etat().points, 1);
     QVERIFY(f().gauge->toile() != avant);
     QCOMPARE(f().etat().ticsJeu, 30);
@@ -192,10 +192,10 @@ void TestHorloge::partieEntiere()
 
     int justes = 0;
     for (int tic = 1; tic <= 99; ++tic) {
-        f().Timer2Timer(f().Timer2);
+        f().partie().ticHorloge();
         if (tic % 10 == 0) {
             repondreJuste(f());
-            f().verifier();
+            f().verifierRangee();
             finirPause(f());
             ++justes;
         }
@@ -207,9 +207,9 @@ void TestHorloge::partieEntiere()
 
     // A right row just before the end: its pause is running at the 100th tick.
     repondreJuste(f());
-    f().verifier();
+    f().verifierRangee();
     QVERIFY(f().Timer4->isActive());
-    f().Timer2Timer(f().Timer2);
+    f().partie().ticHorloge();
 
     QVERIFY(vu);
     QCOMPARE(m_t->boites.messages(), QStringList{QStringLiteral("C'est fini pour cette fois.")});
@@ -232,7 +232,7 @@ void TestHorloge::ecranDeJeu_data()
 void TestHorloge::ecranDeJeu()
 {
     QFETCH(int, ecran);
-    f().DimensionsPour(ecran);
+    f().ajusterLargeursPour(ecran);
     commencerNiveau(f(), 14);
     // Some answers right, one wrong, one left empty.
     const QList<QLineEdit *> cases = casesDe(f());
@@ -243,10 +243,10 @@ void TestHorloge::ecranDeJeu()
     repondreJuste(f());
     aRemplir.at(1)->setText(aRemplir.at(1)->text() + QLatin1Char('1'));
     aRemplir.last()->clear();
-    f().verifier();
+    f().verifierRangee();
     f().etat().points = 7;
     for (int i = 0; i < 50; ++i)
-        f().Timer2Timer(f().Timer2);
+        f().partie().ticHorloge();
     enregistrerEcran(&f(), QStringLiteral("jeu-%1").arg(ecran));
 
     QCOMPARE(couleurDe(aRemplir.at(0)), vert);

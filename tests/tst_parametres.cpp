@@ -1,7 +1,7 @@
 // The parameter panel: opening, filling, reading back, the range rule and the
 // three ways to close it; and the parameter files behind it.
 
-#include "app/Unit1.h"
+#include "fenetreTest.h"
 #include "app/fichierTexte.h"
 #include "params/fichierParam.h"
 #include "pupils/ligneResultat.h"
@@ -85,24 +85,24 @@ void TestParametres::cleanup() { m_banc.reset(); }
 
 void TestParametres::nouvelEleve(int niveau)
 {
-    TForm1 &f = *m_banc->form;
+    FenetreTest &f = *m_banc->form;
     f.Edit2->setText(Paul);
-    f.Button5Click(f.Button5);
+    f.partie().inscrire(f.Edit2->text());
     QVERIFY(QFileInfo::exists(cheminPaul));
     eleveInscrit(f, Paul, niveau);
 }
 
 void TestParametres::ouvrir()
 {
-    m_banc->form->MenuItem8Click(m_banc->form->MenuItem8);
+    m_banc->form->partie().ouvrirParametres();
     QVERIFY(!m_banc->form->Param->isHidden());
 }
 
 void TestParametres::enJeu()
 {
     nouvelEleve();
-    m_banc->form->BitBtn1Click(m_banc->form->BitBtn1);
-    m_banc->form->BitBtn8Click(m_banc->form->BitBtn8);
+    m_banc->form->partie().jouer();
+    m_banc->form->partie().commencer();
     QCOMPARE(ecran(*m_banc->form), QStringLiteral("en jeu"));
 }
 
@@ -120,7 +120,7 @@ void TestParametres::sansEleve()
 {
     QFETCH(QString, joueur);
     QFETCH(QString, dossier);
-    TForm1 &f = *m_banc->form;
+    FenetreTest &f = *m_banc->form;
     enJeu(); // Paul plays; the chooser then names another text
     ecrireOctets(QStringLiteral("Eleves/Paul"), "*_*\r\n1\r\n");
     if (!dossier.isEmpty())
@@ -135,7 +135,7 @@ void TestParametres::sansEleve()
 
 void TestParametres::panneauPendantLaPartie()
 {
-    TForm1 &f = *m_banc->form;
+    FenetreTest &f = *m_banc->form;
     enJeu();
     f.etat().points = 3;
     f.etat().ticsJeu = 40;
@@ -162,7 +162,7 @@ void TestParametres::panneauPendantLaPartie()
 
     // Its end records nothing more.
     while (f.etat().ticsJeu < 100)
-        f.Timer2Timer(f.Timer2);
+        f.partie().ticHorloge();
     QCOMPARE(ecran(f), QStringLiteral("fini"));
     lignes = fichierTexte::lireLignes(QStringLiteral("Eleves/VORLAN/Paul"));
     QCOMPARE(lignes.size(), 4);
@@ -215,7 +215,7 @@ void TestParametres::affichage()
     QFETCH(QString, de);
     QFETCH(QString, a);
     QFETCH(QString, operateur);
-    TForm1 &f = *m_banc->form;
+    FenetreTest &f = *m_banc->form;
     // Left elsewhere by an earlier opening.
     f.TrackBar1->setValue(7);
     f.TrackBar2->setValue(7);
@@ -225,7 +225,7 @@ void TestParametres::affichage()
     QSignalSpy bouge1(f.TrackBar1, &QSlider::valueChanged);
     QSignalSpy bouge2(f.TrackBar2, &QSlider::valueChanged);
 
-    f.afficherParam();
+    f.partie().afficherParametres();
     QVERIFY(!f.Param->isHidden());
     QCOMPARE(f.ComboBox3->currentIndex(), sens);
     QCOMPARE(f.ComboBox3->currentText(), f.ComboBox3->itemText(sens));
@@ -257,7 +257,7 @@ void TestParametres::lecture()
 {
     QFETCH(QString, texteSens);
     QFETCH(QString, sens);
-    TForm1 &f = *m_banc->form;
+    FenetreTest &f = *m_banc->form;
     f.etat().parametres = {QStringLiteral("x"), QStringLiteral("y"), {}, {}, {}, {}, {}, {}, {}};
     f.ComboBox3->setEditText(texteSens);
     f.ComboBox2->setEditText(QStringLiteral("3"));
@@ -267,7 +267,7 @@ void TestParametres::lecture()
     f.Edit4->setText(QStringLiteral("80"));
     f.ComboBox4->setCurrentIndex(1);
 
-    f.quitterParam();
+    f.partie().prendreChamps(f.parametres()->champs());
     QCOMPARE(QStringList(f.etat().parametres.begin(), f.etat().parametres.end()),
              (QStringList{"x", "y", sens, "3", "7", "50", "12", "80", "non"}));
     QCOMPARE(f.etat().sens, sens);
@@ -302,10 +302,10 @@ void TestParametres::differencier()
     QFETCH(QStringList, fichier);
     QFETCH(QStringList, reglages);
     QFETCH(QStringList, attendu);
-    TForm1 &f = *m_banc->form;
+    FenetreTest &f = *m_banc->form;
     eleveInscrit(f, Paul);
     ecrireOctets(cheminPaul, octetsLignes(fichier));
-    f.chargeParametres(Paul);
+    f.partie().chargerParametres(Paul);
     ouvrir();
     if (!reglages.isEmpty()) {
         f.ComboBox3->setCurrentText(reglages.at(0));
@@ -340,10 +340,10 @@ void TestParametres::differencierEnJeu()
 {
     QFETCH(int, niveau);
     QFETCH(int, cases);
-    TForm1 &f = *m_banc->form;
+    FenetreTest &f = *m_banc->form;
     nouvelEleve(niveau);
-    f.BitBtn1Click(f.BitBtn1);
-    f.BitBtn8Click(f.BitBtn8);
+    f.partie().jouer();
+    f.partie().commencer();
     ouvrir();
     f.TrackBar1->setValue(cases);
     f.BitBtn10->click();
@@ -352,14 +352,14 @@ void TestParametres::differencierEnJeu()
     // The new row alone, of the new size.
     QCOMPARE(f.Panel1->findChildren<QLineEdit *>().size(), cases);
     QVERIFY(f.caseRangee(cases));
-    f.BitBtn8Click(f.BitBtn8);
+    f.partie().commencer();
     QCOMPARE(ecran(f), QStringLiteral("en jeu"));
     QCOMPARE(f.etat().valeurs.size(), cases);
 }
 
 void TestParametres::nePasDifferencier()
 {
-    TForm1 &f = *m_banc->form;
+    FenetreTest &f = *m_banc->form;
     nouvelEleve();
     ouvrir();
     f.BitBtn10->click();
@@ -389,10 +389,10 @@ void TestParametres::apresLaFin()
 {
     QFETCH(QString, bouton);
     QFETCH(int, cases);
-    TForm1 &f = *m_banc->form;
+    FenetreTest &f = *m_banc->form;
     enJeu();
     while (f.etat().ticsJeu < 100)
-        f.Timer2Timer(f.Timer2);
+        f.partie().ticHorloge();
     // The row is gone already; the panel removes it again without failing.
     ouvrir();
     f.TrackBar1->setValue(7);
@@ -422,16 +422,16 @@ void TestParametres::nePasDifferencierSelonEcran()
 {
     QFETCH(QString, avant);
     QFETCH(QString, apres);
-    TForm1 &f = *m_banc->form;
+    FenetreTest &f = *m_banc->form;
     nouvelEleve(3);
     // Paul played with his own set of 8 boxes until now.
     f.etat().parametres = {QStringLiteral("oui"), QStringLiteral("1"), QStringLiteral("C"), QStringLiteral("1"),
                            QStringLiteral("8"), QStringLiteral("60"), QStringLiteral("0"), QStringLiteral("99"),
                            QStringLiteral("oui")};
     if (avant != QLatin1String("depart"))
-        f.BitBtn1Click(f.BitBtn1);
+        f.partie().jouer();
     if (avant == QLatin1String("en jeu"))
-        f.BitBtn8Click(f.BitBtn8);
+        f.partie().commencer();
     QCOMPARE(ecran(f), avant);
     ouvrir();
 
@@ -462,10 +462,10 @@ void TestParametres::neRienChanger()
     QFETCH(QString, avant);
     QFETCH(int, tics);
     QFETCH(QString, apres);
-    TForm1 &f = *m_banc->form;
+    FenetreTest &f = *m_banc->form;
     if (avant == QLatin1String("prepare")) {
         nouvelEleve();
-        f.BitBtn1Click(f.BitBtn1);
+        f.partie().jouer();
     } else {
         enJeu();
     }
@@ -474,7 +474,7 @@ void TestParametres::neRienChanger()
         f.BitBtn6->hide();
         f.Fini->show();
     } else if (avant == QLatin1String("depart")) {
-        f.MenuItem6Click(f.MenuItem6);
+        f.partie().changerJoueur();
     }
     f.etat().ticsJeu = tics;
     QCOMPARE(ecran(f), avant);
@@ -561,20 +561,20 @@ void TestParametres::regle()
     QFETCH(QString, deApres);
     QFETCH(QString, aApres);
     QFETCH(QStringList, messages);
-    TForm1 &f = *m_banc->form;
+    FenetreTest &f = *m_banc->form;
     f.TrackBar1->setValue(cases);
     f.ComboBox2->setEditText(pas);
     f.Edit3->setText(de);
     f.Edit4->setText(a);
 
     if (quitte == QLatin1String("ComboBox2"))
-        f.ComboBox2Exit(f.ComboBox2);
+        f.parametres()->quitterEcart();
     else if (quitte == QLatin1String("Edit3"))
-        f.Edit3Exit(f.Edit3);
+        f.parametres()->quitterDe();
     else if (quitte == QLatin1String("Edit4"))
-        f.Edit4Exit(f.Edit4);
+        f.parametres()->quitterA();
     else
-        f.TrackBar1Exit(f.TrackBar1);
+        f.parametres()->quitterBarreCases();
     QCOMPARE(m_banc->boites.messages(), messages);
     QCOMPARE(f.ComboBox2->currentText(), pasApres);
     QCOMPARE(f.Edit3->text(), deApres);
@@ -583,7 +583,7 @@ void TestParametres::regle()
 
 void TestParametres::sortieParLeFocus()
 {
-    TForm1 &f = *m_banc->form;
+    FenetreTest &f = *m_banc->form;
     nouvelEleve();
     ouvrir();
     f.show();
@@ -622,10 +622,10 @@ void TestParametres::frappe()
     QFETCH(QString, avant);
     QFETCH(QString, tape);
     QFETCH(QString, apres);
-    TForm1 &f = *m_banc->form;
+    FenetreTest &f = *m_banc->form;
     QLineEdit *champ = droite ? f.Edit4 : f.Edit3;
     f.etat().parametres[droite ? 7 : 6] = avant;
-    f.afficherParam();
+    f.partie().afficherParametres();
     champ->end(false);
     for (const QChar c : tape) {
         if (c == QLatin1Char('<'))
@@ -638,7 +638,7 @@ void TestParametres::frappe()
 
 void TestParametres::doubleClic()
 {
-    TForm1 &f = *m_banc->form;
+    FenetreTest &f = *m_banc->form;
     for (QLineEdit *champ : {f.Edit3, f.Edit4}) {
         champ->setText(QStringLiteral("42"));
         QTest::mouseDClick(champ, Qt::LeftButton);
@@ -646,7 +646,7 @@ void TestParametres::doubleClic()
     }
     // Emptied "to" then left: 0, then raised by the rule with its message.
     f.Edit3->setText(QStringLiteral("0"));
-    f.Edit4Exit(f.Edit4);
+    f.parametres()->quitterA();
     QCOMPARE(f.Edit4->text(), QStringLiteral("20"));
     QCOMPARE(m_banc->boites.messages(), QStringList{messageTropPetit.arg(QStringLiteral("0"), QStringLiteral("20"))});
 }
@@ -668,11 +668,11 @@ void TestParametres::barres()
     QFETCH(int, vides);
     QFETCH(QString, label7);
     QFETCH(QString, label6);
-    TForm1 &f = *m_banc->form;
+    FenetreTest &f = *m_banc->form;
     // Start elsewhere, so that every row moves both bars.
     f.etat().parametres[4] = QStringLiteral("6");
     f.etat().parametres[5] = QStringLiteral("60");
-    f.afficherParam();
+    f.partie().afficherParametres();
     f.TrackBar1->setValue(cases);
     f.TrackBar2->setValue(vides);
     QCOMPARE(f.Label7->text(), label7);
@@ -723,12 +723,12 @@ void TestParametres::corrections()
     QFETCH(QStringList, parametres);
     QFETCH(QStringList, corriges);
     QFETCH(QStringList, dits);
-    TForm1 &f = *m_banc->form;
+    FenetreTest &f = *m_banc->form;
     f.etat().joueur = Paul;
     for (int i = 0; i < 9; ++i)
         f.etat().parametres[size_t(i)] = parametres.at(i);
 
-    f.jouer();
+    f.partie().preparer();
     QCOMPARE(QStringList(f.etat().parametres.begin(), f.etat().parametres.end()), corriges);
     QCOMPARE(f.etat().sens, corriges.at(2));
     QCOMPARE(f.etat().ecart, corriges.at(3).toInt());
@@ -746,13 +746,13 @@ void TestParametres::corrections()
     }
     // Told once: the set in force is now playable.
     m_banc->boites.vider();
-    f.differenciation();
+    f.partie().appliquerParametres();
     QVERIFY(m_banc->boites.messages().isEmpty());
 }
 
 void TestParametres::sauvegardeEchouee()
 {
-    TForm1 &f = *m_banc->form;
+    FenetreTest &f = *m_banc->form;
     nouvelEleve();
     const QByteArray avant = octetsDe(cheminPaul);
     // Nothing can be written beside the file.
@@ -774,7 +774,7 @@ void TestParametres::sauvegardeEchouee()
 
 void TestParametres::ecranParam()
 {
-    TForm1 &f = *m_banc->form;
+    FenetreTest &f = *m_banc->form;
     nouvelEleve();
     // Opened from the start panel, the panel shows over it.
     ouvrir();
@@ -787,10 +787,10 @@ void TestParametres::ecranParam()
 
 void TestParametres::creer()
 {
-    TForm1 &f = *m_banc->form;
-    QVERIFY(QDir().mkpath(f.etat().dossierParam));
+    FenetreTest &f = *m_banc->form;
+    QVERIFY(QDir().mkpath(f.classe().dossierParam()));
     ecrireOctets(cheminPaul, "oui\r\nvieux\r\n");
-    f.creerParametres(Paul);
+    f.classe().creerParametres(Paul);
     QCOMPARE(octetsDe(cheminPaul), QByteArray("non\r\n1\r\nC\r\n1\r\n5\r\n40\r\n0\r\n99\r\noui\r\n"));
 }
 
@@ -817,9 +817,9 @@ void TestParametres::charger()
 {
     QFETCH(QByteArray, octets);
     QFETCH(QStringList, attendu);
-    TForm1 &f = *m_banc->form;
+    FenetreTest &f = *m_banc->form;
     ecrireOctets(cheminPaul, octets);
-    f.chargeParametres(Paul);
+    f.partie().chargerParametres(Paul);
     QCOMPARE(QStringList(f.etat().parametres.begin(), f.etat().parametres.end()), attendu);
 }
 
@@ -840,7 +840,7 @@ void TestParametres::chargerRien()
     QFETCH(QString, nom);
     QFETCH(QString, fichier);
     QFETCH(bool, dossier);
-    TForm1 &f = *m_banc->form;
+    FenetreTest &f = *m_banc->form;
     if (dossier)
         QVERIFY(QDir().mkpath(fichier));
     else if (!fichier.isEmpty())
@@ -848,23 +848,23 @@ void TestParametres::chargerRien()
     // The previous pupil's set stays in force, "oui" included.
     f.etat().parametres[0] = QStringLiteral("oui");
     const Parametres avant = f.etat().parametres;
-    f.chargeParametres(nom);
+    f.partie().chargerParametres(nom);
     QVERIFY(f.etat().parametres == avant);
     QVERIFY(m_banc->boites.erreurs().isEmpty());
 }
 
 void TestParametres::allerRetour()
 {
-    TForm1 &f = *m_banc->form;
-    QVERIFY(QDir().mkpath(f.etat().dossierParam));
+    FenetreTest &f = *m_banc->form;
+    QVERIFY(QDir().mkpath(f.classe().dossierParam()));
     const Parametres ecrits{QStringLiteral("oui"), QString(), QStringLiteral("Décroissante ?"),
                             QStringLiteral(" 2 "), QStringLiteral("6"), QStringLiteral("70"),
                             QStringLiteral("10"), QStringLiteral("1094"), QString()};
     f.etat().parametres = ecrits;
-    f.sauverParametres(Paul);
+    f.classe().sauverParametres(Paul, f.etat().parametres);
     QCOMPARE(octetsDe(cheminPaul).count("\r\n"), 9);
     f.etat().parametres = EtatJeu::parametresDepart();
-    f.chargeParametres(Paul);
+    f.partie().chargerParametres(Paul);
     QVERIFY(f.etat().parametres == ecrits);
 }
 

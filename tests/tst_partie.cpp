@@ -2,7 +2,7 @@
 // answered right before the clock runs out, the result in the pupil's file and
 // the next level waiting.
 
-#include "app/Unit1.h"
+#include "fenetreTest.h"
 #include "app/fichierTexte.h"
 #include "tst_commandes_outils.h"
 
@@ -31,9 +31,9 @@ void TestPartie::cleanup() { m_banc.reset(); }
 
 void TestPartie::partieEntiere()
 {
-    TForm1 &f = *m_banc->form;
+    FenetreTest &f = *m_banc->form;
     const QString Zoe = QStringLiteral("Zoé");
-    f.hasard().fixer(2024); // the same rows at every run
+    f.partie().hasard().fixer(2024); // the same rows at every run
 
     // Registered on the start panel, then picked in the list.
     QTest::mouseDClick(f.Edit2, Qt::LeftButton);
@@ -59,9 +59,9 @@ void TestPartie::partieEntiere()
         repondreAuClavier(f);
         QCOMPARE(f.etat().points, points);
         for (int i = 0; i < 3; ++i)
-            f.Timer4Timer(f.Timer4);
+            f.partie().ticPause();
         for (int i = 0; i < 5; ++i)
-            f.Timer2Timer(f.Timer2);
+            f.partie().ticHorloge();
     }
     QCOMPARE(f.etat().ticsJeu, 50);
 
@@ -71,14 +71,14 @@ void TestPartie::partieEntiere()
         QVERIFY(!f.caseRangee(1));
     };
     while (f.etat().ticsJeu < 100)
-        f.Timer2Timer(f.Timer2);
+        f.partie().ticHorloge();
     QCOMPARE(m_banc->boites.messages(), QStringList{QStringLiteral("C'est fini pour cette fois.")});
     QVERIFY(m_banc->boites.erreurs().isEmpty());
     QCOMPARE(ecran(f), QStringLiteral("fini"));
     enregistrerEcran(&f, QStringLiteral("partie-finie"));
 
     // Level 1 passed: recorded under level 1, level 2 to play next.
-    const QStringList lignes = fichierTexte::lireLignes(f.etat().dossierEleves + Zoe);
+    const QStringList lignes = fichierTexte::lireLignes(f.classe().dossierEleves() + Zoe);
     QCOMPARE(lignes.size(), 4);
     QCOMPARE(lignes.at(0), QStringLiteral("*_*"));
     QCOMPARE(lignes.at(1), QStringLiteral("2"));

@@ -40,7 +40,7 @@ private slots:
 
 private:
     std::unique_ptr<FenetreDeTest> m_t;
-    TForm1 &f() { return m_t->f(); }
+    FenetreTest &f() { return m_t->f(); }
 };
 
 void TestRangeeFenetre::init() { m_t = std::make_unique<FenetreDeTest>(); }
@@ -48,10 +48,10 @@ void TestRangeeFenetre::init() { m_t = std::make_unique<FenetreDeTest>(); }
 void TestRangeeFenetre::cleanup() { m_t.reset(); }
 
 namespace {
-void preparer(TForm1 &f, int nbCases)
+void preparer(FenetreTest &f, int nbCases)
 {
     f.etat().nbCases = nbCases;
-    f.miseEnPlace(nbCases);
+    f.partie().preparerRangee(nbCases);
 }
 } // namespace
 
@@ -84,7 +84,7 @@ void TestRangeeFenetre::creation()
         QCOMPARE(c->maxLength(), 3);
         QCOMPARE(c->text(), QString::number(k));
     }
-    QCOMPARE(f().DynEdit, f().caseRangee(nbCases));
+    QCOMPARE(f().jeu()->rangee()->derniereCase(), f().caseRangee(nbCases));
 }
 
 void TestRangeeFenetre::disposition_data()
@@ -100,7 +100,7 @@ void TestRangeeFenetre::disposition()
 {
     QFETCH(int, ecran);
     QFETCH(int, nbCases);
-    f().DimensionsPour(ecran);
+    f().ajusterLargeursPour(ecran);
     preparer(f(), nbCases);
     f().Panel1->show();
     f().Panel1->layout()->activate();
@@ -137,7 +137,7 @@ void TestRangeeFenetre::clavierDansLaRangee()
     f().show();
     QVERIFY(QTest::qWaitForWindowExposed(&f()));
     f().etat().niveau = 1;
-    f().jouer();
+    f().partie().preparer();
     f().BitBtn8->setFocus();
     QTest::mouseClick(f().BitBtn8, Qt::LeftButton);
     const QList<QLineEdit *> cases = casesDe(f());
@@ -191,7 +191,7 @@ void TestRangeeFenetre::rangeeProposee()
         for (QLineEdit *c : cases)
             if (!estDonnee(c))
                 colorer(c, rouge);
-        f().proposer1();
+        f().partie().proposerRangee();
     }
 }
 
@@ -338,13 +338,13 @@ void TestRangeeFenetre::changementDePolice()
     for (QLineEdit *c : casesDe(f()))
         QCOMPARE(c->font().family(), QStringLiteral("Courier"));
     // The next rows keep it, and so does a new row of boxes.
-    f().proposer1();
+    f().partie().proposerRangee();
     QCOMPARE(f().caseRangee(1)->font().family(), QStringLiteral("Courier"));
-    f().effacerCases(5);
+    f().partie().retirerRangee(5);
     // With the row gone only the name is kept.
     f().ComboBox5->setEditText(QStringLiteral("Times"));
     QVERIFY(m_t->boites.erreurs().isEmpty());
-    f().miseEnPlace(5);
+    f().partie().preparerRangee(5);
     QCOMPARE(f().caseRangee(5)->font().family(), QStringLiteral("Times"));
 }
 
@@ -352,11 +352,11 @@ void TestRangeeFenetre::effacer()
 {
     commencerNiveau(f(), 1);
     QVERIFY(!f().BitBtn6->isHidden());
-    f().effacerCases(0);
+    f().partie().retirerRangee(0);
     QCOMPARE(f().Panel1->findChildren<QLineEdit *>().size(), 5);
     QVERIFY(!f().BitBtn6->isHidden());
 
-    f().effacerCases(5);
+    f().partie().retirerRangee(5);
     QVERIFY(f().Panel1->findChildren<QLineEdit *>().isEmpty());
     QVERIFY(!f().caseRangee(1));
     QVERIFY(f().BitBtn6->isHidden());
@@ -364,12 +364,12 @@ void TestRangeeFenetre::effacer()
 
     // Removing it again, and the commands that reach the missing boxes.
     f().BitBtn6->show();
-    f().effacerCases(5);
+    f().partie().retirerRangee(5);
     QVERIFY(f().BitBtn6->isHidden());
     const std::array<int, 4> historique = f().etat().derniers;
-    f().proposer1();
-    f().verifier();
-    f().calibrer(QStringLiteral("CaEdit"));
+    f().partie().proposerRangee();
+    f().verifierRangee();
+    f().jeu()->rangee()->calibrer(QStringLiteral("CaEdit"));
     QCOMPARE(f().etat().derniers, historique);
     QCOMPARE(f().etat().points, 0);
     QVERIFY(m_t->boites.erreurs().isEmpty());
@@ -381,17 +381,17 @@ void TestRangeeFenetre::secondePreparation()
     // prepared while one is there, first smaller, then larger.
     commencerNiveau(f(), 1);
     f().etat().niveau = 13;
-    f().jouer();
+    f().partie().preparer();
     QCOMPARE(f().Panel1->findChildren<QLineEdit *>().size(), 8);
     f().etat().niveau = 1;
-    f().jouer();
+    f().partie().preparer();
     const QList<QLineEdit *> restantes = f().Panel1->findChildren<QLineEdit *>();
     QCOMPARE(restantes.size(), 5);
     for (int k = 1; k <= 5; ++k)
         QCOMPARE(f().Panel1->findChildren<QLineEdit *>(QStringLiteral("CaEdit%1").arg(k)).size(), 1);
     QVERIFY(f().BitBtn6->isHidden());
     QVERIFY(m_t->boites.erreurs().isEmpty());
-    f().proposer1();
+    f().partie().proposerRangee();
     QCOMPARE(std::count_if(restantes.begin(), restantes.end(), estDonnee), 3);
 }
 
@@ -404,7 +404,7 @@ void TestRangeeFenetre::reglagesRefuses()
     // Settings from a hand-made parameter file: the range is too narrow.
     f().etat().maxi = 17;
     f().etat().nbCases = 8;
-    plateforme::executer(&f(), [&] { f().miseEnPlace(8); });
+    plateforme::executer(&f(), [&] { f().partie().preparerRangee(8); });
     QCOMPARE(m_t->boites.erreurs().size(), 1);
     QVERIFY(m_t->boites.erreurs().first().startsWith(
         QStringLiteral("Ces paramètres ne permettent pas de proposer une suite.")));
@@ -414,7 +414,7 @@ void TestRangeeFenetre::reglagesRefuses()
 
     // Refused the same way when a row is asked for.
     f().etat().nbCases = 5;
-    plateforme::executer(&f(), [&] { f().proposer1(); });
+    plateforme::executer(&f(), [&] { f().partie().proposerRangee(); });
     QCOMPARE(m_t->boites.erreurs().size(), 2);
     QCOMPARE(f().etat().derniers, historique);
     const QStringList apres{f().caseRangee(1)->text(), f().caseRangee(2)->text(), f().caseRangee(3)->text()};
@@ -431,8 +431,8 @@ void TestRangeeFenetre::nombresDeQuatreChiffres()
     e.pourcentVides = 60;
     e.mini = 999;
     e.maxi = 1094;
-    f().miseEnPlace(8);
-    f().proposer1();
+    f().partie().preparerRangee(8);
+    f().partie().proposerRangee();
     const QList<QLineEdit *> cases = casesDe(f());
     for (qsizetype k = 0; k < cases.size(); ++k) {
         if (estDonnee(cases.at(k))) {
@@ -442,7 +442,7 @@ void TestRangeeFenetre::nombresDeQuatreChiffres()
             QCOMPARE(cases.at(k)->text(), QString::number(e.valeurs.at(k)));
         }
     }
-    f().verifier();
+    f().verifierRangee();
     QCOMPARE(e.points, 1);
 }
 

@@ -1,10 +1,11 @@
 // The results log: the three forms of a result line, what a recorded game
 // writes into the pupil file, the level step and the bonus, and saves that fail.
 
-#include "app/Unit1.h"
+#include "fenetreTest.h"
 #include "app/fichierTexte.h"
 #include "pannes.h"
 #include "pupils/ligneResultat.h"
+#include "pupils/fichierEleve.h"
 #include "pupils/registre.h"
 #include "tst_commandes_outils.h"
 
@@ -167,7 +168,7 @@ void TestResultats::sauveResultat()
     e.enregistre = enregistre;
     const QByteArray avant = octetsDe(paul);
 
-    m_banc->form->sauveResultat();
+    m_banc->form->partie().sauverResultat();
     QVERIFY(m_banc->boites.erreurs().isEmpty());
     QCOMPARE(e.niveau, niveauApres);
     QCOMPARE(e.cumul, cumulApres);
@@ -233,27 +234,29 @@ void TestResultats::fermeture()
 void TestResultats::fermetureApresLaFin()
 {
     partie(4, 7);
-    m_banc->form->sauveResultat();
+    m_banc->form->partie().sauverResultat();
     const QByteArray apres = octetsDe(paul);
     m_banc->form->etat().points = 3; // a later "Paramètres individuels" panel let the game go on
-    m_banc->form->FormClose(m_banc->form.get());
+    m_banc->form->partie().fermer();
     QCOMPARE(octetsDe(paul), apres);
     QCOMPARE(fichierTexte::lireLignes(paul).size(), 5);
 }
 
-// What is typed into the history is kept at the next recorded game, non-
-// breaking spaces included; a final empty line of the memo is not a line.
+// The history box only shows the file: what is typed into it never reaches
+// the file, and the file's own lines (a hand-edited one with a non-breaking
+// space among them) are all kept at the next recorded game.
 void TestResultats::memoModifie()
 {
     partie(1, 7);
-    QTextCursor c(m_banc->form->Memo1->document());
-    c.movePosition(QTextCursor::End);
-    c.insertText(QStringLiteral("\nMot du maître\u00a0: bravo !\n"));
-    m_banc->form->sauveResultat();
-    const QStringList histoire{enTete, ancienne, QStringLiteral("Mot du maître\u00a0: bravo !"),
+    const QString motDuMaitre = QStringLiteral("Mot du maître\u00a0: bravo !");
+    ecrireOctets(paul, octetsLignes({QStringLiteral("*_*"), QStringLiteral("1"), enTete, ancienne, motDuMaitre}));
+    m_banc->form->Memo1->setPlainText(QStringLiteral("effacé par l'élève"));
+    m_banc->form->partie().sauverResultat();
+    const QStringList histoire{enTete, ancienne, motDuMaitre,
                                date() + QStringLiteral(" -> Niveau 1 (C) 0 à 99 : 7 point(s).")};
     QCOMPARE(octetsDe(paul), octetsLignes(QStringList{QStringLiteral("*_*"), QStringLiteral("1")} + histoire));
     QCOMPARE(fichierTexte::lireLignes(paul).mid(2), histoire);
+    QCOMPARE(fichierEleve::lignesHistorique(*m_banc->form->Memo1->document()), histoire);
 }
 
 // No line of a long history is lost on the way through the memo.
@@ -264,9 +267,9 @@ void TestResultats::longHistorique()
     for (int i = 0; i < 10000; ++i)
         lignes.append(QStringLiteral("%1 -> Niveau 1 (C) 0 à 99 : %2 point(s).").arg(i).arg(i % 10));
     fichierTexte::ecrireLignes(paul, lignes);
-    m_banc->form->ComboBox1Change(m_banc->form->ComboBox1);
+    m_banc->form->partie().choisirEleve(m_banc->form->ComboBox1->currentText());
     QCOMPARE(m_banc->form->Memo1->blockCount(), 10001);
-    m_banc->form->sauveResultat();
+    m_banc->form->partie().sauverResultat();
     lignes.append(date() + QStringLiteral(" -> Niveau 1 (C) 0 à 99 : 7 point(s)."));
     QCOMPARE(fichierTexte::lireLignes(paul), lignes);
 }
@@ -276,7 +279,7 @@ void TestResultats::echec_data() { lignesDePannes(false); }
 // A save that fails shows the error box naming the file and leaves it byte
 // for byte; nothing after the write happens (the level raised before it
 // stays raised), the history stays in the memo, and the next save that
-// works writes it whole.
+// works keeps every line of the file.
 void TestResultats::echec()
 {
     QFETCH(Panne::Sorte, sorte);
@@ -285,8 +288,10 @@ void TestResultats::echec()
     partie(4, 12);
     QStringList histoire{enTete, ancienne};
     for (int i = 0; i < 150; ++i)
-        histoire.append(QStringLiteral("ligne tapée %1 pour passer la taille permise").arg(i));
-    m_banc->form->Memo1->setPlainText(histoire.join(QLatin1Char('\n')));
+        histoire.append(QStringLiteral("ligne ajoutée %1 pour passer la taille permise").arg(i));
+    ecrireOctets(paul, octetsLignes(QStringList{QStringLiteral("*_*"), QStringLiteral("4")} + histoire));
+    m_banc->form->partie().chargerEleve(QStringLiteral("Paul"));
+    m_banc->form->BitBtn1->setEnabled(false);
     m_banc->form->etat().cumul = 150;
     const QByteArray avant = octetsDe(paul);
 
@@ -306,11 +311,11 @@ void TestResultats::echec()
     QCOMPARE(e.enregistre, 0);
     QVERIFY(!m_banc->form->BitBtn1->isEnabled());
     QCOMPARE(m_banc->form->Memo1->toPlainText(), histoire.join(QLatin1Char('\n')));
-    m_banc->form->Toutdebut();
+    m_banc->form->partie().listerEleves();
     QCOMPARE(m_banc->form->ComboBox1->count(), 1);
 
     // The game is recorded when the window closes.
-    m_banc->form->FormClose(m_banc->form.get());
+    m_banc->form->partie().fermer();
     QCOMPARE(m_banc->boites.erreurs().size(), 1);
     histoire.append(date() + QStringLiteral(" -> Niveau 5 ->  Suites croissantes -> (+2)  de 0 à 99 : 12 point(s)."));
     QCOMPARE(fichierTexte::lireLignes(paul), QStringList({QStringLiteral("*_*"), QStringLiteral("5")}) + histoire);

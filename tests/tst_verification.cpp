@@ -25,7 +25,7 @@ private slots:
 
 private:
     std::unique_ptr<FenetreDeTest> m_t;
-    TForm1 &f() { return m_t->f(); }
+    FenetreTest &f() { return m_t->f(); }
 };
 
 void TestVerification::init() { m_t = std::make_unique<FenetreDeTest>(); }
@@ -125,7 +125,7 @@ void TestVerification::reponses()
         case Reponse::PointDerriere: aRemplir.at(i)->setText(juste + QLatin1Char('.')); break;
         }
     }
-    f().verifier();
+    f().verifierRangee();
 
     for (qsizetype i = 0; i < aRemplir.size(); ++i)
         QCOMPARE(couleurDe(aRemplir.at(i)), reponses.at(i) == Reponse::Juste ? vert : rouge);
@@ -145,15 +145,15 @@ void TestVerification::corrigerPuisVerifierEncore()
     QLineEdit *derniere = f().caseRangee(5);
     const QString juste = derniere->text();
     derniere->setText(juste + QLatin1Char('1'));
-    f().verifier();
+    f().verifierRangee();
     QCOMPARE(couleurDe(derniere), rouge);
     QCOMPARE(f().etat().points, 0);
 
     // A double-click empties it, the right number makes the row count.
-    f().dblClicCEdit(derniere);
+    QTest::mouseDClick(derniere, Qt::LeftButton);
     QCOMPARE(couleurDe(derniere), blanc);
     derniere->setText(juste);
-    f().verifier();
+    f().verifierRangee();
     QCOMPARE(couleurDe(derniere), vert);
     QCOMPARE(f().etat().points, 1);
 }
@@ -163,18 +163,18 @@ void TestVerification::pause()
     commencerNiveau(f(), 1);
     const QList<int> premiere = f().etat().valeurs;
     repondreJuste(f());
-    f().verifier();
+    f().verifierRangee();
     QCOMPARE(f().etat().points, 1);
     QVERIFY(f().Timer4->isActive());
     QCOMPARE(f().Timer4->interval(), 300);
 
     // Two ticks: the green row stays on show.
-    f().Timer4Timer(f().Timer4);
-    f().Timer4Timer(f().Timer4);
+    f().partie().ticPause();
+    f().partie().ticPause();
     QCOMPARE(f().etat().valeurs, premiere);
     QCOMPARE(couleurDe(f().caseRangee(5)), vert);
     // The third makes the next row.
-    f().Timer4Timer(f().Timer4);
+    f().partie().ticPause();
     QVERIFY(!f().Timer4->isActive());
     QVERIFY(f().etat().valeurs != premiere);
     QCOMPARE(couleurDe(f().caseRangee(5)), blanc);
@@ -186,20 +186,20 @@ void TestVerification::secondeVerificationPendantLaPause()
 {
     commencerNiveau(f(), 1);
     repondreJuste(f());
-    f().verifier();
-    f().Timer4Timer(f().Timer4);
-    f().Timer4Timer(f().Timer4);
-    f().verifier();
-    f().verifier();
+    f().verifierRangee();
+    f().partie().ticPause();
+    f().partie().ticPause();
+    f().verifierRangee();
+    f().verifierRangee();
     QCOMPARE(f().etat().points, 1);
     // Nor is the next row put off.
     const QList<int> premiere = f().etat().valeurs;
-    f().Timer4Timer(f().Timer4);
+    f().partie().ticPause();
     QVERIFY(f().etat().valeurs != premiere);
 
     // The next row counts again once it is found.
     repondreJuste(f());
-    f().verifier();
+    f().verifierRangee();
     QCOMPARE(f().etat().points, 2);
 }
 
@@ -215,12 +215,12 @@ void TestVerification::pauseAnnuleeAvecLaRangee()
     QFETCH(bool, nouvelleRangee);
     commencerNiveau(f(), 1);
     repondreJuste(f());
-    f().verifier();
-    f().Timer4Timer(f().Timer4);
+    f().verifierRangee();
+    f().partie().ticPause();
     // A level command in the pause removes the row (and may prepare another).
-    f().effacerCases(f().etat().nbCases);
+    f().partie().retirerRangee(f().etat().nbCases);
     if (nouvelleRangee)
-        f().jouer();
+        f().partie().preparer();
     const std::array<int, 4> historique = f().etat().derniers;
     QVERIFY(!f().Timer4->isActive());
     // A tick already on its way changes nothing.

@@ -1,0 +1,59 @@
+#pragma once
+// The game screen: the row of boxes in its frame, "Vérifier" and
+// "Commencer", the operator over its ellipse, the gauge with the points, and
+// the chooser of the boxes' font. It follows the game and hands it what the
+// pupil does.
+
+#include <QWidget>
+
+class LabelDessin;
+class Forme;
+class Partie;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class RangeeCases;
+
+class EcranJeu : public QWidget
+{
+    Q_OBJECT
+
+public:
+    EcranJeu(Partie &partie, QWidget *parent);
+
+    // Widths of the frame, the row panel and the gauge on wide screens.
+    void elargir(int cadre, int rangee, int jauge);
+    // The installed families, sorted, the designed face shown.
+    void listerPolices();
+    void afficherJauge(int tics, int points, const QColor &fond);
+
+    RangeeCases *rangee() const { return m_rangee; }
+    QPushButton *boutonVerifier() const { return m_boutonVerifier; }
+    QPushButton *boutonCommencer() const { return m_boutonCommencer; }
+    QComboBox *choixPolice() const { return m_choixPolice; }
+    LabelDessin *jauge() const { return m_jauge; }
+    QLabel *operateur() const { return m_operateur; }
+    Forme *ellipse() const { return m_ellipse; }
+    QGroupBox *cadreRangee() const { return m_cadreRangee; }
+
+private:
+    void construire();
+    void montrerOperateur(const QString &legende);
+    void verifier();
+
+    Partie &m_partie;
+    QLabel *m_fleche = nullptr;
+    LabelDessin *m_jauge = nullptr;
+    QLabel *m_consigne = nullptr;
+    QLabel *m_duree = nullptr;
+    Forme *m_ellipse = nullptr;
+    QLabel *m_operateur = nullptr;
+    QLabel *m_invitePolice = nullptr;
+    QComboBox *m_choixPolice = nullptr;
+    QPushButton *m_boutonVerifier = nullptr;
+    QPushButton *m_boutonCommencer = nullptr;
+    QGroupBox *m_cadreRangee = nullptr;
+    RangeeCases *m_rangee = nullptr;
+};

@@ -1,0 +1,53 @@
+#pragma once
+// The class folder: the one place that lists, registers, reads and saves the
+// pupils and their parameter sets. Nothing else opens a pupil's file.
+
+#include "app/etatJeu.h"
+#include "pupils/fichierEleve.h"
+#include "pupils/registre.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+class Classe
+{
+public:
+    static inline const QString dossierElevesDefaut = QStringLiteral("Eleves/VORLAN/");
+
+    // The pupils' folder ends with '/'; the parameter folder is its "Param/".
+    explicit Classe(const QString &dossierEleves = dossierElevesDefaut);
+
+    const QString &dossierEleves() const { return m_dossierEleves; }
+    const QString &dossierParam() const { return m_dossierParam; }
+
+    // Makes the folder if needed, clears what interrupted saves left, and
+    // lists the pupils in the order the chooser shows them.
+    QStringList listerEleves() const;
+
+    // A refused name writes nothing; the refusal may carry a message.
+    registre::Refus inscrire(const QString &nom) const;
+
+    // The pupil has a file: a regular file directly in the folder (a name with
+    // a path separator names none).
+    bool aUnFichier(const QString &nom) const;
+
+    // Throws ErreurSuites naming the file when it cannot be read.
+    fichierEleve::Contenu lireEleve(const QString &nom) const;
+
+    // The pupil's file with one more result line after its lines as they are
+    // on disk now, and the level to play next. Throws ErreurSuites; the file
+    // is then untouched.
+    void enregistrerPartie(const QString &nom, int niveau, const QString &ligneResultat) const;
+
+    // The pupil's set, or nothing when the pupil has no parameter file.
+    std::optional<Parametres> lireParametres(const QString &nom) const;
+    void sauverParametres(const QString &nom, const Parametres &parametres) const;
+    // A new pupil's set: the levels.
+    void creerParametres(const QString &nom) const;
+
+private:
+    QString m_dossierEleves;
+    QString m_dossierParam;
+};

@@ -1,0 +1,212 @@
+// Whole games played on the game alone, with no widget and no window: the
+// class folder on disk, the pupil's commands as calls, time as ticks.
+
+#include "app/fichierTexte.h"
+#include "app/niveaux.h"
+#include "app/plateforme.h"
+#include "exercise/partie.h"
+#include "outils.h"
+#include "pupils/classe.h"
+#include "pupils/ligneResultat.h"
+
+#include <QTimer>
+
+namespace {
+
+const QDate jour(2024, 12, 14);
+
+// The game on a fresh class folder, with what it says recorded.
+struct Moteur
+{
+    Moteur()
+    {
+        m_jour = ligneResultat::remplacerJour([] { return jour; });
+        QObject::connect(&partie, &Partie::message, [this](const QString &t) { messages.append(t); });
+        QObject::connect(&partie, &Partie::erreur, [this](const QString &t) { erreurs.append(t); });
+        QObject::connect(&partie, &Partie::legendeChangee, [this](const QString &t) { legende = t; });
+        partie.hasard().fixer(2024);
+        partie.demarrer();
+    }
+    ~Moteur() { ligneResultat::remplacerJour(std::move(m_jour)); }
+
+    // Every box answered with its number, as a pupil who finds the row.
+    void rangeeJuste()
+    {
+        QStringList textes;
+        for (int v : std::as_const(partie.etat().valeurs))
+            textes.append(QString::number(v));
+        partie.verifierRangee(textes);
+        for (int i = 0; i < 3; ++i)
+            partie.ticPause();
+    }
+    void finirPartie()
+    {
+        while (partie.horloge()->isActive())
+            partie.ticHorloge();
+    }
+    QStringList lignes(const QString &nom) { return fichierTexte::lireLignes(classe.dossierEleves() + nom); }
+
+    DossierDeTravail dossier;
+    Classe classe;
+    Partie partie{classe};
+    QStringList messages, erreurs;
+    QString legende;
+
+private:
+    ligneResultat::SourceDate m_jour;
+};
+
+QString date() { return QLocale::system().toString(jour, QLocale::ShortFormat); }
+
+} // namespace
+
+class TestMoteur : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void partieEntiere_data();
+    void partieEntiere();
+    void commandeDeNiveau_data();
+    void commandeDeNiveau();
+    void inscriptionPendantLaPartie();
+    void rangeeCompteUneFois();
+};
+
+void TestMoteur::partieEntiere_data()
+{
+    QTest::addColumn<int>("points");
+    QTest::addColumn<int>("niveauApres");
+    QTest::addColumn<int>("cumulApres");
+    QTest::newRow("10 points: niveau suivant") << 10 << 2 << 0;
+    QTest::newRow("3 points: partie plus lente") << 3 << 1 << 200;
+    QTest::newRow("0 point: rien d'écrit") << 0 << 1 << 0;
+}
+
+// Registered, chosen, played to the last tick: the line in the file, the
+// level to play next and the clock of the next game.
+void TestMoteur::partieEntiere()
+{
+    QFETCH(int, points);
+    QFETCH(int, niveauApres);
+    QFETCH(int, cumulApres);
+    Moteur m;
+    m.partie.inscrire(QStringLiteral("Zoé"));
+    m.partie.choisirEleve(QStringLiteral("Zoé"));
+    QVERIFY(m.partie.jouerPermis());
+    m.partie.jouer();
+    QVERIFY(!m.partie.estMontre(Partie::Element::Depart));
+    QVERIFY(m.partie.estMontre(Partie::Element::Commencer));
+    m.partie.commencer();
+    QVERIFY(m.partie.horloge()->isActive());
+    QCOMPARE(m.partie.horloge()->interval(), ligneNiveau(1)->intervalle);
+    for (int i = 0; i < points; ++i)
+        m.rangeeJuste();
+    QCOMPARE(m.partie.etat().points, points);
+    m.finirPartie();
+
+    QCOMPARE(m.partie.etat().ticsJeu, 100);
+    QCOMPARE(m.messages, QStringList{QStringLiteral("C'est fini pour cette fois.")});
+    QVERIFY(m.partie.estMontre(Partie::Element::Fin));
+    QVERIFY(m.erreurs.isEmpty());
+    QCOMPARE(m.partie.etat().niveau, niveauApres);
+    QCOMPARE(m.partie.etat().cumul, cumulApres);
+    QStringList attendu{QStringLiteral("*_*"), QString::number(niveauApres), QStringLiteral("Tes résultats :")};
+    if (points)
+        attendu.append(date() + QStringLiteral(" -> Niveau 1 (C) 0 à 99 : %1 point(s).").arg(points));
+    QCOMPARE(m.lignes(QStringLiteral("Zoé")), attendu);
+
+    // "Continuer": the next game on the level reached, slower after a weak one.
+    m.partie.continuer();
+    QVERIFY(!m.partie.estMontre(Partie::Element::Fin));
+    QCOMPARE(m.partie.horloge()->interval(), ligneNiveau(niveauApres)->intervalle + cumulApres);
+}
+
+void TestMoteur::commandeDeNiveau_data()
+{
+    QTest::addColumn<bool>("suivant");
+    QTest::addColumn<int>("niveau");
+    QTest::addColumn<int>("niveauApres");
+    QTest::newRow("suivant") << true << 4 << 5;
+    QTest::newRow("précédent") << false << 4 << 3;
+    QTest::newRow("précédent au niveau 1") << false << 1 << 1;
+}
+
+// A level command during a game records it under the new level and prepares
+// that level; at the bottom of the ladder nothing happens.
+void TestMoteur::commandeDeNiveau()
+{
+    QFETCH(bool, suivant);
+    QFETCH(int, niveau);
+    QFETCH(int, niveauApres);
+    Moteur m;
+    m.partie.inscrire(QStringLiteral("Paul"));
+    fichierTexte::ecrireLignes(m.classe.dossierEleves() + QStringLiteral("Paul"),
+                               {QStringLiteral("*_*"), QString::number(niveau), QStringLiteral("Tes résultats :")});
+    m.partie.choisirEleve(QStringLiteral("Paul"));
+    m.partie.jouer();
+    m.partie.commencer();
+    m.rangeeJuste();
+    m.rangeeJuste();
+    suivant ? m.partie.niveauSuivant() : m.partie.niveauPrecedent();
+
+    QCOMPARE(m.partie.etat().niveau, niveauApres);
+    const QStringList lignes = m.lignes(QStringLiteral("Paul"));
+    if (niveauApres == niveau) {
+        QCOMPARE(lignes.size(), 3);
+        QVERIFY(m.partie.horloge()->isActive());
+        return;
+    }
+    QCOMPARE(lignes.size(), 4);
+    QVERIFY2(lignes.constLast().contains(QStringLiteral("Niveau %1 ").arg(niveauApres)), qPrintable(lignes.constLast()));
+    QVERIFY(lignes.constLast().endsWith(QStringLiteral(": 2 point(s).")));
+    // The new level waits for "Commencer".
+    QVERIFY(!m.partie.horloge()->isActive());
+    QVERIFY(m.partie.estMontre(Partie::Element::Commencer));
+    QCOMPARE(m.partie.etat().nbCases, ligneNiveau(niveauApres)->nbCases);
+}
+
+// A pupil registered while another plays leaves the one in play recording
+// every later game in his own file.
+void TestMoteur::inscriptionPendantLaPartie()
+{
+    Moteur m;
+    QStringList listes;
+    QObject::connect(&m.partie, &Partie::elevesListes, [&](const QStringList &l) { listes = l; });
+    m.partie.inscrire(QStringLiteral("Paul"));
+    m.partie.choisirEleve(QStringLiteral("Paul"));
+    m.partie.jouer();
+    m.partie.inscrire(QStringLiteral("Zoé"));
+    QCOMPARE(listes.size(), 2);
+    for (int partie = 1; partie <= 2; ++partie) {
+        m.partie.commencer();
+        m.rangeeJuste();
+        m.finirPartie();
+        m.partie.continuer();
+        QCOMPARE(m.partie.etat().joueur, QStringLiteral("Paul"));
+        QCOMPARE(m.lignes(QStringLiteral("Paul")).size(), 3 + partie);
+    }
+    QCOMPARE(m.lignes(QStringLiteral("Zoé")).size(), 3);
+    QCOMPARE(m.legende, QStringLiteral(" Compléter des suites de nombres. Tu es Paul et tu joues au niveau 1."));
+    QCOMPARE(m.classe.listerEleves().size(), 2);
+}
+
+// The check of a right row during its pause counts nothing more.
+void TestMoteur::rangeeCompteUneFois()
+{
+    Moteur m;
+    m.partie.inscrire(QStringLiteral("Paul"));
+    m.partie.choisirEleve(QStringLiteral("Paul"));
+    m.partie.jouer();
+    m.partie.commencer();
+    QStringList textes;
+    for (int v : std::as_const(m.partie.etat().valeurs))
+        textes.append(QString::number(v));
+    m.partie.verifierRangee(textes);
+    m.partie.verifierRangee(textes);
+    QCOMPARE(m.partie.etat().points, 1);
+    QVERIFY(m.partie.pause()->isActive());
+}
+
+QTEST_GUILESS_MAIN(TestMoteur)
+#include "tst_moteur.moc"
