@@ -3,6 +3,8 @@
 // the names below. It lives as long as the window and is only touched on the
 // GUI thread.
 
+#include "app/emplacementClasse.h"
+
 #include <QColor>
 #include <QList>
 #include <QString>
@@ -38,8 +40,8 @@ struct EtatJeu
     QString operateur = QStringLiteral("oui");
     int niveau = 1;
     int enregistre = 0;
-    QString dossierEleves = QStringLiteral("Eleves/VORLAN/");
-    QString dossierParam = QStringLiteral("Eleves/VORLAN/Param/");
+    QString dossierEleves = emplacementClasse::eleves();
+    QString dossierParam = emplacementClasse::param();
     QColor couleurJauge; // invalid until the first game starts
     int nbCases = 0;
     QList<int> valeurs;
