@@ -153,8 +153,8 @@ QString aide()
 {
     return QStringLiteral(
                "Utilisation : suites [OPTION]...\n"
-               "Compléter des suites numériques : un exercice de suites de nombres pour l'école "
-               "primaire.\n"
+               "Compléter des suites numériques : un exercice de suites de nombres\n"
+               "pour l'école primaire.\n"
                "\n"
                "Options :\n"
                "  --classe DOSSIER        utilise la classe gardée dans DOSSIER (le dossier qui\n"
@@ -166,16 +166,17 @@ QString aide()
                "  -v, --version           affiche la version et quitte\n"
                "\n"
                "Dossier de la classe :\n"
-               "  Sans l'option --classe, suites prend le dossier du réglage %1 s'il est\n"
-               "  donné, sinon le dossier %2 sous le dossier de lancement (depuis le\n"
-               "  menu : %2 dans votre dossier personnel). Le réglage se trouve dans\n"
-               "  %3\n"
-               "  (section [General], une ligne %1=/chemin/du/dossier ; ~ y désigne votre\n"
-               "  dossier personnel).\n"
-               "  Un dossier choisi par l'option ou le réglage doit exister et être accessible\n"
-               "  en écriture ; il est alors indiqué dans le titre de la fenêtre.\n"
+               "  Sans l'option --classe, suites prend le dossier du réglage %1\n"
+               "  s'il est donné, sinon le dossier %2 sous le dossier de lancement\n"
+               "  (depuis le menu : %2 dans votre dossier personnel).\n"
+               "  Le réglage se trouve dans %3 :\n"
+               "  section [General], une ligne %1=/chemin/du/dossier\n"
+               "  (~ y désigne votre dossier personnel).\n"
+               "  Un dossier choisi par l'option ou le réglage doit exister et être\n"
+               "  accessible en écriture ; il est alors indiqué dans le titre de la fenêtre.\n"
                "\n"
-               "Code de sortie : 0 si tout va bien, 2 si une option ou le dossier est incorrect.")
+               "Code de sortie : 0 si tout va bien, 2 si une option ou le dossier est\n"
+               "incorrect.")
         .arg(cleReglage, dossierHabituel(), emplacementReglage());
 }
 
