@@ -25,6 +25,21 @@ foreach(taille 16 22 24 32 48 64 128 256)
 endforeach()
 install(FILES ${paquet}/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
+# The manual page and the package's changelog, compressed as Debian wants them.
+find_program(SUITES_GZIP gzip)
+if(UNIX AND SUITES_GZIP)
+  set(docs ${CMAKE_CURRENT_BINARY_DIR}/docs-paquet)
+  configure_file(${paquet}/suites.1 ${docs}/suites.1 @ONLY)
+  configure_file(${paquet}/changelog ${docs}/changelog COPYONLY)
+  add_custom_command(OUTPUT ${docs}/suites.1.gz ${docs}/changelog.gz
+    COMMAND ${SUITES_GZIP} -9 -n -k -f suites.1 changelog
+    DEPENDS ${docs}/suites.1 ${docs}/changelog
+    WORKING_DIRECTORY ${docs} VERBATIM)
+  add_custom_target(suites_docs ALL DEPENDS ${docs}/suites.1.gz ${docs}/changelog.gz)
+  install(FILES ${docs}/suites.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+  install(FILES ${docs}/changelog.gz DESTINATION ${CMAKE_INSTALL_DOCDIR})
+endif()
+
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME suites)
 set(CPACK_PACKAGE_VENDOR "Équipe Suites")
@@ -60,4 +75,7 @@ if(BUILD_TESTING AND TARGET tst_installation)
     SUITES_CONSTRUCTION="${CMAKE_BINARY_DIR}" SUITES_CMAKE="${CMAKE_COMMAND}"
     SUITES_VERSION="${PROJECT_VERSION}")
   add_dependencies(tst_installation suites)
+  if(TARGET suites_docs)
+    add_dependencies(tst_installation suites_docs)
+  endif()
 endif()

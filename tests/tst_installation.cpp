@@ -77,6 +77,8 @@ QStringList TestInstallation::attendus() const
         QStringLiteral("usr/share/metainfo/") + id + QStringLiteral(".metainfo.xml"),
         QStringLiteral("usr/share/icons/hicolor/scalable/apps/") + id + QStringLiteral(".svg"),
         QStringLiteral("usr/share/doc/suites/copyright"),
+        QStringLiteral("usr/share/doc/suites/changelog.gz"),
+        QStringLiteral("usr/share/man/man1/suites.1.gz"),
     };
     for (int taille : {16, 22, 24, 32, 48, 64, 128, 256})
         l.append(QStringLiteral("usr/share/icons/hicolor/%1x%1/apps/").arg(taille) + id + QStringLiteral(".png"));
