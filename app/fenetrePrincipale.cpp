@@ -2,6 +2,7 @@
 
 #include "app/auteur.h"
 #include "app/dimensions.h"
+#include "app/ligneCommande.h"
 #include "app/miseEnForme.h"
 #include "app/plateforme.h"
 #include "exercise/ecranJeu.h"
@@ -22,7 +23,7 @@ FenetrePrincipale::FenetrePrincipale(const QString &dossierEleves, QWidget *pare
     : QMainWindow(parent), m_classe(dossierEleves), m_partie(m_classe)
 {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Compléter des suites numériques."));
+    legender(QStringLiteral("Compléter des suites numériques."));
     setWindowIcon(QIcon(QStringLiteral(":/icone.png")));
     construireMenu();
     construireEcrans();
@@ -107,8 +108,14 @@ void FenetrePrincipale::relierPartie()
 {
     connect(&m_partie, &Partie::message, this, [this](const QString &t) { plateforme::message(this, t); });
     connect(&m_partie, &Partie::erreur, this, [this](const QString &t) { plateforme::erreur(this, t); });
-    connect(&m_partie, &Partie::legendeChangee, this, &QWidget::setWindowTitle);
+    connect(&m_partie, &Partie::legendeChangee, this, &FenetrePrincipale::legender);
     connect(&m_partie, &Partie::visibiliteChangee, this, &FenetrePrincipale::montrer);
+}
+
+void FenetrePrincipale::legender(const QString &legende)
+{
+    // A class kept elsewhere than usual is named, so nobody records into the wrong one.
+    setWindowTitle(ligneCommande::legendeDossier(legende, m_classe.dossierEleves(), m_classe.parDefaut()));
 }
 
 void FenetrePrincipale::montrer(Partie::Element element, bool montre)

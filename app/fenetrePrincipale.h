@@ -46,6 +46,7 @@ private:
     void relierPartie();
     void ordreTabulation();
     void montrer(Partie::Element element, bool montre);
+    void legender(const QString &legende);
     void aPropos();
 
     Classe m_classe;

@@ -21,6 +21,8 @@ public:
 
     const QString &dossierEleves() const { return m_dossierEleves; }
     const QString &dossierParam() const { return m_dossierParam; }
+    // The folder below the working directory where classes have always been kept.
+    bool parDefaut() const { return m_dossierEleves == dossierElevesDefaut; }
 
     // Makes the folder if needed, clears what interrupted saves left, and
     // lists the pupils in the order the chooser shows them.

@@ -1,0 +1,57 @@
+#pragma once
+// What the program is asked to do when it starts: the options of its command
+// line and the class-folder setting, read before any window exists, so that
+// --help and --version answer without a display and a wrong folder is refused
+// before a single pupil file is touched.
+
+#include <QString>
+#include <QStringList>
+
+class QTranslator;
+
+namespace ligneCommande {
+
+struct Lancement
+{
+    enum Action { Fenetre, Aide, Version, Exporter, Erreur };
+
+    Action action = Fenetre;
+    // The class folder and its parameter folder, each ending with '/'.
+    QString dossierEleves;
+    QString dossierParam;
+    // True when neither the option nor the setting chose the class folder.
+    bool parDefaut = true;
+    // The CSV file of --exporter, empty otherwise.
+    QString exporter;
+    // What to print: the help or the version on stdout, the error on stderr.
+    QString message;
+    // The exit code for Aide, Version and Erreur.
+    int code = 0;
+};
+
+// The folders below the working directory where classes have always been kept.
+QString dossierHabituel();
+
+// arguments: the command line without the program's name. reglage: the value
+// of the dossierClasse setting, empty when there is none. The option wins over
+// the setting; a folder chosen either way must exist, be a folder and be
+// writable. Reads the file system, nothing else.
+Lancement analyser(const QStringList &arguments, const QString &reglage);
+
+// The setting (organisation "Suites", application "suites", key dossierClasse)
+// and the file or registry key that holds it, as the help names it.
+QString lireReglage();
+QString emplacementReglage();
+
+QString aide();
+QString version();
+
+// The window's caption with the class folder added when it is not the usual
+// one; a caption that already shows it is returned as it is.
+QString legendeDossier(const QString &legende, const QString &dossierEleves, bool parDefaut);
+
+// Loads Qt's own French texts (standard buttons, context menus) from the
+// translations installed with Qt. False when they are not installed.
+bool chargerTraductionQt(QTranslator &traducteur);
+
+} // namespace ligneCommande

@@ -1,0 +1,233 @@
+// What `cmake --install` lays out, as the Debian package carries it: every
+// file in its place and nothing more, the menu entry and the metainfo as the
+// desktop's validators read them, and the installed program answering its
+// command line without a display.
+
+#include <QImage>
+#include <QProcess>
+#include <QSet>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#ifndef SUITES_CONSTRUCTION
+#error "SUITES_CONSTRUCTION, SUITES_CMAKE and SUITES_VERSION come from packaging/paquet.cmake"
+#endif
+
+namespace {
+
+struct Sortie
+{
+    int code = -1;
+    QString sortie;
+    QString erreurs;
+};
+
+Sortie executer(const QString &programme, const QStringList &arguments,
+                const QProcessEnvironment &environnement = QProcessEnvironment::systemEnvironment())
+{
+    QProcess p;
+    p.setProcessEnvironment(environnement);
+    p.start(programme, arguments);
+    Sortie s;
+    if (!p.waitForFinished(120000) || p.exitStatus() != QProcess::NormalExit)
+        return s;
+    s.code = p.exitCode();
+    s.sortie = QString::fromUtf8(p.readAllStandardOutput());
+    s.erreurs = QString::fromUtf8(p.readAllStandardError());
+    return s;
+}
+
+const QString id = QStringLiteral("fr.ecole.suites");
+
+} // namespace
+
+class TestInstallation : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void chemins_data();
+    void chemins();
+    void rienDePlus();
+    void icones_data();
+    void icones();
+    void entreeDeMenu();
+    void metainfo();
+    void programme_data();
+    void programme();
+    void reglageLu();
+
+private:
+    QString installe(const QString &relatif) const { return m_racine.filePath(relatif); }
+    QStringList attendus() const;
+    // The installed program run as from a menu with no screen at all: a
+    // window it tried to open would fail at once.
+    Sortie lancerSansEcran(const QStringList &arguments, const QString &configuration) const;
+
+    QTemporaryDir m_racine;
+};
+
+QStringList TestInstallation::attendus() const
+{
+    QStringList l{
+        QStringLiteral("usr/bin/suites"),
+        QStringLiteral("usr/share/applications/") + id + QStringLiteral(".desktop"),
+        QStringLiteral("usr/share/metainfo/") + id + QStringLiteral(".metainfo.xml"),
+        QStringLiteral("usr/share/icons/hicolor/scalable/apps/") + id + QStringLiteral(".svg"),
+        QStringLiteral("usr/share/doc/suites/copyright"),
+        QStringLiteral("usr/share/doc/suites/changelog.gz"),
+        QStringLiteral("usr/share/man/man1/suites.1.gz"),
+    };
+    for (int taille : {16, 22, 24, 32, 48, 64, 128, 256})
+        l.append(QStringLiteral("usr/share/icons/hicolor/%1x%1/apps/").arg(taille) + id + QStringLiteral(".png"));
+    return l;
+}
+
+void TestInstallation::initTestCase()
+{
+#ifndef Q_OS_LINUX
+    QSKIP("the installed tree checked here is the Debian package's");
+#endif
+    QVERIFY(m_racine.isValid());
+    // As the package is made: prefix /usr below a staging root.
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DESTDIR"), m_racine.path());
+    const Sortie s = executer(QStringLiteral(SUITES_CMAKE),
+                              {QStringLiteral("--install"), QStringLiteral(SUITES_CONSTRUCTION),
+                               QStringLiteral("--prefix"), QStringLiteral("/usr")},
+                              env);
+    QVERIFY2(s.code == 0, qPrintable(s.sortie + s.erreurs));
+}
+
+void TestInstallation::chemins_data()
+{
+    QTest::addColumn<QString>("chemin");
+    for (const QString &c : attendus())
+        QTest::newRow(qPrintable(c)) << c;
+}
+
+void TestInstallation::chemins()
+{
+    QFETCH(QString, chemin);
+    const QFileInfo f(installe(chemin));
+    QVERIFY2(f.isFile(), qPrintable(chemin));
+    QVERIFY(f.size() > 0);
+    if (chemin.startsWith(QStringLiteral("usr/bin/")))
+        QVERIFY(f.isExecutable());
+}
+
+void TestInstallation::rienDePlus()
+{
+    // Neither the core library nor a test program may ride along.
+    QSet<QString> trouves;
+    QDirIterator it(m_racine.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        trouves.insert(QDir(m_racine.path()).relativeFilePath(it.next()));
+    const QStringList l = attendus();
+    const QSet<QString> attendu(l.begin(), l.end());
+    QCOMPARE(trouves - attendu, QSet<QString>());
+}
+
+void TestInstallation::icones_data()
+{
+    QTest::addColumn<int>("taille");
+    for (int taille : {16, 22, 24, 32, 48, 64, 128, 256})
+        QTest::newRow(qPrintable(QString::number(taille))) << taille;
+}
+
+void TestInstallation::icones()
+{
+    // A PNG in the wrong size folder is scaled, blurred, by the menus.
+    QFETCH(int, taille);
+    const QImage image(installe(QStringLiteral("usr/share/icons/hicolor/%1x%1/apps/").arg(taille) + id
+                                + QStringLiteral(".png")));
+    QVERIFY(!image.isNull());
+    QCOMPARE(image.size(), QSize(taille, taille));
+    QVERIFY(image.hasAlphaChannel());
+}
+
+void TestInstallation::entreeDeMenu()
+{
+    const QString valideur = QStandardPaths::findExecutable(QStringLiteral("desktop-file-validate"));
+    if (valideur.isEmpty())
+        QSKIP("desktop-file-validate absent (paquet desktop-file-utils)");
+    const Sortie s = executer(valideur, {installe(QStringLiteral("usr/share/applications/") + id
+                                                  + QStringLiteral(".desktop"))});
+    QVERIFY2(s.code == 0 && s.sortie.isEmpty(), qPrintable(s.sortie + s.erreurs));
+}
+
+void TestInstallation::metainfo()
+{
+    const QString valideur = QStandardPaths::findExecutable(QStringLiteral("appstreamcli"));
+    if (valideur.isEmpty())
+        QSKIP("appstreamcli absent (paquet appstream)");
+    // The tree, not the file alone: the metainfo must find its menu entry and icon.
+    const Sortie s = executer(valideur, {QStringLiteral("validate-tree"), QStringLiteral("--pedantic"),
+                                         QStringLiteral("--no-net"), m_racine.path()});
+    QVERIFY2(s.code == 0, qPrintable(s.sortie + s.erreurs));
+}
+
+Sortie TestInstallation::lancerSansEcran(const QStringList &arguments, const QString &configuration) const
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("DISPLAY"));
+    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("aucun-ecran"));
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), configuration);
+    return executer(installe(QStringLiteral("usr/bin/suites")), arguments, env);
+}
+
+void TestInstallation::programme_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("sortie");
+    QTest::addColumn<QString>("erreurs");
+
+    QTest::newRow("--version") << QStringList{QStringLiteral("--version")} << 0
+                               << QStringLiteral("Suites " SUITES_VERSION "\n") << QString();
+    QTest::newRow("--help") << QStringList{QStringLiteral("--help")} << 0
+                            << QStringLiteral("  --classe DOSSIER") << QString();
+    QTest::newRow("dossier manquant")
+        << QStringList{QStringLiteral("--classe"), QStringLiteral("/dossier/absent")} << 2 << QString()
+        << QStringLiteral("suites : le dossier de classe « /dossier/absent » (option --classe) n'existe pas");
+    QTest::newRow("option inconnue") << QStringList{QStringLiteral("--aide")} << 2 << QString()
+                                     << QStringLiteral("option inconnue « --aide »");
+}
+
+void TestInstallation::programme()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, code);
+    QFETCH(QString, sortie);
+    QFETCH(QString, erreurs);
+
+    QTemporaryDir configuration;
+    const Sortie s = lancerSansEcran(arguments, configuration.path());
+    QVERIFY2(s.code == code, qPrintable(s.sortie + s.erreurs));
+    QVERIFY2(s.sortie.contains(sortie), qPrintable(s.sortie));
+    QVERIFY2(s.erreurs.contains(erreurs), qPrintable(s.erreurs));
+    QCOMPARE(s.sortie.isEmpty(), sortie.isEmpty());
+}
+
+void TestInstallation::reglageLu()
+{
+    // The setting the help documents is the one the program reads.
+    QTemporaryDir configuration;
+    QVERIFY(QDir().mkpath(configuration.filePath(QStringLiteral("Suites"))));
+    QFile f(configuration.filePath(QStringLiteral("Suites/suites.conf")));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("[General]\ndossierClasse=/cle/absente\n");
+    f.close();
+
+    const Sortie s = lancerSansEcran({}, configuration.path());
+    QCOMPARE(s.code, 2);
+    QVERIFY2(s.erreurs.contains(QStringLiteral("« /cle/absente » (réglage dossierClasse dans %1)")
+                                    .arg(f.fileName())),
+             qPrintable(s.erreurs));
+}
+
+QTEST_GUILESS_MAIN(TestInstallation)
+#include "tst_installation.moc"

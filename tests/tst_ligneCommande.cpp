@@ -1,0 +1,260 @@
+// The command line and the class-folder setting, read before any window; the
+// folder the game state starts from; Qt's own texts in French.
+
+#include "app/fenetrePrincipale.h"
+#include "app/plateforme.h"
+#include "app/ligneCommande.h"
+
+#include <QDialogButtonBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTranslator>
+#include <QtTest>
+
+using ligneCommande::Lancement;
+
+class TestLigneCommande : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void analyser_data();
+    void analyser();
+    void exporter_data();
+    void exporter();
+    void legendeDossier_data();
+    void legendeDossier();
+    void fenetreMontreLeDossier();
+    void boutonsQtEnFrancais();
+
+private:
+    QString chemin(const QString &nom) const { return m_racine.filePath(nom); }
+    // False where the system lets us write into a read-only folder anyway
+    // (root, or a system without folder modes).
+    bool lectureSeuleRespectee() const;
+
+    QTemporaryDir m_racine;
+};
+
+void TestLigneCommande::initTestCase()
+{
+    QVERIFY(m_racine.isValid());
+    QVERIFY(QDir().mkpath(chemin(QStringLiteral("classe"))));
+    QVERIFY(QDir().mkpath(chemin(QStringLiteral("lecture"))));
+    QFile fichier(chemin(QStringLiteral("fichier")));
+    QVERIFY(fichier.open(QIODevice::WriteOnly));
+    QVERIFY(QFile::setPermissions(chemin(QStringLiteral("lecture")),
+                                  QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup
+                                      | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther));
+}
+
+void TestLigneCommande::cleanupTestCase()
+{
+    QFile::setPermissions(chemin(QStringLiteral("lecture")),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+bool TestLigneCommande::lectureSeuleRespectee() const
+{
+    QFile essai(chemin(QStringLiteral("lecture/essai")));
+    if (essai.open(QIODevice::WriteOnly)) {
+        essai.remove();
+        return false;
+    }
+    return true;
+}
+
+void TestLigneCommande::analyser_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("reglage");
+    QTest::addColumn<int>("action");
+    QTest::addColumn<QString>("dossierEleves"); // expected, for Fenetre
+    QTest::addColumn<QString>("extrait");       // part of the message
+    QTest::addColumn<int>("code");
+
+    const QString classe = chemin(QStringLiteral("classe"));
+    const QString manquant = chemin(QStringLiteral("absent"));
+    const QString fichier = chemin(QStringLiteral("fichier"));
+    const QString lecture = chemin(QStringLiteral("lecture"));
+    const QString o = QStringLiteral("--classe");
+    const int F = Lancement::Fenetre, E = Lancement::Erreur;
+
+    QTest::newRow("ni option ni réglage: Eleves/VORLAN/ du dossier de lancement")
+        << QStringList{} << QString() << F << QStringLiteral("Eleves/VORLAN/") << QString() << 0;
+    QTest::newRow("réglage fait de blancs: comme sans réglage")
+        << QStringList{} << QStringLiteral("  ") << F << QStringLiteral("Eleves/VORLAN/") << QString() << 0;
+    QTest::newRow("dossier donné") << QStringList{o, classe} << QString() << F << classe + "/" << QString() << 0;
+    QTest::newRow("dossier donné avec =")
+        << QStringList{o + "=" + classe} << QString() << F << classe + "/" << QString() << 0;
+    QTest::newRow("dossier donné avec sa barre finale: une seule barre")
+        << QStringList{o, classe + "/"} << QString() << F << classe + "/" << QString() << 0;
+    QTest::newRow("dossier relatif: rendu absolu")
+        << QStringList{o, QDir::current().relativeFilePath(classe)} << QString() << F << classe + "/"
+        << QString() << 0;
+    QTest::newRow("dossier manquant")
+        << QStringList{o, manquant} << QString() << E << QString()
+        << QStringLiteral("« %1 » (option --classe) n'existe pas").arg(manquant) << 2;
+    QTest::newRow("un fichier au lieu d'un dossier")
+        << QStringList{o, fichier} << QString() << E << QString()
+        << QStringLiteral("« %1 » (option --classe) est un fichier, pas un dossier").arg(fichier) << 2;
+    QTest::newRow("dossier non accessible en écriture")
+        << QStringList{o, lecture} << QString() << E << QString()
+        << QStringLiteral("« %1 » (option --classe) n'est pas accessible en écriture").arg(lecture) << 2;
+    QTest::newRow("--classe sans valeur")
+        << QStringList{o} << QString() << E << QString()
+        << QStringLiteral("l'option --classe attend DOSSIER") << 2;
+    QTest::newRow("--classe= vide") << QStringList{o + "="} << QString() << E << QString()
+                                    << QStringLiteral("l'option --classe attend DOSSIER") << 2;
+    QTest::newRow("--classe suivie d'une autre option: valeur manquante")
+        << QStringList{o, QStringLiteral("--version")} << QString() << E << QString()
+        << QStringLiteral("l'option --classe attend DOSSIER") << 2;
+    QTest::newRow("option inconnue")
+        << QStringList{QStringLiteral("--classes"), classe} << QString() << E << QString()
+        << QStringLiteral("option inconnue « --classes »") << 2;
+    QTest::newRow("argument sans option") << QStringList{classe} << QString() << E << QString()
+                                          << QStringLiteral("argument inattendu") << 2;
+    QTest::newRow("--help") << QStringList{QStringLiteral("--help")} << QString() << int(Lancement::Aide)
+                            << QString() << QStringLiteral("--classe DOSSIER") << 0;
+    QTest::newRow("-h, même après une option")
+        << QStringList{o, classe, QStringLiteral("-h")} << QString() << int(Lancement::Aide) << QString()
+        << QStringLiteral("--exporter FICHIER.csv") << 0;
+    QTest::newRow("--version") << QStringList{QStringLiteral("--version")} << QString()
+                               << int(Lancement::Version) << QString() << QStringLiteral("Suites ") << 0;
+    QTest::newRow("-v") << QStringList{QStringLiteral("-v")} << QString() << int(Lancement::Version)
+                        << QString() << QStringLiteral("Licence GPL-3.0") << 0;
+    QTest::newRow("réglage utilisé sans option")
+        << QStringList{} << classe << F << classe + "/" << QString() << 0;
+    QTest::newRow("~ du réglage: le dossier personnel")
+        << QStringList{} << QStringLiteral("~") << F << QDir::homePath() + "/" << QString() << 0;
+    QTest::newRow("réglage vers un dossier manquant: le message le dit réglage")
+        << QStringList{} << manquant << E << QString()
+        << QStringLiteral("« %1 » (réglage dossierClasse dans %2) n'existe pas")
+               .arg(manquant, ligneCommande::emplacementReglage())
+        << 2;
+    QTest::newRow("l'option l'emporte sur un réglage manquant")
+        << QStringList{o, classe} << manquant << F << classe + "/" << QString() << 0;
+}
+
+void TestLigneCommande::analyser()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, reglage);
+    QFETCH(int, action);
+    QFETCH(QString, dossierEleves);
+    QFETCH(QString, extrait);
+    QFETCH(int, code);
+
+    if (QByteArray(QTest::currentDataTag()).contains("écriture") && !lectureSeuleRespectee())
+        QSKIP("ce système laisse écrire dans un dossier en lecture seule (root ?)");
+
+    const Lancement l = ligneCommande::analyser(arguments, reglage);
+    QCOMPARE(int(l.action), action);
+    QCOMPARE(l.code, code);
+    QVERIFY2(l.message.contains(extrait), qPrintable(l.message));
+    if (action == Lancement::Erreur)
+        QVERIFY2(l.message.startsWith(QStringLiteral("suites : ")), qPrintable(l.message));
+    if (action == Lancement::Fenetre) {
+        QCOMPARE(l.dossierEleves, dossierEleves);
+        QCOMPARE(l.dossierParam, dossierEleves + QStringLiteral("Param/"));
+        QCOMPARE(l.parDefaut, dossierEleves == QStringLiteral("Eleves/VORLAN/"));
+    }
+}
+
+void TestLigneCommande::exporter_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("fichier");
+    QTest::addColumn<QString>("dossierEleves");
+
+    const QString classe = chemin(QStringLiteral("classe"));
+    QTest::newRow("seule: la classe habituelle")
+        << QStringList{QStringLiteral("--exporter"), QStringLiteral("classe.csv")}
+        << QStringLiteral("classe.csv") << QStringLiteral("Eleves/VORLAN/");
+    QTest::newRow("avec --classe, dans un ordre ou l'autre")
+        << QStringList{QStringLiteral("--exporter=tableau.csv"), QStringLiteral("--classe"), classe}
+        << QStringLiteral("tableau.csv") << classe + "/";
+}
+
+void TestLigneCommande::exporter()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, fichier);
+    QFETCH(QString, dossierEleves);
+
+    const Lancement l = ligneCommande::analyser(arguments, QString());
+    QCOMPARE(int(l.action), int(Lancement::Exporter));
+    QCOMPARE(l.exporter, fichier);
+    QCOMPARE(l.dossierEleves, dossierEleves);
+    QCOMPARE(l.dossierParam, dossierEleves + QStringLiteral("Param/"));
+
+    const Lancement sansValeur = ligneCommande::analyser({QStringLiteral("--exporter")}, QString());
+    QCOMPARE(int(sansValeur.action), int(Lancement::Erreur));
+    QVERIFY(sansValeur.message.contains(QStringLiteral("--exporter attend FICHIER.csv")));
+}
+
+void TestLigneCommande::legendeDossier_data()
+{
+    QTest::addColumn<QString>("legende");
+    QTest::addColumn<bool>("parDefaut");
+    QTest::addColumn<QString>("attendue");
+
+    const QString d = QDir::toNativeSeparators(QStringLiteral("/media/cle/CM1/"));
+    QTest::newRow("dossier habituel: rien n'est ajouté")
+        << QStringLiteral("Compléter des suites numériques.") << true
+        << QStringLiteral("Compléter des suites numériques.");
+    QTest::newRow("autre dossier: il est nommé")
+        << QStringLiteral("Compléter des suites numériques.") << false
+        << QStringLiteral("Compléter des suites numériques. — Classe : ") + d;
+    QTest::newRow("déjà nommé: pas une seconde fois")
+        << QStringLiteral("Tu es Zoé — Classe : ") + d << false << QStringLiteral("Tu es Zoé — Classe : ") + d;
+}
+
+void TestLigneCommande::legendeDossier()
+{
+    QFETCH(QString, legende);
+    QFETCH(bool, parDefaut);
+    QFETCH(QString, attendue);
+    QCOMPARE(ligneCommande::legendeDossier(legende, QStringLiteral("/media/cle/CM1/"), parDefaut), attendue);
+}
+
+// The window works on the class folder it is given, and its caption says
+// which one when it is not the usual one.
+void TestLigneCommande::fenetreMontreLeDossier()
+{
+    const plateforme::Recepteur ancien = plateforme::remplacer([](plateforme::Boite, const QString &) {});
+    QTemporaryDir dossier;
+    const QString cm1 = dossier.filePath(QStringLiteral("CM1/"));
+    {
+        FenetrePrincipale fenetre(cm1);
+        QCOMPARE(fenetre.classe().dossierEleves(), cm1);
+        QCOMPARE(fenetre.classe().dossierParam(), cm1 + QStringLiteral("Param/"));
+        QVERIFY(QFileInfo(cm1).isDir());
+        QVERIFY2(fenetre.windowTitle().endsWith(QDir::toNativeSeparators(cm1)), qPrintable(fenetre.windowTitle()));
+        fenetre.partie().inscrire(QStringLiteral("Zoé"));
+        QVERIFY(QFileInfo::exists(cm1 + QStringLiteral("Zoé")));
+        fenetre.partie().choisirEleve(QStringLiteral("Zoé"));
+        QVERIFY2(fenetre.windowTitle().endsWith(QDir::toNativeSeparators(cm1)), qPrintable(fenetre.windowTitle()));
+    }
+    QDir::setCurrent(dossier.path());
+    FenetrePrincipale habituelle;
+    QCOMPARE(habituelle.windowTitle(), QStringLiteral("Compléter des suites numériques."));
+    plateforme::remplacer(ancien);
+}
+
+void TestLigneCommande::boutonsQtEnFrancais()
+{
+    QTranslator traducteur;
+    if (!ligneCommande::chargerTraductionQt(traducteur))
+        QSKIP("qtbase_fr.qm n'est pas installé (paquet qt6-translations-l10n)");
+    QVERIFY(QCoreApplication::installTranslator(&traducteur));
+    QDialogButtonBox boutons(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    QString annuler = boutons.button(QDialogButtonBox::Cancel)->text();
+    QCoreApplication::removeTranslator(&traducteur);
+    QCOMPARE(annuler.remove(QLatin1Char('&')), QStringLiteral("Annuler"));
+}
+
+QTEST_MAIN(TestLigneCommande)
+#include "tst_ligneCommande.moc"
