@@ -35,6 +35,28 @@ QString titre(int colonne)
     return {};
 }
 
+QString titreCourt(int colonne)
+{
+    switch (colonne) {
+    case Individuel:
+        return QStringLiteral("Individuel");
+    case DernierPoints:
+        return QStringLiteral("Points");
+    case Meilleur:
+        return QStringLiteral("Meilleur");
+    case Moyenne:
+        return QStringLiteral("Moyenne (5)");
+    case Passage:
+        return QStringLiteral("Passage récent");
+    case Duree:
+        return QStringLiteral("Durée");
+    case Illisibles:
+        return QStringLiteral("Illisibles");
+    default:
+        return titre(colonne);
+    }
+}
+
 QString date(const Partie &p)
 {
     return p.date.isValid() ? p.date.toString(QStringLiteral("dd/MM/yyyy")) : p.dateTexte;

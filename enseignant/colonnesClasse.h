@@ -27,7 +27,10 @@ enum Colonne {
     Nombre
 };
 
+// The full title (the spreadsheet's header, the table's tooltip).
 QString titre(int colonne);
+// The table's header, short enough for the class to fit on a school screen.
+QString titreCourt(int colonne);
 
 // The text shown (and exported): numbers in French (6,4), dates as
 // dd/MM/yyyy when they could be read, as written otherwise.

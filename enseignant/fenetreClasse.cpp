@@ -42,7 +42,7 @@ FenetreClasse::FenetreClasse(const QString &dossierEleves, const QString &dossie
 {
     setObjectName(QStringLiteral("FenetreClasse"));
     setWindowTitle(QStringLiteral("Tableau de la classe"));
-    resize(1180, 780);
+    resize(1180, 820);
 
     m_tri->setSourceModel(m_modele);
     m_table->setObjectName(QStringLiteral("tableClasse"));
@@ -54,6 +54,7 @@ FenetreClasse::FenetreClasse(const QString &dossierEleves, const QString &dossie
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->setAlternatingRowColors(true);
     m_table->verticalHeader()->hide();
+    m_table->verticalHeader()->setDefaultSectionSize(m_table->fontMetrics().height() + 8);
     m_table->horizontalHeader()->setStretchLastSection(true);
     m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     m_table->setWordWrap(false);
@@ -99,8 +100,7 @@ FenetreClasse::FenetreClasse(const QString &dossierEleves, const QString &dossie
     auto *separation = new QSplitter(Qt::Vertical, this);
     separation->addWidget(m_table);
     separation->addWidget(bas);
-    separation->setStretchFactor(0, 3);
-    separation->setStretchFactor(1, 2);
+    separation->setSizes({440, 300});
 
     auto *boutons = new QHBoxLayout;
     boutons->addWidget(exporter);

@@ -197,8 +197,12 @@ void peindre(QPainter &p, const QList<Partie> &parties, const QRectF &cadre, con
     QFont grasse = normale;
     grasse.setBold(true);
     p.setFont(grasse);
-    p.drawText(QRectF(r.zone.left(), yPassage - fm.height() - 3, r.zone.width() - 6, fm.height()),
-               Qt::AlignRight | Qt::AlignBottom, QStringLiteral("10 points"));
+    // On white, so that no step or point line hides it.
+    const QString dix = QStringLiteral("10 points");
+    const qreal largeurDix = QFontMetricsF(grasse).horizontalAdvance(dix) + 8;
+    const QRectF etiquette(r.zone.right() - largeurDix - 6, yPassage - fm.height() - 4, largeurDix, fm.height() + 2);
+    p.fillRect(etiquette, Qt::white);
+    p.drawText(etiquette, Qt::AlignCenter, dix);
     p.setFont(normale);
 
     QPolygonF ligne;

@@ -73,6 +73,8 @@ QVariant ModeleClasse::data(const QModelIndex &index, int role) const
 QVariant ModeleClasse::headerData(int section, Qt::Orientation orientation, int role) const
 {
     if (orientation == Qt::Horizontal && role == Qt::DisplayRole)
+        return colonnesClasse::titreCourt(section);
+    if (orientation == Qt::Horizontal && role == Qt::ToolTipRole)
         return colonnesClasse::titre(section);
     return QAbstractTableModel::headerData(section, orientation, role);
 }

@@ -15,6 +15,13 @@ const QString croissantes = QStringLiteral("Suites croissantes");
 const QString decroissantes = QStringLiteral("Suites décroissantes");
 
 // A whole number as the program writes it: digits, a minus sign when negative.
+// Where a bound stands in the line it was cut from.
+void borne(QStringView ligne, QStringView b, qsizetype &debut, qsizetype &longueur)
+{
+    debut = b.data() - ligne.data();
+    longueur = b.size();
+}
+
 bool entier(QStringView t, int &valeur)
 {
     if (t.isEmpty() || t.size() > 11)
@@ -33,7 +40,7 @@ bool entier(QStringView t, int &valeur)
 // What follows the date of an individual line, or the level of a closing one:
 // typeSuite "->" libelleOperateur " de " bas " à " haut. typeSuite and
 // libelleOperateur bring their own outer blanks.
-bool corpsIndividuel(QStringView t, Partie &p)
+bool corpsIndividuel(QStringView ligne, QStringView t, Partie &p)
 {
     const qsizetype f = t.indexOf(QLatin1String("->"));
     if (f < 0)
@@ -58,13 +65,13 @@ bool corpsIndividuel(QStringView t, Partie &p)
     const qsizetype a = bornes.indexOf(QStringLiteral(" à "));
     if (a < 0)
         return false;
-    p.de = bornes.first(a).toString();
-    p.a = bornes.sliced(a + 3).toString();
+    borne(ligne, bornes.first(a), p.debutDe, p.longueurDe);
+    borne(ligne, bornes.sliced(a + 3), p.debutA, p.longueurA);
     return true;
 }
 
 // Niveau N " (" sens ") " mini " à " maxi, after the level number.
-bool corpsNiveaux(QStringView t, Partie &p)
+bool corpsNiveaux(QStringView ligne, QStringView t, Partie &p)
 {
     if (!t.startsWith(QLatin1String(" (")))
         return false;
@@ -85,12 +92,12 @@ bool corpsNiveaux(QStringView t, Partie &p)
     int mini = 0, maxi = 0;
     if (a < 0 || !entier(bornes.first(a), mini) || !entier(bornes.sliced(a + 3), maxi))
         return false;
-    p.de = QString::number(mini);
-    p.a = QString::number(maxi);
+    borne(ligne, bornes.first(a), p.debutDe, p.longueurDe);
+    borne(ligne, bornes.sliced(a + 3), p.debutA, p.longueurA);
     return true;
 }
 
-bool analyser(const QString &ligne, Partie &p, QString &dateTexte)
+bool analyser(const QString &ligne, Partie &p, QStringView &dateTexte)
 {
     QStringView t(ligne);
     if (!t.endsWith(finPoints))
@@ -104,12 +111,12 @@ bool analyser(const QString &ligne, Partie &p, QString &dateTexte)
     const qsizetype f = t.indexOf(fleche);
     if (f < 0)
         return false;
-    dateTexte = t.first(f).toString();
+    dateTexte = t.first(f);
     t = t.sliced(f + fleche.size());
 
     if (!t.startsWith(motNiveau)) {
         p.forme = Partie::Forme::Individuelle;
-        return corpsIndividuel(t, p);
+        return corpsIndividuel(ligne, t, p);
     }
     t = t.sliced(motNiveau.size());
     qsizetype n = 0;
@@ -120,10 +127,10 @@ bool analyser(const QString &ligne, Partie &p, QString &dateTexte)
     t = t.sliced(n);
     if (t.startsWith(fleche)) {
         p.forme = Partie::Forme::Cloture;
-        return corpsIndividuel(t.sliced(fleche.size()), p);
+        return corpsIndividuel(ligne, t.sliced(fleche.size()), p);
     }
     p.forme = Partie::Forme::Niveaux;
-    return corpsNiveaux(t, p);
+    return corpsNiveaux(ligne, t, p);
 }
 
 } // namespace
@@ -157,16 +164,21 @@ QDate LecteurParties::lireDate(const QString &texte)
 Partie LecteurParties::lire(const QString &ligne)
 {
     Partie p;
-    QString dateTexte;
+    QStringView dateTexte;
     if (!analyser(ligne, p, dateTexte)) {
         p = Partie();
         p.texte = ligne;
         return p;
     }
     p.texte = ligne;
-    p.date = lireDate(dateTexte);
-    // The key the cache kept: thousands of lines then share one string.
-    p.dateTexte = m_dates.constFind(dateTexte).key();
+    // Lines follow each other day by day: most share the date of the one
+    // before, and then share its string too.
+    if (dateTexte != m_derniereDate) {
+        m_derniereDate = dateTexte.toString();
+        m_dernierJour = lireDate(m_derniereDate);
+    }
+    p.dateTexte = m_derniereDate;
+    p.date = m_dernierJour;
     return p;
 }
 
@@ -175,7 +187,7 @@ QList<Partie> LecteurParties::lireHistorique(const QStringList &historique)
     QList<Partie> parties;
     parties.reserve(historique.size());
     for (const QString &ligne : historique) {
-        if (ligne == fichierEleve::entete || ligne.trimmed().isEmpty())
+        if (ligne == fichierEleve::entete || QStringView(ligne).trimmed().isEmpty())
             continue;
         parties.append(lire(ligne));
     }

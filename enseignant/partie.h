@@ -21,9 +21,14 @@ struct Partie
     int niveau = 0;    // 0 for an individual game: it has no level
     Sens sens = Sens::Inconnu;
     QString suiteTexte; // "C", "D", "Suites croissantes"… as written
-    QString de, a;      // the range, as written
     int points = 0;
     QString texte; // the whole line
+
+    // The range, as written; kept as places in the line, so that reading a
+    // long history makes no string per bound.
+    QString de() const { return texte.sliced(debutDe, longueurDe); }
+    QString a() const { return texte.sliced(debutA, longueurA); }
+    qsizetype debutDe = 0, longueurDe = 0, debutA = 0, longueurA = 0;
 
     bool lisible() const { return forme != Forme::Illisible; }
     bool aNiveau() const { return forme == Forme::Niveaux || forme == Forme::Cloture; }
@@ -49,6 +54,8 @@ public:
 private:
     QStringList m_formats;
     QHash<QString, QDate> m_dates;
+    QString m_derniereDate;
+    QDate m_dernierJour;
 };
 
 // A single line, for a one-off reading.
