@@ -10,6 +10,8 @@
 #include <QLineEdit>
 #include <QRandomGenerator>
 
+#include <array>
+
 namespace {
 
 constexpr int tailleSel = 16;
@@ -112,8 +114,9 @@ bool CodeEnseignant::definirCode(const QString &ancien, const QString &nouveau)
     if (nouveau.isEmpty() || !verifierCode(ancien))
         return false;
     Reglages r;
-    r.sel.resize(tailleSel);
-    QRandomGenerator::system()->fillRange(reinterpret_cast<quint32 *>(r.sel.data()), tailleSel / 4);
+    std::array<quint32, tailleSel / 4> hasard;
+    QRandomGenerator::system()->fillRange(hasard.data(), hasard.size());
+    r.sel = QByteArray(reinterpret_cast<const char *>(hasard.data()), tailleSel);
     r.iterations = iterations;
     r.empreinte = empreinte(r.sel, nouveau, r.iterations);
     ecrire(r);

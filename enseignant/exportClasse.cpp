@@ -121,6 +121,16 @@ QString cheminParties(const QString &fichierCsv)
     return base + QStringLiteral("-parties.csv");
 }
 
+void verifierDestination(const QString &dossierEleves, const QString &fichierCsv)
+{
+    const QFileInfo eleves(dossierEleves);
+    const QString dossierCsv = QFileInfo(fichierCsv).absolutePath();
+    if (eleves.exists() && QFileInfo(dossierCsv) == eleves)
+        throw ErreurSuites(QStringLiteral("Le fichier « %1 » serait pris pour un élève dans le dossier des élèves "
+                                          "« %2 » : choisissez un autre dossier.")
+                               .arg(affiche(fichierCsv), affiche(dossierEleves)));
+}
+
 void exporterClasse(const QList<BilanEleve> &classe, const QHash<QString, DureePartie> &durees,
                     const QString &fichierCsv)
 {
@@ -139,6 +149,7 @@ int exporterEnLigneDeCommande(const QString &dossierEleves, const QString &dossi
         return 1;
     }
     try {
+        verifierDestination(dossierEleves, fichierCsv);
         exporterClasse(bilanClasse::chargerClasse(dossierEleves, dossierParam),
                        DureesClasse(dossierEleves).toutes(), fichierCsv);
     } catch (const ErreurSuites &e) {

@@ -35,6 +35,10 @@ QByteArray csvParties(const QList<BilanEleve> &classe);
 // Beside the class file: « classe.csv » gives « classe-parties.csv ».
 QString cheminParties(const QString &fichierCsv);
 
+// Refuses (ErreurSuites) a CSV file inside the pupils folder: every file
+// there is a pupil, and the export would show in the chooser.
+void verifierDestination(const QString &dossierEleves, const QString &fichierCsv);
+
 // Writes both files, each whole (temporary file, then rename). Throws
 // ErreurSuites naming the file that could not be written.
 void exporterClasse(const QList<BilanEleve> &classe, const QHash<QString, DureePartie> &durees,
@@ -42,7 +46,8 @@ void exporterClasse(const QList<BilanEleve> &classe, const QHash<QString, DureeP
 
 // For « suites --exporter FICHIER.csv »: reads the class and writes both
 // files; needs no display. Returns 0, or 1 with a French message on erreurs
-// when the pupils folder is missing or a file cannot be written.
+// when the pupils folder is missing, the file would land in it, or a file
+// cannot be written.
 int exporterEnLigneDeCommande(const QString &dossierEleves, const QString &dossierParam,
                               const QString &fichierCsv, QTextStream &erreurs);
 

@@ -174,8 +174,10 @@ void FenetreClasse::actualiser()
     const QString nom = r >= 0 ? m_modele->eleve(r).nom : QString();
     m_modele->charger();
     for (int i = 0; i < m_modele->rowCount(); ++i)
-        if (m_modele->eleve(i).nom == nom)
-            return choisir(i);
+        if (m_modele->eleve(i).nom == nom) {
+            choisir(i);
+            return;
+        }
     montrerChoisi();
 }
 
@@ -207,6 +209,7 @@ bool FenetreClasse::exporterCsv()
         chemin += QStringLiteral(".csv");
     bool fait = false;
     plateforme::executer(this, [&] {
+        exportClasse::verifierDestination(m_dossierEleves, chemin);
         exportClasse::exporterClasse(m_modele->classe(), m_modele->durees(), chemin);
         fait = true;
     });

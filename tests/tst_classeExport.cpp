@@ -55,6 +55,8 @@ private slots:
     void ligneDeCommande();
     void dossierAbsent();
     void fichierImpossible();
+    void pasDansLeDossierDesEleves_data();
+    void pasDansLeDossierDesEleves();
 
 private:
     std::unique_ptr<DossierDeTravail> m_dossier;
@@ -175,6 +177,26 @@ void TestClasseExport::fichierImpossible()
     QVERIFY(exportClasse::exporterEnLigneDeCommande(eleves, param, QStringLiteral("classe.csv"), erreurs) != 0);
     QVERIFY2(messages.contains(QStringLiteral("classe.csv")), qPrintable(messages));
     QVERIFY(messages.contains(QStringLiteral("Choisissez un autre dossier")));
+}
+
+// Every file of the pupils folder is a pupil: an export there is refused,
+// however the folder is named.
+void TestClasseExport::pasDansLeDossierDesEleves_data()
+{
+    QTest::addColumn<QString>("fichier");
+    QTest::newRow("chemin du dossier") << "Eleves/VORLAN/classe.csv";
+    QTest::newRow("chemin détourné") << "Eleves/VORLAN/Param/../classe.csv";
+}
+
+void TestClasseExport::pasDansLeDossierDesEleves()
+{
+    QFETCH(QString, fichier);
+    const QStringList avant = registre::listerEleves(eleves);
+    QString messages;
+    QTextStream erreurs(&messages);
+    QCOMPARE(exportClasse::exporterEnLigneDeCommande(eleves, param, fichier, erreurs), 1);
+    QVERIFY(messages.contains(QStringLiteral("choisissez un autre dossier")));
+    QCOMPARE(registre::listerEleves(eleves), avant);
 }
 
 QTEST_GUILESS_MAIN(TestClasseExport)
