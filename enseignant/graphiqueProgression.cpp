@@ -137,7 +137,7 @@ void peindre(QPainter &p, const QList<Partie> &parties, const QRectF &cadre, con
     p.restore();
 
     // The level axis, right.
-    const int pasNiveau = pas(r.niveauMax - r.niveauMin, 8);
+    const int pasNiveau = pas(r.niveauMax - r.niveauMin, 12);
     p.setPen(couleurNiveau);
     for (int n = r.niveauMin + 1; n < r.niveauMax; ++n) {
         if (n % pasNiveau)
@@ -197,10 +197,11 @@ void peindre(QPainter &p, const QList<Partie> &parties, const QRectF &cadre, con
     QFont grasse = normale;
     grasse.setBold(true);
     p.setFont(grasse);
-    // On white, so that no step or point line hides it.
+    // At the left, where a pupil's first games are usually low, on white, so
+    // that no step or point line hides it.
     const QString dix = QStringLiteral("10 points");
     const qreal largeurDix = QFontMetricsF(grasse).horizontalAdvance(dix) + 8;
-    const QRectF etiquette(r.zone.right() - largeurDix - 6, yPassage - fm.height() - 4, largeurDix, fm.height() + 2);
+    const QRectF etiquette(r.zone.left() + 6, yPassage - fm.height() - 4, largeurDix, fm.height() + 2);
     p.fillRect(etiquette, Qt::white);
     p.drawText(etiquette, Qt::AlignCenter, dix);
     p.setFont(normale);

@@ -14,7 +14,6 @@ const QString motNiveau = QStringLiteral("Niveau ");
 const QString croissantes = QStringLiteral("Suites croissantes");
 const QString decroissantes = QStringLiteral("Suites décroissantes");
 
-// A whole number as the program writes it: digits, a minus sign when negative.
 // Where a bound stands in the line it was cut from.
 void borne(QStringView ligne, QStringView b, qsizetype &debut, qsizetype &longueur)
 {
@@ -22,6 +21,7 @@ void borne(QStringView ligne, QStringView b, qsizetype &debut, qsizetype &longue
     longueur = b.size();
 }
 
+// A whole number as the program writes it: digits, a minus sign when negative.
 bool entier(QStringView t, int &valeur)
 {
     if (t.isEmpty() || t.size() > 11)

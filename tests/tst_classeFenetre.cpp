@@ -30,14 +30,15 @@ const QStringList prenoms{
     "Zoé",    "Jules", "Alice", "Adam",  "Lina",   "Noé",     "Rose",  "Éloïse",  "Timéo",  "Anna",
     "Sacha",  "Lou",   "Nathan", "Mila", "Ethan",  "Julia",   "Maël",  "Ambre",   "Théo",   "Céleste"};
 
-// A pupil who climbs: games of 4 to 13 points, a level passed at 10 or more,
-// one game every three days from September on.
-QStringList histoire(int graine, int parties, int &niveau)
+// A pupil who climbs: games of 2 to 11 points, and `progres` more every eight
+// games; a level passed at 10 or more; one game every three days from
+// September on.
+QStringList histoire(int graine, int parties, int progres, int &niveau)
 {
     QStringList lignes;
     QDate jour(2024, 9, 2);
     for (int i = 0; i < parties; ++i) {
-        const int points = 3 + (graine * 7 + i * 5) % 11;
+        const int points = 2 + (graine * 7 + i * 5) % 10 + progres * i / 8;
         lignes.append(ligneResultat::niveau(jour.toString(QStringLiteral("dd/MM/yyyy")), niveau,
                                             niveau % 2 ? QStringLiteral("C") : QStringLiteral("D"), 0, 99, points));
         if (points >= 10)
@@ -52,7 +53,7 @@ void classeDeTrente()
     for (int e = 0; e < prenoms.size(); ++e) {
         const QString &nom = prenoms.at(e);
         int niveau = 1 + e % 4;
-        QStringList lignes = histoire(e, e == 0 ? 40 : 4 + e % 9, niveau);
+        QStringList lignes = e == 0 ? histoire(e, 40, 1, niveau) : histoire(e, 4 + e % 9, 0, niveau);
         if (e == 0) // the chart shows where a line was damaged
             lignes.insert(17, QStringLiteral("bravo !!"));
         QByteArray octets = octetsLignes(QStringList{"*_*", QString::number(niveau), "Tes résultats :"} + lignes);
