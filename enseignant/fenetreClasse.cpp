@@ -2,6 +2,7 @@
 
 #include "app/plateforme.h"
 #include "enseignant/choixFichier.h"
+#include "enseignant/codeEnseignant.h"
 #include "enseignant/colonnesClasse.h"
 #include "enseignant/dialogueCode.h"
 #include "enseignant/exportClasse.h"
@@ -131,6 +132,16 @@ FenetreClasse::FenetreClasse(const QString &dossierEleves, const QString &dossie
         choisir(0);
     else
         montrerChoisi();
+}
+
+FenetreClasse *FenetreClasse::ouvrir(QWidget *parent, const QString &dossierEleves, const QString &dossierParam)
+{
+    if (!codeEnseignant::demanderCode(parent, CodeEnseignant(dossierEleves)))
+        return nullptr;
+    auto *f = new FenetreClasse(dossierEleves, dossierParam, parent);
+    f->setAttribute(Qt::WA_DeleteOnClose);
+    f->show();
+    return f;
 }
 
 int FenetreClasse::rangeeChoisie() const

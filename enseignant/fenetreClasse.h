@@ -24,6 +24,11 @@ class FenetreClasse : public QDialog
 public:
     FenetreClasse(const QString &dossierEleves, const QString &dossierParam, QWidget *parent = nullptr);
 
+    // The menu command: asks the teacher's code when one is set, then shows
+    // the window (it deletes itself when closed). nullptr when the code was
+    // refused or not given.
+    static FenetreClasse *ouvrir(QWidget *parent, const QString &dossierEleves, const QString &dossierParam);
+
     // Reads the class folder again, keeping the chosen pupil when still there.
     void actualiser();
     // Chooses the pupil of this row of the model (chooser's order).

@@ -4,6 +4,7 @@
 // the teacher's guide (ecrans/classe.png, ecrans/progression.png).
 
 #include "enseignant/choixFichier.h"
+#include "enseignant/codeEnseignant.h"
 #include "enseignant/colonnesClasse.h"
 #include "enseignant/exportClasse.h"
 #include "enseignant/fenetreClasse.h"
@@ -80,6 +81,8 @@ private slots:
     void graphiqueDuChoisi();
     void exporter();
     void duree();
+    void ouvrirDemandeLeCode_data();
+    void ouvrirDemandeLeCode();
     void ecrans();
 
 private:
@@ -178,6 +181,39 @@ void TestClasseFenetre::duree()
     m_fenetre->choisir(0);
     m_fenetre->choisir(hugo);
     QCOMPARE(m_fenetre->rangees()->value(), 15);
+}
+
+void TestClasseFenetre::ouvrirDemandeLeCode_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("tape");
+    QTest::addColumn<bool>("ouverte");
+    QTest::addColumn<int>("questions");
+    QTest::newRow("sans code : ouverte sans question") << "" << "" << true << 0;
+    QTest::newRow("bon code") << "chouette" << "chouette" << true << 1;
+    QTest::newRow("mauvais code") << "chouette" << "hibou" << false << 1;
+}
+
+void TestClasseFenetre::ouvrirDemandeLeCode()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, tape);
+    if (!code.isEmpty())
+        QVERIFY(CodeEnseignant(eleves).definirCode(QString(), code));
+    int questions = 0;
+    const auto ancienne = codeEnseignant::remplacerDemande([&](QWidget *, const QString &) {
+        ++questions;
+        return std::optional<QString>(tape);
+    });
+    QPointer<FenetreClasse> f = FenetreClasse::ouvrir(nullptr, eleves, param);
+    codeEnseignant::remplacerDemande(ancienne);
+    QTEST(!f.isNull(), "ouverte");
+    QTEST(questions, "questions");
+    if (f) {
+        QVERIFY(f->isVisible());
+        f->close(); // deletes itself
+        QTRY_VERIFY(f.isNull());
+    }
 }
 
 void TestClasseFenetre::ecrans()
