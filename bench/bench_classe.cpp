@@ -1,0 +1,117 @@
+// The class table at scale: a class of 40 pupils with 2,000 result lines each
+// (the three forms, a few hundred dates, some lines typed by hand) read into
+// the table's model must take under 100 ms; the export of the same class is
+// measured beside it.
+
+#include "enseignant/exportClasse.h"
+#include "enseignant/modeleClasse.h"
+#include "pupils/fichierEleve.h"
+#include "pupils/ligneResultat.h"
+#include "pupils/registre.h"
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <map>
+#include <memory>
+
+namespace {
+
+QByteArray histoire(int eleve, int lignes)
+{
+    QByteArray contenu = "*_*\r\n12\r\nTes r\xc3\xa9sultats :\r\n";
+    const QDate rentree(2024, 9, 2);
+    for (int i = 0; i < lignes; ++i) {
+        const QString date = rentree.addDays(i / 8).toString(QStringLiteral("dd/MM/yyyy"));
+        const int points = (eleve + i * 7) % 15;
+        QString l;
+        switch (i % 10) {
+        case 3:
+            l = ligneResultat::individuel(date, QStringLiteral(" Suites décroissantes "), QStringLiteral(" (- 3) "),
+                                          QStringLiteral("10"), QStringLiteral("80"), points);
+            break;
+        case 7:
+            l = ligneResultat::cloture(date, 12, QStringLiteral(" Suites croissantes "), QStringLiteral(" (+1) "),
+                                       QStringLiteral("0"), QStringLiteral("99"), points);
+            break;
+        case 9:
+            l = i % 100 == 9 ? QStringLiteral("ligne tapée à la main") : ligneResultat::niveau(date, 12, "D", 0, 99, points);
+            break;
+        default:
+            l = ligneResultat::niveau(date, 12, QStringLiteral("C"), 0, 99, points);
+        }
+        contenu += l.toUtf8() + "\r\n";
+    }
+    return contenu;
+}
+
+// Made once per size: writing the class takes longer than reading it.
+QString classe(int eleves, int lignes)
+{
+    static std::map<std::pair<int, int>, std::unique_ptr<QTemporaryDir>> dossiers;
+    auto &d = dossiers[{eleves, lignes}];
+    if (d)
+        return d->path();
+    d = std::make_unique<QTemporaryDir>();
+    QDir().mkpath(d->filePath(QStringLiteral("Eleves/VORLAN/Param")));
+    for (int e = 0; e < eleves; ++e) {
+        QFile f(d->filePath(QStringLiteral("Eleves/VORLAN/Élève %1").arg(e)));
+        if (f.open(QIODevice::WriteOnly))
+            f.write(histoire(e, lignes));
+    }
+    return d->path();
+}
+
+void chargerLaClasse(benchmark::State &etat)
+{
+    QDir::setCurrent(classe(int(etat.range(0)), int(etat.range(1))));
+    ModeleClasse modele(QStringLiteral("Eleves/VORLAN/"), QStringLiteral("Eleves/VORLAN/Param/"));
+    for (auto _ : etat) {
+        modele.charger();
+        benchmark::DoNotOptimize(modele.rowCount());
+    }
+    if (modele.rowCount() != etat.range(0))
+        etat.SkipWithError("la classe n'est pas entière");
+}
+
+// The share of the game's own reader in the above: the files alone.
+void lireLesFichiers(benchmark::State &etat)
+{
+    QDir::setCurrent(classe(int(etat.range(0)), int(etat.range(1))));
+    const QStringList noms = registre::listerEleves(QStringLiteral("Eleves/VORLAN/"));
+    for (auto _ : etat)
+        for (const QString &nom : noms)
+            benchmark::DoNotOptimize(fichierEleve::lire(QStringLiteral("Eleves/VORLAN/") + nom));
+}
+
+void exporterLaClasse(benchmark::State &etat)
+{
+    QDir::setCurrent(classe(int(etat.range(0)), int(etat.range(1))));
+    const QList<BilanEleve> c =
+        bilanClasse::chargerClasse(QStringLiteral("Eleves/VORLAN/"), QStringLiteral("Eleves/VORLAN/Param/"));
+    for (auto _ : etat) {
+        benchmark::DoNotOptimize(exportClasse::csvClasse(c, {}));
+        benchmark::DoNotOptimize(exportClasse::csvParties(c));
+    }
+}
+
+} // namespace
+
+BENCHMARK(chargerLaClasse)->Args({40, 2000})->Args({30, 200})->Unit(benchmark::kMillisecond);
+BENCHMARK(lireLesFichiers)->Args({40, 2000})->Unit(benchmark::kMillisecond);
+BENCHMARK(exporterLaClasse)->Args({40, 2000})->Unit(benchmark::kMillisecond);
+
+int main(int argc, char **argv)
+{
+    // The table's data needs no display, like the command-line export.
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,240 @@
+#include "enseignant/fenetreClasse.h"
+
+#include "app/plateforme.h"
+#include "enseignant/choixFichier.h"
+#include "enseignant/codeEnseignant.h"
+#include "enseignant/colonnesClasse.h"
+#include "enseignant/dialogueCode.h"
+#include "enseignant/exportClasse.h"
+#include "enseignant/modeleClasse.h"
+#include "enseignant/panneauProgression.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QSplitter>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace {
+
+QPushButton *bouton(QWidget *parent, const QString &nom, const QString &texte, const QString &aide)
+{
+    auto *b = new QPushButton(texte, parent);
+    b->setObjectName(nom);
+    b->setToolTip(aide);
+    b->setAutoDefault(false);
+    return b;
+}
+
+} // namespace
+
+FenetreClasse::FenetreClasse(const QString &dossierEleves, const QString &dossierParam, QWidget *parent)
+    : QDialog(parent), m_dossierEleves(dossierEleves), m_modele(new ModeleClasse(dossierEleves, dossierParam, this)),
+      m_tri(new TriClasse(this)), m_table(new QTableView(this)), m_graphique(new PanneauProgression(this)),
+      m_dureeDe(new QLabel(this)), m_choixDuree(new QComboBox(this)), m_rangees(new QSpinBox(this)),
+      m_appliquer(bouton(this, QStringLiteral("boutonAppliquerDuree"), QStringLiteral("Appliquer"),
+                         QStringLiteral("Enregistre la durée des parties de l'élève choisi.")))
+{
+    setObjectName(QStringLiteral("FenetreClasse"));
+    setWindowTitle(QStringLiteral("Tableau de la classe"));
+    resize(1180, 820);
+
+    m_tri->setSourceModel(m_modele);
+    m_table->setObjectName(QStringLiteral("tableClasse"));
+    m_table->setModel(m_tri);
+    m_table->setSortingEnabled(true);
+    m_table->sortByColumn(-1, Qt::AscendingOrder); // the chooser's order until a header is clicked
+    m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_table->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_table->setAlternatingRowColors(true);
+    m_table->verticalHeader()->hide();
+    m_table->verticalHeader()->setDefaultSectionSize(m_table->fontMetrics().height() + 8);
+    m_table->horizontalHeader()->setStretchLastSection(true);
+    m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    m_table->setWordWrap(false);
+
+    m_choixDuree->setObjectName(QStringLiteral("choixDuree"));
+    m_choixDuree->addItem(QStringLiteral("Normale"), int(DureePartie::Mode::Normale));
+    m_choixDuree->addItem(QStringLiteral("Plus longue (× 1,5)"), int(DureePartie::Mode::UneEtDemie));
+    m_choixDuree->addItem(QStringLiteral("Plus longue (× 2)"), int(DureePartie::Mode::Double));
+    m_choixDuree->addItem(QStringLiteral("Sans horloge"), int(DureePartie::Mode::SansHorloge));
+    m_choixDuree->setToolTip(QStringLiteral("Une partie plus longue laisse plus de temps ; sans horloge, la partie "
+                                            "finit après le nombre de rangées choisi."));
+    m_rangees->setObjectName(QStringLiteral("rangeesSansHorloge"));
+    m_rangees->setRange(DureePartie::rangeesMin, DureePartie::rangeesMax);
+    m_rangees->setValue(DureePartie::rangeesParDefaut);
+    m_rangees->setSuffix(QStringLiteral(" rangées"));
+
+    auto *exporter = bouton(this, QStringLiteral("boutonExporterCsv"), QStringLiteral("Exporter pour un tableur…"),
+                            QStringLiteral("Écrit le tableau de la classe et toutes les parties en fichiers CSV."));
+    auto *recharger = bouton(this, QStringLiteral("boutonActualiser"), QStringLiteral("Actualiser"),
+                             QStringLiteral("Relit les fichiers des élèves."));
+    auto *code = bouton(this, QStringLiteral("boutonCode"), QStringLiteral("Code de l'enseignant…"),
+                        QStringLiteral("Met, change ou retire le code qui protège les commandes de l'enseignant."));
+    auto *fermer = bouton(this, QStringLiteral("boutonFermer"), QStringLiteral("Fermer"), QString());
+
+    auto *reglages = new QGroupBox(QStringLiteral("Réglages de l'enseignant"), this);
+    auto *r = new QVBoxLayout(reglages);
+    m_dureeDe->setWordWrap(true);
+    r->addWidget(m_dureeDe);
+    r->addWidget(m_choixDuree);
+    r->addWidget(m_rangees);
+    r->addWidget(m_appliquer);
+    r->addSpacing(16);
+    r->addWidget(code);
+    r->addStretch();
+    reglages->setMaximumWidth(260);
+
+    auto *bas = new QWidget(this);
+    auto *b = new QHBoxLayout(bas);
+    b->setContentsMargins(0, 0, 0, 0);
+    b->addWidget(m_graphique, 1);
+    b->addWidget(reglages);
+
+    auto *separation = new QSplitter(Qt::Vertical, this);
+    separation->addWidget(m_table);
+    separation->addWidget(bas);
+    separation->setSizes({440, 300});
+
+    auto *boutons = new QHBoxLayout;
+    boutons->addWidget(exporter);
+    boutons->addWidget(recharger);
+    boutons->addStretch();
+    boutons->addWidget(fermer);
+
+    auto *l = new QVBoxLayout(this);
+    auto *dossier = new QLabel(QStringLiteral("Élèves du dossier « %1 ». Cliquez sur un titre de colonne pour trier.")
+                                   .arg(QDir::toNativeSeparators(dossierEleves)),
+                               this);
+    l->addWidget(dossier);
+    l->addWidget(separation, 1);
+    l->addLayout(boutons);
+
+    connect(m_table->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { montrerChoisi(); });
+    connect(m_choixDuree, &QComboBox::currentIndexChanged, this, [this] {
+        m_rangees->setEnabled(m_choixDuree->currentData().toInt() == int(DureePartie::Mode::SansHorloge));
+    });
+    connect(m_appliquer, &QPushButton::clicked, this, [this] { appliquerDuree(); });
+    connect(exporter, &QPushButton::clicked, this, [this] { exporterCsv(); });
+    connect(recharger, &QPushButton::clicked, this, [this] { actualiser(); });
+    connect(code, &QPushButton::clicked, this, [this] { ouvrirCode(); });
+    connect(fermer, &QPushButton::clicked, this, &QDialog::accept);
+
+    m_table->resizeColumnsToContents();
+    if (m_modele->rowCount() > 0)
+        choisir(0);
+    else
+        montrerChoisi();
+}
+
+FenetreClasse *FenetreClasse::ouvrir(QWidget *parent, const QString &dossierEleves, const QString &dossierParam)
+{
+    if (!codeEnseignant::demanderCode(parent, CodeEnseignant(dossierEleves)))
+        return nullptr;
+    auto *f = new FenetreClasse(dossierEleves, dossierParam, parent);
+    f->setAttribute(Qt::WA_DeleteOnClose);
+    f->show();
+    return f;
+}
+
+int FenetreClasse::rangeeChoisie() const
+{
+    const QModelIndexList choisies = m_table->selectionModel()->selectedRows();
+    return choisies.isEmpty() ? -1 : m_tri->mapToSource(choisies.constFirst()).row();
+}
+
+void FenetreClasse::choisir(int rangee)
+{
+    const QModelIndex i = m_tri->mapFromSource(m_modele->index(rangee, 0));
+    m_table->selectionModel()->select(i, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    m_table->setCurrentIndex(i);
+    montrerChoisi();
+}
+
+void FenetreClasse::montrerChoisi()
+{
+    const int r = rangeeChoisie();
+    const bool choisi = r >= 0;
+    m_choixDuree->setEnabled(choisi);
+    m_appliquer->setEnabled(choisi);
+    if (!choisi) {
+        m_graphique->definir({}, QString());
+        m_dureeDe->setText(QStringLiteral("Choisissez un élève dans le tableau."));
+        m_rangees->setEnabled(false);
+        return;
+    }
+    const BilanEleve &b = m_modele->eleve(r);
+    m_graphique->definir(b.parties, b.nom);
+    m_dureeDe->setText(QStringLiteral("Durée des parties de %1 :").arg(b.nom));
+    const DureePartie d = m_modele->durees().value(b.nom);
+    m_choixDuree->setCurrentIndex(m_choixDuree->findData(int(d.mode)));
+    m_rangees->setValue(d.mode == DureePartie::Mode::SansHorloge ? d.rangees : DureePartie::rangeesParDefaut);
+    m_rangees->setEnabled(d.mode == DureePartie::Mode::SansHorloge);
+}
+
+void FenetreClasse::actualiser()
+{
+    const int r = rangeeChoisie();
+    const QString nom = r >= 0 ? m_modele->eleve(r).nom : QString();
+    m_modele->charger();
+    for (int i = 0; i < m_modele->rowCount(); ++i)
+        if (m_modele->eleve(i).nom == nom) {
+            choisir(i);
+            return;
+        }
+    montrerChoisi();
+}
+
+bool FenetreClasse::appliquerDuree()
+{
+    const int r = rangeeChoisie();
+    if (r < 0)
+        return false;
+    DureePartie d;
+    d.mode = DureePartie::Mode(m_choixDuree->currentData().toInt());
+    if (d.mode == DureePartie::Mode::SansHorloge)
+        d.rangees = m_rangees->value();
+    bool fait = false;
+    plateforme::executer(this, [&] {
+        m_modele->definirDuree(r, d);
+        fait = true;
+    });
+    return fait;
+}
+
+bool FenetreClasse::exporterCsv()
+{
+    QString chemin = choixFichier::enregistrerSous(this, QStringLiteral("Exporter la classe pour un tableur"),
+                                                   QStringLiteral("classe.csv"),
+                                                   QStringLiteral("Fichier CSV (*.csv)"));
+    if (chemin.isEmpty())
+        return false;
+    if (!chemin.endsWith(QLatin1String(".csv"), Qt::CaseInsensitive))
+        chemin += QStringLiteral(".csv");
+    bool fait = false;
+    plateforme::executer(this, [&] {
+        exportClasse::verifierDestination(m_dossierEleves, chemin);
+        exportClasse::exporterClasse(m_modele->classe(), m_modele->durees(), chemin);
+        fait = true;
+    });
+    if (fait)
+        plateforme::message(this, QStringLiteral("La classe est exportée dans « %1 », et toutes les parties dans "
+                                                 "« %2 ». Ouvrez-les avec votre tableur.")
+                                      .arg(QDir::toNativeSeparators(chemin),
+                                           QDir::toNativeSeparators(exportClasse::cheminParties(chemin))));
+    return fait;
+}
+
+void FenetreClasse::ouvrirCode()
+{
+    auto *d = new DialogueCode(m_dossierEleves, this);
+    d->setAttribute(Qt::WA_DeleteOnClose);
+    d->open();
+}

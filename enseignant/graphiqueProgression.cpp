@@ -1,0 +1,269 @@
+#include "enseignant/graphiqueProgression.h"
+
+#include "enseignant/bilanClasse.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <cmath>
+
+namespace graphiqueProgression {
+namespace {
+
+constexpr qreal margeGauche = 58, margeDroite = 58, margeHaut = 52, margeBas = 62;
+
+// A text size that stays legible when the picture is printed small.
+QFont police(const QRectF &cadre, qreal facteur = 1.0)
+{
+    QFont f;
+    f.setPixelSize(int(qBound(11.0, cadre.height() / 34.0, 18.0) * facteur));
+    return f;
+}
+
+// A step between axis labels that gives about `voulu` labels.
+int pas(int etendue, int voulu)
+{
+    const int brut = qMax(1, int(std::ceil(double(etendue) / voulu)));
+    for (int p : {1, 2, 5, 10, 20, 25, 50, 100})
+        if (p >= brut)
+            return p;
+    return brut;
+}
+
+QString dateCourte(const Partie &p)
+{
+    return p.date.isValid() ? p.date.toString(QStringLiteral("dd/MM/yy")) : p.dateTexte;
+}
+
+void croix(QPainter &p, QPointF c, qreal r)
+{
+    p.drawLine(c + QPointF(-r, -r), c + QPointF(r, r));
+    p.drawLine(c + QPointF(-r, r), c + QPointF(r, -r));
+}
+
+void legende(QPainter &p, QPointF depart, const QList<QPair<QColor, QString>> &entrees)
+{
+    const QFontMetricsF fm(p.font());
+    qreal x = depart.x();
+    for (const auto &[couleur, texte] : entrees) {
+        p.setPen(QPen(couleur, 3));
+        p.drawLine(QPointF(x, depart.y()), QPointF(x + 22, depart.y()));
+        p.setPen(Qt::black);
+        p.drawText(QPointF(x + 28, depart.y() + fm.ascent() / 2 - 1), texte);
+        x += 28 + fm.horizontalAdvance(texte) + 24;
+    }
+}
+
+} // namespace
+
+qreal Repere::x(int indice) const { return zone.left() + (indice + 0.5) * zone.width() / qMax(1, nombre); }
+
+qreal Repere::yPoints(double points) const { return zone.bottom() - points * zone.height() / qMax(1, pointsMax); }
+
+qreal Repere::yNiveau(double niveau) const
+{
+    const double etendue = qMax(1, niveauMax - niveauMin);
+    // The steps keep to the middle of the height, clear of the points' floor.
+    const qreal bas = zone.bottom() - zone.height() * 0.08, haut = zone.top() + zone.height() * 0.08;
+    return bas - (niveau - niveauMin) * (bas - haut) / etendue;
+}
+
+Repere reperePour(const QList<Partie> &parties, const QSizeF &taille)
+{
+    Repere r;
+    r.zone = QRectF(margeGauche, margeHaut, qMax(10.0, taille.width() - margeGauche - margeDroite),
+                    qMax(10.0, taille.height() - margeHaut - margeBas));
+    r.nombre = int(parties.size());
+    int points = bilanClasse::pointsPassage + 2;
+    int nMin = 0, nMax = 0;
+    bool niveauVu = false;
+    for (const Partie &p : parties) {
+        if (!p.lisible())
+            continue;
+        points = qMax(points, p.points + 1);
+        if (p.aNiveau()) {
+            nMin = niveauVu ? qMin(nMin, p.niveau) : p.niveau;
+            nMax = niveauVu ? qMax(nMax, p.niveau) : p.niveau;
+            niveauVu = true;
+        }
+    }
+    const int pp = pas(points, 6);
+    r.pointsMax = (points + pp - 1) / pp * pp;
+    r.niveauMin = niveauVu ? nMin - 1 : 0;
+    r.niveauMax = niveauVu ? nMax + 1 : 2;
+    return r;
+}
+
+void peindre(QPainter &p, const QList<Partie> &parties, const QRectF &cadre, const QString &titre)
+{
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.fillRect(cadre, Qt::white);
+    p.translate(cadre.topLeft());
+    Repere r = reperePour(parties, cadre.size());
+    const QFont normale = police(cadre);
+    p.setFont(normale);
+    const QFontMetricsF fm(normale);
+
+    if (!titre.isEmpty()) {
+        QFont grasse = police(cadre, 1.15);
+        grasse.setBold(true);
+        p.setFont(grasse);
+        p.setPen(Qt::black);
+        p.drawText(QRectF(0, 4, cadre.width(), fm.height() * 1.3), Qt::AlignHCenter | Qt::AlignTop, titre);
+        p.setFont(normale);
+    }
+    legende(p, QPointF(r.zone.left(), r.zone.top() - fm.height() * 0.7),
+            {{couleurPoints, QStringLiteral("Points")}, {couleurNiveau, QStringLiteral("Niveau")},
+             {couleurPassage, QStringLiteral("10 points : niveau réussi")}});
+
+    // The points axis, left, with its grid.
+    const int pasPoints = pas(r.pointsMax, 6);
+    for (int v = 0; v <= r.pointsMax; v += pasPoints) {
+        const qreal y = r.yPoints(v);
+        p.setPen(QPen(QColor(0xDD, 0xDD, 0xDD), 1));
+        if (v > 0)
+            p.drawLine(QPointF(r.zone.left(), y), QPointF(r.zone.right(), y));
+        p.setPen(couleurPoints);
+        p.drawText(QRectF(0, y - fm.height() / 2, r.zone.left() - 8, fm.height()), Qt::AlignRight | Qt::AlignVCenter,
+                   QString::number(v));
+    }
+    p.save();
+    p.translate(14, r.zone.center().y());
+    p.rotate(-90);
+    p.drawText(QRectF(-r.zone.height() / 2, -fm.height() / 2, r.zone.height(), fm.height()), Qt::AlignCenter,
+               QStringLiteral("Points"));
+    p.restore();
+
+    // The level axis, right.
+    const int pasNiveau = pas(r.niveauMax - r.niveauMin, 12);
+    p.setPen(couleurNiveau);
+    for (int n = r.niveauMin + 1; n < r.niveauMax; ++n) {
+        if (n % pasNiveau)
+            continue;
+        const qreal y = r.yNiveau(n);
+        p.drawText(QRectF(r.zone.right() + 8, y - fm.height() / 2, margeDroite - 10, fm.height()),
+                   Qt::AlignLeft | Qt::AlignVCenter, QString::number(n));
+    }
+    p.save();
+    p.translate(cadre.width() - 12, r.zone.center().y());
+    p.rotate(90);
+    p.drawText(QRectF(-r.zone.height() / 2, -fm.height() / 2, r.zone.height(), fm.height()), Qt::AlignCenter,
+               QStringLiteral("Niveau"));
+    p.restore();
+
+    p.setPen(QPen(Qt::black, 1.5));
+    p.drawLine(r.zone.bottomLeft(), r.zone.topLeft());
+    p.drawLine(r.zone.bottomLeft(), r.zone.bottomRight());
+    p.drawLine(r.zone.bottomRight(), r.zone.topRight());
+
+    if (parties.isEmpty()) {
+        p.setPen(Qt::black);
+        p.drawText(r.zone, Qt::AlignCenter, QStringLiteral("Aucune partie enregistrée."));
+        p.restore();
+        return;
+    }
+
+    const qreal largeur = r.zone.width() / r.nombre;
+
+    // The level as steps: flat over each game, a rise or a fall between.
+    QPainterPath marches;
+    bool ouvert = false;
+    for (int i = 0; i < r.nombre; ++i) {
+        const Partie &pt = parties.at(i);
+        if (!pt.lisible())
+            continue;
+        if (!pt.aNiveau()) {
+            ouvert = false; // an individual game has no level: the steps break
+            continue;
+        }
+        const qreal y = r.yNiveau(pt.niveau), g = r.x(i) - largeur / 2, d = r.x(i) + largeur / 2;
+        if (ouvert)
+            marches.lineTo(g, y);
+        else
+            marches.moveTo(g, y);
+        marches.lineTo(d, y);
+        ouvert = true;
+    }
+    p.setPen(QPen(couleurNiveau, 2.5, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(marches);
+
+    // The pass line, above the steps and below the points.
+    const qreal yPassage = r.yPoints(bilanClasse::pointsPassage);
+    p.setPen(QPen(couleurPassage, 2.5));
+    p.drawLine(QPointF(r.zone.left(), yPassage), QPointF(r.zone.right(), yPassage));
+    QFont grasse = normale;
+    grasse.setBold(true);
+    p.setFont(grasse);
+    // At the left, where a pupil's first games are usually low, on white, so
+    // that no step or point line hides it.
+    const QString dix = QStringLiteral("10 points");
+    const qreal largeurDix = QFontMetricsF(grasse).horizontalAdvance(dix) + 8;
+    const QRectF etiquette(r.zone.left() + 6, yPassage - fm.height() - 4, largeurDix, fm.height() + 2);
+    p.fillRect(etiquette, Qt::white);
+    p.drawText(etiquette, Qt::AlignCenter, dix);
+    p.setFont(normale);
+
+    QPolygonF ligne;
+    for (int i = 0; i < r.nombre; ++i)
+        if (parties.at(i).lisible())
+            ligne << QPointF(r.x(i), r.yPoints(parties.at(i).points));
+    p.setPen(QPen(couleurPoints, 2));
+    p.drawPolyline(ligne);
+    p.setBrush(couleurPoints);
+    const qreal rayon = qBound(1.5, largeur / 4, 4.0);
+    for (const QPointF &pt : std::as_const(ligne))
+        p.drawEllipse(pt, rayon, rayon);
+
+    // Lines that could not be read stay in their place, as grey crosses.
+    int illisibles = 0;
+    p.setPen(QPen(couleurIllisible, 2));
+    for (int i = 0; i < r.nombre; ++i)
+        if (!parties.at(i).lisible()) {
+            ++illisibles;
+            croix(p, QPointF(r.x(i), r.zone.bottom() - 8), qMin(5.0, qMax(2.5, largeur / 3)));
+        }
+
+    // Dates under a few games, evenly spread, the first and the last always.
+    p.setPen(Qt::black);
+    const qreal largeurDate = fm.horizontalAdvance(QStringLiteral("00/00/00")) + 14;
+    const int etiquettes = qMax(2, int(r.zone.width() / largeurDate));
+    int derniere = -1;
+    for (int k = 0; k < qMin(etiquettes, r.nombre); ++k) {
+        const int i = r.nombre == 1 ? 0 : int(std::lround(double(k) * (r.nombre - 1) / qMax(1, qMin(etiquettes, r.nombre) - 1)));
+        if (i == derniere)
+            continue;
+        derniere = i;
+        const qreal x = r.x(i);
+        p.drawLine(QPointF(x, r.zone.bottom()), QPointF(x, r.zone.bottom() + 4));
+        const QString t = parties.at(i).lisible() ? dateCourte(parties.at(i)) : QStringLiteral("?");
+        p.drawText(QRectF(x - largeurDate / 2, r.zone.bottom() + 6, largeurDate, fm.height()), Qt::AlignCenter, t);
+    }
+    QString bas = QStringLiteral("Parties, de la plus ancienne à la plus récente (%1)").arg(r.nombre);
+    p.drawText(QRectF(r.zone.left(), r.zone.bottom() + 6 + fm.height(), r.zone.width(), fm.height() * 1.4),
+               Qt::AlignLeft | Qt::AlignVCenter, bas);
+    if (illisibles) {
+        p.setPen(couleurIllisible);
+        const QString t = QStringLiteral("%1 ligne(s) illisible(s)").arg(illisibles);
+        const QRectF zoneTexte(r.zone.left(), r.zone.bottom() + 6 + fm.height(), r.zone.width(), fm.height() * 1.4);
+        p.drawText(zoneTexte, Qt::AlignRight | Qt::AlignVCenter, t);
+        p.setPen(QPen(couleurIllisible, 2));
+        croix(p, QPointF(r.zone.right() - fm.horizontalAdvance(t) - 12, zoneTexte.center().y()), 4.5);
+    }
+    p.restore();
+}
+
+QImage dessinerProgression(const QList<Partie> &parties, QSize taille, qreal dpr, const QString &titre)
+{
+    QImage image(taille * dpr, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(dpr);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    peindre(p, parties, QRectF(QPointF(0, 0), QSizeF(taille)), titre);
+    p.end();
+    return image;
+}
+
+} // namespace graphiqueProgression

@@ -1,0 +1,100 @@
+#include "enseignant/modeleClasse.h"
+
+#include "enseignant/colonnesClasse.h"
+
+#include <QBrush>
+#include <QColor>
+#include <QDate>
+
+ModeleClasse::ModeleClasse(const QString &dossierEleves, const QString &dossierParam, QObject *parent)
+    : QAbstractTableModel(parent), m_dossierEleves(dossierEleves), m_dossierParam(dossierParam),
+      m_durees{DureesClasse(dossierEleves), {}}
+{
+    charger();
+}
+
+void ModeleClasse::charger()
+{
+    beginResetModel();
+    m_classe = bilanClasse::chargerClasse(m_dossierEleves, m_dossierParam);
+    m_durees.cache = m_durees.magasin.toutes();
+    endResetModel();
+}
+
+void ModeleClasse::definirDuree(int rangee, const DureePartie &duree)
+{
+    const QString &nom = m_classe.at(rangee).nom;
+    m_durees.magasin.definirDuree(nom, duree);
+    if (duree.mode == DureePartie::Mode::Normale)
+        m_durees.cache.remove(nom);
+    else
+        m_durees.cache.insert(nom, duree);
+    const QModelIndex i = index(rangee, colonnesClasse::Duree);
+    emit dataChanged(i, i);
+}
+
+int ModeleClasse::rowCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : int(m_classe.size()); }
+
+int ModeleClasse::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(colonnesClasse::Nombre);
+}
+
+QVariant ModeleClasse::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || index.row() >= m_classe.size())
+        return {};
+    const BilanEleve &b = m_classe.at(index.row());
+    const DureePartie duree = m_durees.cache.value(b.nom);
+    const int c = index.column();
+    switch (role) {
+    case Qt::DisplayRole:
+        return colonnesClasse::texte(b, duree, c);
+    case RoleTri:
+        return colonnesClasse::cle(b, duree, c);
+    case Qt::ToolTipRole:
+        if (!b.erreur.isEmpty() || !b.erreurParametres.isEmpty())
+            return colonnesClasse::texte(b, duree, colonnesClasse::Erreur);
+        return {};
+    case Qt::ForegroundRole:
+        // A file that cannot be read stands out, in a red that prints dark.
+        if (!b.erreur.isEmpty())
+            return QBrush(QColor(0xA0, 0x10, 0x10));
+        return {};
+    case Qt::TextAlignmentRole:
+        if (c == colonnesClasse::Eleve || c == colonnesClasse::Erreur || c == colonnesClasse::Duree)
+            return int(Qt::AlignLeft | Qt::AlignVCenter);
+        return int(Qt::AlignCenter);
+    default:
+        return {};
+    }
+}
+
+QVariant ModeleClasse::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation == Qt::Horizontal && role == Qt::DisplayRole)
+        return colonnesClasse::titreCourt(section);
+    if (orientation == Qt::Horizontal && role == Qt::ToolTipRole)
+        return colonnesClasse::titre(section);
+    return QAbstractTableModel::headerData(section, orientation, role);
+}
+
+TriClasse::TriClasse(QObject *parent) : QSortFilterProxyModel(parent), m_collation(QLocale(QLocale::French))
+{
+    m_collation.setCaseSensitivity(Qt::CaseInsensitive);
+    m_collation.setNumericMode(true);
+    setSortRole(ModeleClasse::RoleTri);
+}
+
+bool TriClasse::lessThan(const QModelIndex &gauche, const QModelIndex &droite) const
+{
+    const QVariant g = gauche.data(sortRole()), d = droite.data(sortRole());
+    // Nothing to show (no game, a file that cannot be read) comes first.
+    if (!g.isValid() || !d.isValid())
+        return !g.isValid() && d.isValid();
+    if (g.typeId() == QMetaType::QString || d.typeId() == QMetaType::QString)
+        return m_collation.compare(g.toString(), d.toString()) < 0;
+    if (g.typeId() == QMetaType::QDate && d.typeId() == QMetaType::QDate)
+        return g.toDate() < d.toDate();
+    return g.toDouble() < d.toDouble();
+}

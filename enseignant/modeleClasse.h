@@ -1,0 +1,62 @@
+#pragma once
+// The class table for a view: one row per pupil in the chooser's order, the
+// columns of colonnesClasse; TriClasse sorts it the way a French reader
+// expects (Élodie between Eddy and Emma, numbers as numbers).
+
+#include "enseignant/bilanClasse.h"
+#include "enseignant/dureePartie.h"
+
+#include <QAbstractTableModel>
+#include <QCollator>
+#include <QSortFilterProxyModel>
+
+class ModeleClasse : public QAbstractTableModel
+{
+    Q_OBJECT
+
+public:
+    // What the sorting proxy compares.
+    static constexpr int RoleTri = Qt::UserRole;
+
+    ModeleClasse(const QString &dossierEleves, const QString &dossierParam, QObject *parent = nullptr);
+
+    // Reads the class folder again: the pupil files, the parameter files and
+    // the game lengths.
+    void charger();
+
+    const BilanEleve &eleve(int rangee) const { return m_classe.at(rangee); }
+    const QList<BilanEleve> &classe() const { return m_classe; }
+    const QHash<QString, DureePartie> &durees() const { return m_durees.cache; }
+    DureesClasse &magasinDurees() { return m_durees.magasin; }
+
+    // Stores the pupil's game length and shows it. Throws ErreurSuites.
+    void definirDuree(int rangee, const DureePartie &duree);
+
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex &parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+
+private:
+    QString m_dossierEleves, m_dossierParam;
+    QList<BilanEleve> m_classe;
+    struct
+    {
+        DureesClasse magasin;
+        QHash<QString, DureePartie> cache;
+    } m_durees;
+};
+
+class TriClasse : public QSortFilterProxyModel
+{
+    Q_OBJECT
+
+public:
+    explicit TriClasse(QObject *parent = nullptr);
+
+protected:
+    bool lessThan(const QModelIndex &gauche, const QModelIndex &droite) const override;
+
+private:
+    QCollator m_collation;
+};

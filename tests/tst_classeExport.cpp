@@ -1,0 +1,203 @@
+// The class for a spreadsheet: the bytes French spreadsheets expect (BOM, ';',
+// CR LF, quoting), one row per pupil in the chooser's order, a file that
+// cannot be read as a row, the file of every game, and the command line,
+// which runs here with no display at all (a plain QCoreApplication).
+
+#include "enseignant/bilanClasse.h"
+#include "enseignant/exportClasse.h"
+#include "outils.h"
+#include "pupils/ligneResultat.h"
+#include "pupils/registre.h"
+
+#include <QTextStream>
+
+namespace {
+
+const QString eleves = QStringLiteral("Eleves/VORLAN/");
+const QString param = QStringLiteral("Eleves/VORLAN/Param/");
+
+const QString nomDifficile = QStringLiteral("Dupont; \"Jo\"");
+
+// Three pupils: one with a name to quote, one whose file cannot be read, one
+// with an unreadable line among its games.
+void classe()
+{
+    const QString l = ligneResultat::niveau(QStringLiteral("14/12/2024"), 3, QStringLiteral("D"), 0, 99, 11);
+    ecrireOctets(eleves + nomDifficile, octetsLignes({"*_*", "4", "Tes résultats :", l}));
+    ecrireOctets(eleves + QStringLiteral("Noé"), octetsLignes({"*_*"}));
+    ecrireOctets(eleves + QStringLiteral("Anaïs"), octetsLignes({"*_*", "2", "Tes résultats :", l, "coucou ; « ici »"}));
+}
+
+// The rows of a CSV file, its BOM and final line end taken off.
+QStringList rangees(const QByteArray &octets)
+{
+    QString t = QString::fromUtf8(octets.mid(3));
+    t.chop(2);
+    return t.split(QStringLiteral("\r\n"));
+}
+
+} // namespace
+
+class TestClasseExport : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void champ_data();
+    void champ();
+    void octets();
+    void ordreDesEleves();
+    void fichierDesParties();
+    void cheminParties_data();
+    void cheminParties();
+    void ligneDeCommande();
+    void dossierAbsent();
+    void fichierImpossible();
+    void pasDansLeDossierDesEleves_data();
+    void pasDansLeDossierDesEleves();
+
+private:
+    std::unique_ptr<DossierDeTravail> m_dossier;
+};
+
+void TestClasseExport::init()
+{
+    m_dossier = std::make_unique<DossierDeTravail>();
+    classe();
+}
+
+void TestClasseExport::cleanup() { m_dossier.reset(); }
+
+void TestClasseExport::champ_data()
+{
+    QTest::addColumn<QString>("texte");
+    QTest::addColumn<QString>("ecrit");
+    QTest::newRow("simple") << "Léa" << "Léa";
+    QTest::newRow("vide") << "" << "";
+    QTest::newRow("point-virgule") << "a;b" << "\"a;b\"";
+    QTest::newRow("guillemets doublés") << "dit \"oui\"" << "\"dit \"\"oui\"\"\"";
+    QTest::newRow("retour chariot") << "a\rb" << "\"a\rb\"";
+    QTest::newRow("saut de ligne") << "a\nb" << "\"a\nb\"";
+    QTest::newRow("blanc au début") << " Léa" << "\" Léa\"";
+    QTest::newRow("blanc à la fin") << "Léa " << "\"Léa \"";
+    QTest::newRow("virgule laissée") << "6,5" << "6,5";
+}
+
+void TestClasseExport::champ()
+{
+    QFETCH(QString, texte);
+    QTEST(exportClasse::champ(texte), "ecrit");
+}
+
+void TestClasseExport::octets()
+{
+    const QByteArray o = exportClasse::csvClasse(bilanClasse::chargerClasse(eleves, param), {});
+    QVERIFY(o.startsWith("\xEF\xBB\xBF"));
+    QVERIFY(o.mid(3).startsWith(QStringLiteral("Élève;Niveau;Parties;").toUtf8()));
+    QVERIFY(o.endsWith("\r\n"));
+    QCOMPARE(o.count("\n"), o.count("\r\n")); // no line ends without CR
+    QCOMPARE(o.count("\r\n"), 4);
+    QVERIFY(o.contains("\r\n\"Dupont; \"\"Jo\"\"\";4;1;"));
+}
+
+// The chooser's order; Noé's file has no level line: his row is there, with
+// the reason, and the pupil after him is exported all the same.
+void TestClasseExport::ordreDesEleves()
+{
+    const QStringList r = rangees(exportClasse::csvClasse(bilanClasse::chargerClasse(eleves, param), {}));
+    const QStringList noms = registre::listerEleves(eleves);
+    QCOMPARE(r.size(), noms.size() + 1);
+    for (int i = 0; i < noms.size(); ++i)
+        QVERIFY2(r.at(i + 1).startsWith(exportClasse::champ(noms.at(i)) + QLatin1Char(';')), qPrintable(r.at(i + 1)));
+    const QString noe = r.at(int(noms.indexOf(QStringLiteral("Noé"))) + 1);
+    QVERIFY(noe.startsWith(QStringLiteral("Noé;;;")));
+    QVERIFY(noe.contains(QStringLiteral("deuxième ligne")));
+}
+
+void TestClasseExport::fichierDesParties()
+{
+    const QStringList r = rangees(exportClasse::csvParties(bilanClasse::chargerClasse(eleves, param)));
+    QCOMPARE(r.first(), QStringLiteral("Élève;Date;Forme;Niveau;Suite;De;À;Points;Ligne illisible"));
+    QVERIFY(r.contains(QStringLiteral("Anaïs;14/12/2024;niveaux;3;décroissante;0;99;11;")));
+    QVERIFY(r.contains(QStringLiteral("Anaïs;;illisible;;;;;;\"coucou ; « ici »\"")));
+    // A pupil whose file cannot be read has a row that says so.
+    QCOMPARE(r.filter(QRegularExpression(QStringLiteral("^Noé;;illisible;"))).size(), 1);
+    QCOMPARE(r.size(), 1 + 2 + 1 + 1);
+}
+
+void TestClasseExport::cheminParties_data()
+{
+    QTest::addColumn<QString>("classe");
+    QTest::addColumn<QString>("parties");
+    QTest::newRow("extension .csv") << "/t/classe.csv" << "/t/classe-parties.csv";
+    QTest::newRow("extension en capitales") << "CM1.CSV" << "CM1-parties.csv";
+    QTest::newRow("sans extension") << "classe" << "classe-parties.csv";
+}
+
+void TestClasseExport::cheminParties()
+{
+    QFETCH(QString, classe);
+    QTEST(exportClasse::cheminParties(classe), "parties");
+}
+
+void TestClasseExport::ligneDeCommande()
+{
+    QString messages;
+    QTextStream erreurs(&messages);
+    QCOMPARE(exportClasse::exporterEnLigneDeCommande(eleves, param, QStringLiteral("classe.csv"), erreurs), 0);
+    QCOMPARE(messages, QString());
+    QCOMPARE(octetsDe(QStringLiteral("classe.csv")),
+             exportClasse::csvClasse(bilanClasse::chargerClasse(eleves, param), {}));
+    QVERIFY(octetsDe(QStringLiteral("classe-parties.csv")).startsWith("\xEF\xBB\xBF\xC3\x89l\xC3\xA8ve;Date;"));
+    // Nothing was added to the pupils folder.
+    QCOMPARE(registre::listerEleves(eleves).size(), 3);
+}
+
+void TestClasseExport::dossierAbsent()
+{
+    QString messages;
+    QTextStream erreurs(&messages);
+    QCOMPARE(exportClasse::exporterEnLigneDeCommande(QStringLiteral("Ailleurs/VORLAN/"), param,
+                                                     QStringLiteral("classe.csv"), erreurs),
+             1);
+    QVERIFY(messages.contains(QStringLiteral("Ailleurs")));
+    QVERIFY(messages.contains(QStringLiteral("lancez la commande dans le dossier de la classe")));
+    QVERIFY(!QFile::exists(QStringLiteral("classe.csv")));
+}
+
+// A folder stands where the file must go: the message names the file; an
+// earlier export is left as it was.
+void TestClasseExport::fichierImpossible()
+{
+    QVERIFY(QDir().mkpath(QStringLiteral("classe.csv")));
+    QString messages;
+    QTextStream erreurs(&messages);
+    QVERIFY(exportClasse::exporterEnLigneDeCommande(eleves, param, QStringLiteral("classe.csv"), erreurs) != 0);
+    QVERIFY2(messages.contains(QStringLiteral("classe.csv")), qPrintable(messages));
+    QVERIFY(messages.contains(QStringLiteral("Choisissez un autre dossier")));
+}
+
+// Every file of the pupils folder is a pupil: an export there is refused,
+// however the folder is named.
+void TestClasseExport::pasDansLeDossierDesEleves_data()
+{
+    QTest::addColumn<QString>("fichier");
+    QTest::newRow("chemin du dossier") << "Eleves/VORLAN/classe.csv";
+    QTest::newRow("chemin détourné") << "Eleves/VORLAN/Param/../classe.csv";
+}
+
+void TestClasseExport::pasDansLeDossierDesEleves()
+{
+    QFETCH(QString, fichier);
+    const QStringList avant = registre::listerEleves(eleves);
+    QString messages;
+    QTextStream erreurs(&messages);
+    QCOMPARE(exportClasse::exporterEnLigneDeCommande(eleves, param, fichier, erreurs), 1);
+    QVERIFY(messages.contains(QStringLiteral("choisissez un autre dossier")));
+    QCOMPARE(registre::listerEleves(eleves), avant);
+}
+
+QTEST_GUILESS_MAIN(TestClasseExport)
+#include "tst_classeExport.moc"

@@ -1,0 +1,158 @@
+// Reading the results log back: every form of result line the game writes,
+// read back from the game's own writers with dates in the formats teachers'
+// machines use, and lines that cannot be read, which are kept, never dropped.
+
+#include "enseignant/partie.h"
+#include "pupils/ligneResultat.h"
+
+#include <QLocale>
+#include <QtTest>
+
+Q_DECLARE_METATYPE(Partie::Forme)
+Q_DECLARE_METATYPE(Partie::Sens)
+
+namespace {
+
+const QDate jour(2024, 12, 14);
+
+} // namespace
+
+class TestClasseLignes : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void allerRetour_data();
+    void allerRetour();
+    void illisibles_data();
+    void illisibles();
+    void dateInconnue();
+    void historique();
+};
+
+void TestClasseLignes::allerRetour_data()
+{
+    QTest::addColumn<QString>("ligne");
+    QTest::addColumn<Partie::Forme>("forme");
+    QTest::addColumn<int>("niveau");
+    QTest::addColumn<Partie::Sens>("sens");
+    QTest::addColumn<QString>("de");
+    QTest::addColumn<QString>("a");
+    QTest::addColumn<int>("points");
+    QTest::addColumn<QString>("dateTexte");
+
+    const QList<QPair<const char *, QString>> dates{
+        {"date du système", QLocale::system().toString(jour, QLocale::ShortFormat)},
+        {"jj/mm/aaaa", QStringLiteral("14/12/2024")},
+        {"jj/mm/aa", QStringLiteral("14/12/24")},
+        {"aaaa-mm-jj", QStringLiteral("2024-12-14")},
+        {"m/j/aa", QStringLiteral("12/14/24")},
+    };
+    using F = Partie::Forme;
+    using S = Partie::Sens;
+    for (const auto &[nomDate, d] : dates) {
+        const auto ligne = [&](const char *forme) { return qPrintable(QStringLiteral("%1, %2").arg(forme, nomDate)); };
+        QTest::newRow(ligne("niveaux")) << ligneResultat::niveau(d, 4, QStringLiteral("C"), 0, 99, 7) << F::Niveaux
+                                        << 4 << S::Croissante << "0" << "99" << 7 << d;
+        QTest::newRow(ligne("individuelle")) << ligneResultat::individuel(d, QStringLiteral(" Suites décroissantes "),
+                                                                          QStringLiteral(" (- 3) "), QStringLiteral("10"),
+                                                                          QStringLiteral("80"), 5)
+                                             << F::Individuelle << 0 << S::Decroissante << "10" << "80" << 5 << d;
+        QTest::newRow(ligne("fermeture")) << ligneResultat::cloture(d, 53, QStringLiteral(" Suites croissantes "),
+                                                                    QStringLiteral(" (+1) "), QStringLiteral("0"),
+                                                                    QStringLiteral("99"), 12)
+                                          << F::Cloture << 53 << S::Croissante << "0" << "99" << 12 << d;
+    }
+    const QString d = QStringLiteral("14/12/2024");
+    QTest::newRow("niveaux décroissants, bornes négatives")
+        << ligneResultat::niveau(d, 12, QStringLiteral("D"), -20, 150, 10) << F::Niveaux << 12 << S::Decroissante
+        << "-20" << "150" << 10 << d;
+    QTest::newRow("individuelle, bornes vides d'un fichier de paramètres court")
+        << ligneResultat::individuel(d, QStringLiteral(" Suites croissantes "), QStringLiteral(" (+2) "), QString(),
+                                     QString(), 3)
+        << F::Individuelle << 0 << S::Croissante << "" << "" << 3 << d;
+    QTest::newRow("individuelle, bornes écrites telles quelles")
+        << ligneResultat::individuel(d, QStringLiteral(" Suites croissantes "), QStringLiteral(" (+10) "),
+                                     QStringLiteral("007"), QStringLiteral("1.5"), 1)
+        << F::Individuelle << 0 << S::Croissante << "007" << "1.5" << 1 << d;
+}
+
+void TestClasseLignes::allerRetour()
+{
+    QFETCH(QString, ligne);
+    QFETCH(Partie::Forme, forme);
+    QFETCH(int, niveau);
+    QFETCH(Partie::Sens, sens);
+    QFETCH(QString, de);
+    QFETCH(QString, a);
+    QFETCH(int, points);
+    QFETCH(QString, dateTexte);
+
+    const Partie p = lirePartie(ligne);
+    QCOMPARE(p.forme, forme);
+    QCOMPARE(p.niveau, niveau);
+    QCOMPARE(p.sens, sens);
+    QCOMPARE(p.de(), de);
+    QCOMPARE(p.a(), a);
+    QCOMPARE(p.points, points);
+    QCOMPARE(p.dateTexte, dateTexte);
+    QCOMPARE(p.date, jour);
+    QCOMPARE(p.texte, ligne);
+}
+
+void TestClasseLignes::illisibles_data()
+{
+    QTest::addColumn<QString>("ligne");
+    QTest::newRow("texte tapé dans l'historique") << QStringLiteral("Bravo Léa !");
+    QTest::newRow("fin sans « point(s). »") << QStringLiteral("14/12/2024 -> Niveau 4 (C) 0 à 99 : 7 points.");
+    QTest::newRow("points en lettres") << QStringLiteral("14/12/2024 -> Niveau 4 (C) 0 à 99 : sept point(s).");
+    QTest::newRow("niveau en lettres") << QStringLiteral("14/12/2024 -> Niveau x (C) 0 à 99 : 7 point(s).");
+    QTest::newRow("borne manquante") << QStringLiteral("14/12/2024 -> Niveau 4 (C) 0 à  : 7 point(s).");
+    QTest::newRow("sans flèche") << QStringLiteral("14/12/2024 Niveau 4 (C) 0 à 99 : 7 point(s).");
+    QTest::newRow("suite inconnue") << QStringLiteral("14/12/2024 ->  Suites bizarres -> (+2)  de 0 à 99 : 5 point(s).");
+    QTest::newRow("sans signe d'opération")
+        << QStringLiteral("14/12/2024 ->  Suites croissantes -> 2  de 0 à 99 : 5 point(s).");
+    QTest::newRow("ligne coupée") << QStringLiteral("14/12/2024 -> Niveau 4 (C) 0 à 9");
+    QTest::newRow("fermeture coupée") << QStringLiteral("14/12/2024 -> Niveau 4 -> : 3 point(s).");
+    QTest::newRow("vide") << QString();
+}
+
+void TestClasseLignes::illisibles()
+{
+    QFETCH(QString, ligne);
+    const Partie p = lirePartie(ligne);
+    QCOMPARE(p.forme, Partie::Forme::Illisible);
+    QVERIFY(!p.lisible());
+    QCOMPARE(p.texte, ligne);
+}
+
+// A date no format reads leaves the game readable, with its text as written.
+void TestClasseLignes::dateInconnue()
+{
+    const Partie p = lirePartie(ligneResultat::niveau(QStringLiteral("le jour de la rentrée"), 2,
+                                                      QStringLiteral("C"), 0, 99, 4));
+    QCOMPARE(p.forme, Partie::Forme::Niveaux);
+    QVERIFY(!p.date.isValid());
+    QCOMPARE(p.dateTexte, QStringLiteral("le jour de la rentrée"));
+    QCOMPARE(p.points, 4);
+}
+
+// The heading and blank lines are no game; every other line is one, in its
+// place, readable or not.
+void TestClasseLignes::historique()
+{
+    const QString a = ligneResultat::niveau(QStringLiteral("14/12/2024"), 1, QStringLiteral("C"), 0, 99, 3);
+    const QString b = ligneResultat::niveau(QStringLiteral("15/12/2024"), 1, QStringLiteral("C"), 0, 99, 11);
+    LecteurParties lecteur;
+    const QList<Partie> parties =
+        lecteur.lireHistorique({QStringLiteral("Tes résultats :"), a, QString(), QStringLiteral("   "),
+                                QStringLiteral("coucou"), b});
+    QCOMPARE(parties.size(), 3);
+    QCOMPARE(parties.at(0).points, 3);
+    QCOMPARE(parties.at(1).forme, Partie::Forme::Illisible);
+    QCOMPARE(parties.at(1).texte, QStringLiteral("coucou"));
+    QCOMPARE(parties.at(2).date, QDate(2024, 12, 15));
+}
+
+QTEST_GUILESS_MAIN(TestClasseLignes)
+#include "tst_classeLignes.moc"

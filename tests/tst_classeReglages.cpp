@@ -1,0 +1,279 @@
+// The teacher's settings of a class: the code (only a salted hash stored,
+// asked before the teacher's commands, a wrong code refused, no code = the
+// designed behaviour) and the length of each pupil's games, down to a game
+// without clock that ends after its rows. None of it shows as a pupil.
+
+#include "enseignant/codeEnseignant.h"
+#include "enseignant/dialogueCode.h"
+#include "enseignant/dureePartie.h"
+#include "outils.h"
+#include "pupils/registre.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+
+Q_DECLARE_METATYPE(DureePartie)
+
+namespace {
+
+const QString eleves = QStringLiteral("Eleves/VORLAN/");
+const QString code = QStringLiteral("Hibou-2025");
+
+// Stands in for the question box: counts the questions, answers as told.
+struct Demandes
+{
+    Demandes()
+    {
+        m_ancienne = codeEnseignant::remplacerDemande([this](QWidget *, const QString &) {
+            ++posees;
+            return reponse;
+        });
+    }
+    ~Demandes() { codeEnseignant::remplacerDemande(std::move(m_ancienne)); }
+    int posees = 0;
+    std::optional<QString> reponse;
+
+private:
+    codeEnseignant::Demande m_ancienne;
+};
+
+} // namespace
+
+class TestClasseReglages : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void sansCode();
+    void codeDefini();
+    void seulementUneEmpreinte();
+    void demande_data();
+    void demande();
+    void changerEtRetirer();
+    void fichierAbime();
+    void dialogue();
+    void durees_data();
+    void durees();
+    void dureeParDefautEtFichier();
+    void partieSansHorloge();
+    void intervalles_data();
+    void intervalles();
+
+private:
+    std::unique_ptr<DossierDeTravail> m_dossier;
+    std::unique_ptr<Boites> m_boites;
+};
+
+void TestClasseReglages::init()
+{
+    m_dossier = std::make_unique<DossierDeTravail>();
+    m_boites = std::make_unique<Boites>();
+    ecrireOctets(eleves + QStringLiteral("Léa"), octetsLignes({"*_*", "1", "Tes résultats :"}));
+}
+
+void TestClasseReglages::cleanup()
+{
+    m_boites.reset();
+    m_dossier.reset();
+}
+
+// Without a code the commands act at once: nothing asked, nothing written.
+void TestClasseReglages::sansCode()
+{
+    Demandes d;
+    CodeEnseignant c(eleves);
+    QVERIFY(!c.codeDefini());
+    QVERIFY(codeEnseignant::demanderCode(nullptr, c));
+    QCOMPARE(d.posees, 0);
+    QVERIFY(!QFile::exists(c.chemin()));
+}
+
+void TestClasseReglages::codeDefini()
+{
+    CodeEnseignant c(eleves);
+    QVERIFY(!c.definirCode(QString(), QString())); // an empty code is no code
+    QVERIFY(c.definirCode(QString(), code));
+    QVERIFY(c.codeDefini());
+    QVERIFY(CodeEnseignant(eleves).verifierCode(code));
+    QVERIFY(!CodeEnseignant(eleves).verifierCode(QStringLiteral("hibou-2025")));
+    QVERIFY(!CodeEnseignant(eleves).verifierCode(QString()));
+    // The settings stay out of the pupils' list.
+    QCOMPARE(registre::listerEleves(eleves), QStringList{QStringLiteral("Léa")});
+    QVERIFY(c.chemin().startsWith(eleves + QStringLiteral(".classe/")));
+}
+
+// The file holds a salt and a hash, never the code; the same code set twice
+// gives another salt and another hash.
+void TestClasseReglages::seulementUneEmpreinte()
+{
+    CodeEnseignant c(eleves);
+    QVERIFY(c.definirCode(QString(), code));
+    const QByteArray premier = octetsDe(c.chemin());
+    QVERIFY(!premier.contains(code.toUtf8()));
+    QVERIFY(!premier.toLower().contains(code.toLower().toUtf8()));
+    QVERIFY(!premier.contains(code.toUtf8().toHex()));
+    QVERIFY(premier.contains("empreinte="));
+    QVERIFY(premier.contains("sel="));
+    QVERIFY(premier.endsWith("\r\n"));
+    QVERIFY(c.definirCode(code, code));
+    QVERIFY(octetsDe(c.chemin()) != premier);
+    QVERIFY(c.verifierCode(code));
+}
+
+void TestClasseReglages::demande_data()
+{
+    QTest::addColumn<std::optional<QString>>("reponse");
+    QTest::addColumn<bool>("accepte");
+    QTest::addColumn<int>("messages");
+    QTest::newRow("bon code") << std::optional<QString>(code) << true << 0;
+    QTest::newRow("mauvais code refusé, et dit") << std::optional<QString>(QStringLiteral("1234")) << false << 1;
+    QTest::newRow("abandon : refusé sans message") << std::optional<QString>() << false << 0;
+}
+
+void TestClasseReglages::demande()
+{
+    QFETCH(std::optional<QString>, reponse);
+    CodeEnseignant c(eleves);
+    QVERIFY(c.definirCode(QString(), code));
+    Demandes d;
+    d.reponse = reponse;
+    QTEST(codeEnseignant::demanderCode(nullptr, c), "accepte");
+    QCOMPARE(d.posees, 1);
+    QTEST(int(m_boites->messages().size()), "messages");
+}
+
+void TestClasseReglages::changerEtRetirer()
+{
+    CodeEnseignant c(eleves);
+    QVERIFY(c.definirCode(QString(), code));
+    QVERIFY(!c.definirCode(QStringLiteral("faux"), QStringLiteral("nouveau")));
+    QVERIFY(c.verifierCode(code));
+    QVERIFY(!c.retirerCode(QStringLiteral("faux")));
+    QVERIFY(c.codeDefini());
+    QVERIFY(c.definirCode(code, QStringLiteral("nouveau")));
+    QVERIFY(!c.verifierCode(code));
+    QVERIFY(c.retirerCode(QStringLiteral("nouveau")));
+    QVERIFY(!c.codeDefini());
+    Demandes d;
+    QVERIFY(codeEnseignant::demanderCode(nullptr, c));
+    QCOMPARE(d.posees, 0);
+}
+
+// A damaged settings file keeps the commands closed and tells the teacher
+// which file to delete; nobody is asked a code that cannot be checked.
+void TestClasseReglages::fichierAbime()
+{
+    CodeEnseignant c(eleves);
+    ecrireOctets(c.chemin(), octetsLignes({"[code]", "sel=zz", "iterations=1", "empreinte=1234"}));
+    QVERIFY(c.codeDefini());
+    QVERIFY(!c.verifierCode(QString()));
+    Demandes d;
+    QVERIFY(!codeEnseignant::demanderCode(nullptr, c));
+    QCOMPARE(d.posees, 0);
+    QCOMPARE(m_boites->messages().size(), 1);
+    QVERIFY(m_boites->messages().first().contains(QDir::toNativeSeparators(c.chemin())));
+    QVERIFY(m_boites->messages().first().contains(QStringLiteral("supprimez ce fichier")));
+}
+
+void TestClasseReglages::dialogue()
+{
+    {
+        DialogueCode d(eleves);
+        QVERIFY(!d.boutonRetirer()->isEnabled());
+        d.nouveau()->setText(code);
+        d.confirmation()->setText(QStringLiteral("autre"));
+        QVERIFY(!d.enregistrer()); // the two new codes differ
+        QVERIFY(!CodeEnseignant(eleves).codeDefini());
+        d.nouveau()->setText(code);
+        d.confirmation()->setText(code);
+        QVERIFY(d.enregistrer());
+        QVERIFY(CodeEnseignant(eleves).verifierCode(code));
+    }
+    DialogueCode d(eleves);
+    QVERIFY(d.boutonRetirer()->isEnabled());
+    d.ancien()->setText(QStringLiteral("faux"));
+    QVERIFY(!d.retirer());
+    QVERIFY(CodeEnseignant(eleves).codeDefini());
+    d.ancien()->setText(code);
+    QVERIFY(d.retirer());
+    QVERIFY(!CodeEnseignant(eleves).codeDefini());
+}
+
+void TestClasseReglages::durees_data()
+{
+    QTest::addColumn<QString>("nom");
+    QTest::addColumn<DureePartie>("duree");
+    QTest::newRow("× 1,5") << "Léa" << DureePartie{DureePartie::Mode::UneEtDemie, 0};
+    QTest::newRow("× 2") << "Léa" << DureePartie{DureePartie::Mode::Double, 0};
+    QTest::newRow("sans horloge") << "Léa" << DureePartie{DureePartie::Mode::SansHorloge, 15};
+    QTest::newRow("nom avec point-virgule et blancs") << " a;b = c " << DureePartie{DureePartie::Mode::Double, 0};
+}
+
+void TestClasseReglages::durees()
+{
+    QFETCH(QString, nom);
+    QFETCH(DureePartie, duree);
+    DureesClasse(eleves).definirDuree(QStringLiteral("Tom"), {DureePartie::Mode::SansHorloge, 8});
+    DureesClasse(eleves).definirDuree(nom, duree);
+    QCOMPARE(DureesClasse(eleves).dureePour(nom), duree);
+    // Another pupil's length is kept.
+    QCOMPARE(DureesClasse(eleves).dureePour(QStringLiteral("Tom")), (DureePartie{DureePartie::Mode::SansHorloge, 8}));
+    // Back to normal: the line goes.
+    DureesClasse(eleves).definirDuree(nom, {});
+    QCOMPARE(DureesClasse(eleves).dureePour(nom), DureePartie());
+    QCOMPARE(DureesClasse(eleves).toutes().size(), 1);
+}
+
+void TestClasseReglages::dureeParDefautEtFichier()
+{
+    DureesClasse d(eleves);
+    QCOMPARE(d.dureePour(QStringLiteral("Léa")), DureePartie());
+    QVERIFY_THROWS_EXCEPTION(ErreurSuites, d.definirDuree(QStringLiteral("Léa"), {DureePartie::Mode::SansHorloge, 0}));
+    d.definirDuree(QStringLiteral("Léa"), {DureePartie::Mode::SansHorloge, 20});
+    QCOMPARE(octetsDe(d.chemin()).count("\r\n"), 2);
+    QVERIFY(octetsDe(d.chemin()).contains(QStringLiteral("sans-horloge 20;Léa\r\n").toUtf8()));
+    // The pupil's file and listing are as they were.
+    QCOMPARE(octetsDe(eleves + QStringLiteral("Léa")), octetsLignes({"*_*", "1", "Tes résultats :"}));
+    QCOMPARE(registre::listerEleves(eleves), QStringList{QStringLiteral("Léa")});
+    // A line nobody can read leaves that pupil's games as designed.
+    ecrireOctets(d.chemin(), octetsLignes({"x3;Léa", "x2;Tom"}));
+    QCOMPARE(d.dureePour(QStringLiteral("Léa")), DureePartie());
+    QCOMPARE(d.dureePour(QStringLiteral("Tom")).mode, DureePartie::Mode::Double);
+}
+
+// What the game does with a pupil's length: without clock, the rows found
+// decide the end and fill the gauge; the ticks do nothing.
+void TestClasseReglages::partieSansHorloge()
+{
+    const DureePartie d{DureePartie::Mode::SansHorloge, 12};
+    QVERIFY(!d.finie(dureePartie::ticsParPartie * 5, 11));
+    QVERIFY(d.finie(0, 12));
+    QCOMPARE(d.avancement(500, 3), 0.25);
+    QCOMPARE(d.avancement(0, 12), 1.0);
+    QCOMPARE(d.intervallePour(2000), 2000);
+
+    const DureePartie normale;
+    QVERIFY(!normale.finie(dureePartie::ticsParPartie - 1, 50));
+    QVERIFY(normale.finie(dureePartie::ticsParPartie, 0));
+    QCOMPARE(normale.avancement(50, 40), 0.5);
+}
+
+void TestClasseReglages::intervalles_data()
+{
+    QTest::addColumn<DureePartie>("duree");
+    QTest::addColumn<int>("intervalle");
+    QTest::newRow("normale") << DureePartie() << 2200;
+    QTest::newRow("× 1,5") << DureePartie{DureePartie::Mode::UneEtDemie, 0} << 3300;
+    QTest::newRow("× 2") << DureePartie{DureePartie::Mode::Double, 0} << 4400;
+}
+
+void TestClasseReglages::intervalles()
+{
+    QFETCH(DureePartie, duree);
+    QTEST(duree.intervallePour(2200), "intervalle");
+}
+
+QTEST_MAIN(TestClasseReglages)
+#include "tst_classeReglages.moc"
