@@ -14,7 +14,7 @@ void resumer(BilanEleve &b)
     b.nbIllisibles = 0;
     b.derniere.reset();
     b.meilleur.reset();
-    for (const Partie &p : std::as_const(b.parties)) {
+    for (const PartieLue &p : std::as_const(b.parties)) {
         if (!p.lisible()) {
             ++b.nbIllisibles;
             continue;
@@ -31,7 +31,7 @@ void resumer(BilanEleve &b)
             continue;
         ++vues;
         somme += p->points;
-        if (p->forme == Partie::Forme::Niveaux && p->points >= pointsPassage)
+        if (p->forme == PartieLue::Forme::Niveaux && p->points >= pointsPassage)
             b.passageRecent = true;
     }
     b.moyenneCinq = vues ? std::optional<double>(double(somme) / vues) : std::nullopt;

@@ -3,7 +3,7 @@
 // at first. Read through the same reader as the game, so a file the game
 // cannot load shows here with the same reason; it never hides the others.
 
-#include "enseignant/partie.h"
+#include "enseignant/partieLue.h"
 
 #include <QDate>
 #include <QList>
@@ -18,10 +18,10 @@ struct BilanEleve
     int niveau = 0;
     bool individuel = false; // element 0 of the parameter file is not "non"
     QString erreurParametres; // the parameter file exists but cannot be read
-    QList<Partie> parties;    // every game line, unreadable ones included, oldest first
+    QList<PartieLue> parties;    // every game line, unreadable ones included, oldest first
     int nbParties = 0;        // readable game lines
     int nbIllisibles = 0;
-    std::optional<Partie> derniere; // the last readable game
+    std::optional<PartieLue> derniere; // the last readable game
     std::optional<int> meilleur;
     std::optional<double> moyenneCinq; // over the last five readable games
     // A game on the levels with 10 points or more among the last five

@@ -57,7 +57,7 @@ QString titreCourt(int colonne)
     }
 }
 
-QString date(const Partie &p)
+QString date(const PartieLue &p)
 {
     return p.date.isValid() ? p.date.toString(QStringLiteral("dd/MM/yyyy")) : p.dateTexte;
 }

@@ -41,7 +41,7 @@ QString texte(const BilanEleve &b, const DureePartie &duree, int colonne);
 QVariant cle(const BilanEleve &b, const DureePartie &duree, int colonne);
 
 // A date for the teacher: dd/MM/yyyy when read, the text as written otherwise.
-QString date(const Partie &p);
+QString date(const PartieLue &p);
 
 // A number with the French decimal comma, one decimal at most.
 QString decimal(double valeur);

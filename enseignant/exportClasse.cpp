@@ -13,16 +13,16 @@ namespace {
 
 QString affiche(const QString &chemin) { return QDir::toNativeSeparators(chemin); }
 
-QString forme(Partie::Forme f)
+QString forme(PartieLue::Forme f)
 {
     switch (f) {
-    case Partie::Forme::Niveaux:
+    case PartieLue::Forme::Niveaux:
         return QStringLiteral("niveaux");
-    case Partie::Forme::Individuelle:
+    case PartieLue::Forme::Individuelle:
         return QStringLiteral("paramètres individuels");
-    case Partie::Forme::Cloture:
+    case PartieLue::Forme::Cloture:
         return QStringLiteral("fermeture");
-    case Partie::Forme::Illisible:
+    case PartieLue::Forme::Illisible:
         break;
     }
     return QStringLiteral("illisible");
@@ -100,7 +100,7 @@ QByteArray csvParties(const QList<BilanEleve> &classe)
     for (const BilanEleve &b : classe) {
         if (!b.erreur.isEmpty())
             rangees.append({b.nom, {}, QStringLiteral("illisible"), {}, {}, {}, {}, {}, b.erreur});
-        for (const Partie &p : b.parties) {
+        for (const PartieLue &p : b.parties) {
             if (!p.lisible()) {
                 rangees.append({b.nom, {}, forme(p.forme), {}, {}, {}, {}, {}, p.texte});
                 continue;

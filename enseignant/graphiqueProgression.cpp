@@ -31,7 +31,7 @@ int pas(int etendue, int voulu)
     return brut;
 }
 
-QString dateCourte(const Partie &p)
+QString dateCourte(const PartieLue &p)
 {
     return p.date.isValid() ? p.date.toString(QStringLiteral("dd/MM/yy")) : p.dateTexte;
 }
@@ -69,7 +69,7 @@ qreal Repere::yNiveau(double niveau) const
     return bas - (niveau - niveauMin) * (bas - haut) / etendue;
 }
 
-Repere reperePour(const QList<Partie> &parties, const QSizeF &taille)
+Repere reperePour(const QList<PartieLue> &parties, const QSizeF &taille)
 {
     Repere r;
     r.zone = QRectF(margeGauche, margeHaut, qMax(10.0, taille.width() - margeGauche - margeDroite),
@@ -78,7 +78,7 @@ Repere reperePour(const QList<Partie> &parties, const QSizeF &taille)
     int points = bilanClasse::pointsPassage + 2;
     int nMin = 0, nMax = 0;
     bool niveauVu = false;
-    for (const Partie &p : parties) {
+    for (const PartieLue &p : parties) {
         if (!p.lisible())
             continue;
         points = qMax(points, p.points + 1);
@@ -95,7 +95,7 @@ Repere reperePour(const QList<Partie> &parties, const QSizeF &taille)
     return r;
 }
 
-void peindre(QPainter &p, const QList<Partie> &parties, const QRectF &cadre, const QString &titre)
+void peindre(QPainter &p, const QList<PartieLue> &parties, const QRectF &cadre, const QString &titre)
 {
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
@@ -171,7 +171,7 @@ void peindre(QPainter &p, const QList<Partie> &parties, const QRectF &cadre, con
     QPainterPath marches;
     bool ouvert = false;
     for (int i = 0; i < r.nombre; ++i) {
-        const Partie &pt = parties.at(i);
+        const PartieLue &pt = parties.at(i);
         if (!pt.lisible())
             continue;
         if (!pt.aNiveau()) {
@@ -255,7 +255,7 @@ void peindre(QPainter &p, const QList<Partie> &parties, const QRectF &cadre, con
     p.restore();
 }
 
-QImage dessinerProgression(const QList<Partie> &parties, QSize taille, qreal dpr, const QString &titre)
+QImage dessinerProgression(const QList<PartieLue> &parties, QSize taille, qreal dpr, const QString &titre)
 {
     QImage image(taille * dpr, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(dpr);

@@ -4,7 +4,7 @@
 // lines that could not be read, marked where they stand. Drawn with QPainter
 // alone, dark on white, so that it prints as well as it shows.
 
-#include "enseignant/partie.h"
+#include "enseignant/partieLue.h"
 
 #include <QColor>
 #include <QImage>
@@ -35,13 +35,13 @@ struct Repere
     qreal yNiveau(double niveau) const;
 };
 
-Repere reperePour(const QList<Partie> &parties, const QSizeF &taille);
+Repere reperePour(const QList<PartieLue> &parties, const QSizeF &taille);
 
 // Paints the chart into this rectangle of the painter (logical pixels).
-void peindre(QPainter &p, const QList<Partie> &parties, const QRectF &cadre, const QString &titre = QString());
+void peindre(QPainter &p, const QList<PartieLue> &parties, const QRectF &cadre, const QString &titre = QString());
 
 // An image of taille logical pixels at this pixel ratio (taille × dpr pixels).
-QImage dessinerProgression(const QList<Partie> &parties, QSize taille, qreal dpr,
+QImage dessinerProgression(const QList<PartieLue> &parties, QSize taille, qreal dpr,
                            const QString &titre = QString());
 
 } // namespace graphiqueProgression

@@ -16,7 +16,7 @@ VueProgression::VueProgression(QWidget *parent) : QWidget(parent)
     setMinimumSize(360, 220);
 }
 
-void VueProgression::definir(const QList<Partie> &parties, const QString &titre)
+void VueProgression::definir(const QList<PartieLue> &parties, const QString &titre)
 {
     m_parties = parties;
     m_titre = titre;
@@ -48,7 +48,7 @@ PanneauProgression::PanneauProgression(QWidget *parent)
     l->addLayout(boutons);
 }
 
-void PanneauProgression::definir(const QList<Partie> &parties, const QString &nom)
+void PanneauProgression::definir(const QList<PartieLue> &parties, const QString &nom)
 {
     m_nom = nom;
     m_vue->definir(parties, nom.isEmpty() ? QString() : QStringLiteral("Progression de %1").arg(nom));

@@ -2,7 +2,7 @@
 // The progress chart of one pupil on screen, with a button that saves it as
 // a PNG picture for a report or a parents' meeting.
 
-#include "enseignant/partie.h"
+#include "enseignant/partieLue.h"
 
 #include <QWidget>
 
@@ -14,8 +14,8 @@ class VueProgression : public QWidget
 
 public:
     explicit VueProgression(QWidget *parent = nullptr);
-    void definir(const QList<Partie> &parties, const QString &titre);
-    const QList<Partie> &parties() const { return m_parties; }
+    void definir(const QList<PartieLue> &parties, const QString &titre);
+    const QList<PartieLue> &parties() const { return m_parties; }
     QString titre() const { return m_titre; }
     QSize sizeHint() const override { return {640, 360}; }
 
@@ -23,7 +23,7 @@ protected:
     void paintEvent(QPaintEvent *) override;
 
 private:
-    QList<Partie> m_parties;
+    QList<PartieLue> m_parties;
     QString m_titre;
 };
 
@@ -35,7 +35,7 @@ public:
     explicit PanneauProgression(QWidget *parent = nullptr);
 
     // The pupil shown; an empty name shows an empty chart.
-    void definir(const QList<Partie> &parties, const QString &nom);
+    void definir(const QList<PartieLue> &parties, const QString &nom);
 
     // Asks where (choixFichier) and writes the picture; false when the
     // teacher gave up or the file could not be written (said in a box).

@@ -14,10 +14,10 @@ namespace {
 
 using namespace graphiqueProgression;
 
-QList<Partie> parties(const QList<QPair<int, int>> &niveauxPoints, int illisibleA = -1)
+QList<PartieLue> parties(const QList<QPair<int, int>> &niveauxPoints, int illisibleA = -1)
 {
     LecteurParties l;
-    QList<Partie> r;
+    QList<PartieLue> r;
     for (int i = 0; i < niveauxPoints.size(); ++i) {
         if (i == illisibleA)
             r.append(l.lire(QStringLiteral("une ligne abîmée")));
@@ -79,7 +79,7 @@ void TestClasseGraphique::lignePassage()
 {
     QFETCH(qreal, dpr);
     // Points far from 10, levels whose steps stay clear of the pass line.
-    const QList<Partie> p = parties({{3, 2}, {3, 4}, {3, 16}, {4, 3}, {4, 5}, {4, 17}});
+    const QList<PartieLue> p = parties({{3, 2}, {3, 4}, {3, 16}, {4, 3}, {4, 5}, {4, 17}});
     const QSize taille(640, 400);
     const QImage image = dessinerProgression(p, taille, dpr);
     QCOMPARE(image.size(), taille * dpr);
@@ -101,7 +101,7 @@ void TestClasseGraphique::lignePassage()
 
 void TestClasseGraphique::illisiblesMarquees()
 {
-    const QList<Partie> p = parties({{1, 2}, {1, 3}, {1, 4}}, 1);
+    const QList<PartieLue> p = parties({{1, 2}, {1, 3}, {1, 4}}, 1);
     QCOMPARE(p.size(), 4);
     const QImage image = dessinerProgression(p, QSize(640, 400), 1);
     const Repere r = reperePour(p, QSize(640, 400));

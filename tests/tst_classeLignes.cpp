@@ -2,14 +2,14 @@
 // read back from the game's own writers with dates in the formats teachers'
 // machines use, and lines that cannot be read, which are kept, never dropped.
 
-#include "enseignant/partie.h"
+#include "enseignant/partieLue.h"
 #include "pupils/ligneResultat.h"
 
 #include <QLocale>
 #include <QtTest>
 
-Q_DECLARE_METATYPE(Partie::Forme)
-Q_DECLARE_METATYPE(Partie::Sens)
+Q_DECLARE_METATYPE(PartieLue::Forme)
+Q_DECLARE_METATYPE(PartieLue::Sens)
 
 namespace {
 
@@ -33,9 +33,9 @@ private slots:
 void TestClasseLignes::allerRetour_data()
 {
     QTest::addColumn<QString>("ligne");
-    QTest::addColumn<Partie::Forme>("forme");
+    QTest::addColumn<PartieLue::Forme>("forme");
     QTest::addColumn<int>("niveau");
-    QTest::addColumn<Partie::Sens>("sens");
+    QTest::addColumn<PartieLue::Sens>("sens");
     QTest::addColumn<QString>("de");
     QTest::addColumn<QString>("a");
     QTest::addColumn<int>("points");
@@ -48,8 +48,8 @@ void TestClasseLignes::allerRetour_data()
         {"aaaa-mm-jj", QStringLiteral("2024-12-14")},
         {"m/j/aa", QStringLiteral("12/14/24")},
     };
-    using F = Partie::Forme;
-    using S = Partie::Sens;
+    using F = PartieLue::Forme;
+    using S = PartieLue::Sens;
     for (const auto &[nomDate, d] : dates) {
         const auto ligne = [&](const char *forme) { return qPrintable(QStringLiteral("%1, %2").arg(forme, nomDate)); };
         QTest::newRow(ligne("niveaux")) << ligneResultat::niveau(d, 4, QStringLiteral("C"), 0, 99, 7) << F::Niveaux
@@ -80,15 +80,15 @@ void TestClasseLignes::allerRetour_data()
 void TestClasseLignes::allerRetour()
 {
     QFETCH(QString, ligne);
-    QFETCH(Partie::Forme, forme);
+    QFETCH(PartieLue::Forme, forme);
     QFETCH(int, niveau);
-    QFETCH(Partie::Sens, sens);
+    QFETCH(PartieLue::Sens, sens);
     QFETCH(QString, de);
     QFETCH(QString, a);
     QFETCH(int, points);
     QFETCH(QString, dateTexte);
 
-    const Partie p = lirePartie(ligne);
+    const PartieLue p = lirePartie(ligne);
     QCOMPARE(p.forme, forme);
     QCOMPARE(p.niveau, niveau);
     QCOMPARE(p.sens, sens);
@@ -120,8 +120,8 @@ void TestClasseLignes::illisibles_data()
 void TestClasseLignes::illisibles()
 {
     QFETCH(QString, ligne);
-    const Partie p = lirePartie(ligne);
-    QCOMPARE(p.forme, Partie::Forme::Illisible);
+    const PartieLue p = lirePartie(ligne);
+    QCOMPARE(p.forme, PartieLue::Forme::Illisible);
     QVERIFY(!p.lisible());
     QCOMPARE(p.texte, ligne);
 }
@@ -129,9 +129,9 @@ void TestClasseLignes::illisibles()
 // A date no format reads leaves the game readable, with its text as written.
 void TestClasseLignes::dateInconnue()
 {
-    const Partie p = lirePartie(ligneResultat::niveau(QStringLiteral("le jour de la rentrée"), 2,
+    const PartieLue p = lirePartie(ligneResultat::niveau(QStringLiteral("le jour de la rentrée"), 2,
                                                       QStringLiteral("C"), 0, 99, 4));
-    QCOMPARE(p.forme, Partie::Forme::Niveaux);
+    QCOMPARE(p.forme, PartieLue::Forme::Niveaux);
     QVERIFY(!p.date.isValid());
     QCOMPARE(p.dateTexte, QStringLiteral("le jour de la rentrée"));
     QCOMPARE(p.points, 4);
@@ -144,12 +144,12 @@ void TestClasseLignes::historique()
     const QString a = ligneResultat::niveau(QStringLiteral("14/12/2024"), 1, QStringLiteral("C"), 0, 99, 3);
     const QString b = ligneResultat::niveau(QStringLiteral("15/12/2024"), 1, QStringLiteral("C"), 0, 99, 11);
     LecteurParties lecteur;
-    const QList<Partie> parties =
+    const QList<PartieLue> parties =
         lecteur.lireHistorique({QStringLiteral("Tes résultats :"), a, QString(), QStringLiteral("   "),
                                 QStringLiteral("coucou"), b});
     QCOMPARE(parties.size(), 3);
     QCOMPARE(parties.at(0).points, 3);
-    QCOMPARE(parties.at(1).forme, Partie::Forme::Illisible);
+    QCOMPARE(parties.at(1).forme, PartieLue::Forme::Illisible);
     QCOMPARE(parties.at(1).texte, QStringLiteral("coucou"));
     QCOMPARE(parties.at(2).date, QDate(2024, 12, 15));
 }

@@ -10,7 +10,7 @@
 #include <QString>
 #include <QStringList>
 
-struct Partie
+struct PartieLue
 {
     enum class Forme { Niveaux, Individuelle, Cloture, Illisible };
     enum class Sens { Croissante, Decroissante, Inconnu };
@@ -41,11 +41,11 @@ class LecteurParties
 public:
     LecteurParties();
 
-    Partie lire(const QString &ligne);
+    PartieLue lire(const QString &ligne);
 
     // The game lines of a history (the lines after the level): the heading and
-    // blank lines are no game, every other line gives one Partie, in order.
-    QList<Partie> lireHistorique(const QStringList &historique);
+    // blank lines are no game, every other line gives one game, in order.
+    QList<PartieLue> lireHistorique(const QStringList &historique);
 
     // Tries the user's short format, then dd/MM/yyyy, dd/MM/yy, yyyy-MM-dd and
     // M/d/yy; an invalid date when none reads the text.
@@ -59,7 +59,7 @@ private:
 };
 
 // A single line, for a one-off reading.
-Partie lirePartie(const QString &ligne);
+PartieLue lirePartie(const QString &ligne);
 
 // « croissante », « décroissante », or the text as written when neither.
-QString libelleSens(const Partie &p);
+QString libelleSens(const PartieLue &p);

@@ -1,4 +1,4 @@
-#include "enseignant/partie.h"
+#include "enseignant/partieLue.h"
 
 #include "pupils/fichierEleve.h"
 
@@ -40,16 +40,16 @@ bool entier(QStringView t, int &valeur)
 // What follows the date of an individual line, or the level of a closing one:
 // typeSuite "->" libelleOperateur " de " bas " à " haut. typeSuite and
 // libelleOperateur bring their own outer blanks.
-bool corpsIndividuel(QStringView ligne, QStringView t, Partie &p)
+bool corpsIndividuel(QStringView ligne, QStringView t, PartieLue &p)
 {
     const qsizetype f = t.indexOf(QLatin1String("->"));
     if (f < 0)
         return false;
     const QStringView suite = t.first(f).trimmed();
     if (suite == croissantes)
-        p.sens = Partie::Sens::Croissante;
+        p.sens = PartieLue::Sens::Croissante;
     else if (suite == decroissantes)
-        p.sens = Partie::Sens::Decroissante;
+        p.sens = PartieLue::Sens::Decroissante;
     else
         return false;
     p.suiteTexte = suite == croissantes ? croissantes : decroissantes;
@@ -71,7 +71,7 @@ bool corpsIndividuel(QStringView ligne, QStringView t, Partie &p)
 }
 
 // Niveau N " (" sens ") " mini " à " maxi, after the level number.
-bool corpsNiveaux(QStringView ligne, QStringView t, Partie &p)
+bool corpsNiveaux(QStringView ligne, QStringView t, PartieLue &p)
 {
     if (!t.startsWith(QLatin1String(" (")))
         return false;
@@ -79,13 +79,13 @@ bool corpsNiveaux(QStringView ligne, QStringView t, Partie &p)
     if (fin < 0)
         return false;
     const QStringView sens = t.sliced(2, fin - 2);
-    p.sens = sens == QLatin1String("C")   ? Partie::Sens::Croissante
-             : sens == QLatin1String("D") ? Partie::Sens::Decroissante
-                                          : Partie::Sens::Inconnu;
+    p.sens = sens == QLatin1String("C")   ? PartieLue::Sens::Croissante
+             : sens == QLatin1String("D") ? PartieLue::Sens::Decroissante
+                                          : PartieLue::Sens::Inconnu;
     // Shared strings for the two letters the program writes.
     static const QString c = QStringLiteral("C"), d = QStringLiteral("D");
-    p.suiteTexte = p.sens == Partie::Sens::Croissante     ? c
-                   : p.sens == Partie::Sens::Decroissante ? d
+    p.suiteTexte = p.sens == PartieLue::Sens::Croissante     ? c
+                   : p.sens == PartieLue::Sens::Decroissante ? d
                                                           : sens.toString();
     const QStringView bornes = t.sliced(fin + 2);
     const qsizetype a = bornes.indexOf(QStringLiteral(" à "));
@@ -97,7 +97,7 @@ bool corpsNiveaux(QStringView ligne, QStringView t, Partie &p)
     return true;
 }
 
-bool analyser(const QString &ligne, Partie &p, QStringView &dateTexte)
+bool analyser(const QString &ligne, PartieLue &p, QStringView &dateTexte)
 {
     QStringView t(ligne);
     if (!t.endsWith(finPoints))
@@ -115,7 +115,7 @@ bool analyser(const QString &ligne, Partie &p, QStringView &dateTexte)
     t = t.sliced(f + fleche.size());
 
     if (!t.startsWith(motNiveau)) {
-        p.forme = Partie::Forme::Individuelle;
+        p.forme = PartieLue::Forme::Individuelle;
         return corpsIndividuel(ligne, t, p);
     }
     t = t.sliced(motNiveau.size());
@@ -126,10 +126,10 @@ bool analyser(const QString &ligne, Partie &p, QStringView &dateTexte)
         return false;
     t = t.sliced(n);
     if (t.startsWith(fleche)) {
-        p.forme = Partie::Forme::Cloture;
+        p.forme = PartieLue::Forme::Cloture;
         return corpsIndividuel(ligne, t.sliced(fleche.size()), p);
     }
-    p.forme = Partie::Forme::Niveaux;
+    p.forme = PartieLue::Forme::Niveaux;
     return corpsNiveaux(ligne, t, p);
 }
 
@@ -161,12 +161,12 @@ QDate LecteurParties::lireDate(const QString &texte)
     return d;
 }
 
-Partie LecteurParties::lire(const QString &ligne)
+PartieLue LecteurParties::lire(const QString &ligne)
 {
-    Partie p;
+    PartieLue p;
     QStringView dateTexte;
     if (!analyser(ligne, p, dateTexte)) {
-        p = Partie();
+        p = PartieLue();
         p.texte = ligne;
         return p;
     }
@@ -182,9 +182,9 @@ Partie LecteurParties::lire(const QString &ligne)
     return p;
 }
 
-QList<Partie> LecteurParties::lireHistorique(const QStringList &historique)
+QList<PartieLue> LecteurParties::lireHistorique(const QStringList &historique)
 {
-    QList<Partie> parties;
+    QList<PartieLue> parties;
     parties.reserve(historique.size());
     for (const QString &ligne : historique) {
         if (ligne == fichierEleve::entete || QStringView(ligne).trimmed().isEmpty())
@@ -194,20 +194,20 @@ QList<Partie> LecteurParties::lireHistorique(const QStringList &historique)
     return parties;
 }
 
-Partie lirePartie(const QString &ligne)
+PartieLue lirePartie(const QString &ligne)
 {
     LecteurParties l;
     return l.lire(ligne);
 }
 
-QString libelleSens(const Partie &p)
+QString libelleSens(const PartieLue &p)
 {
     switch (p.sens) {
-    case Partie::Sens::Croissante:
+    case PartieLue::Sens::Croissante:
         return QStringLiteral("croissante");
-    case Partie::Sens::Decroissante:
+    case PartieLue::Sens::Decroissante:
         return QStringLiteral("décroissante");
-    case Partie::Sens::Inconnu:
+    case PartieLue::Sens::Inconnu:
         break;
     }
     return p.suiteTexte;
