@@ -1,5 +1,6 @@
 #include "app/fenetrePrincipale.h"
 
+#include "app/acces.h"
 #include "app/auteur.h"
 #include "app/dimensions.h"
 #include "app/ligneCommande.h"
@@ -29,6 +30,7 @@ FenetrePrincipale::FenetrePrincipale(const QString &dossierEleves, QWidget *pare
     construireEcrans();
     relierPartie();
     ordreTabulation();
+    acces::equiper(*this);
     plateforme::executer(this, [this] {
         m_partie.demarrer();
         ajusterLargeurs();
@@ -55,16 +57,17 @@ void FenetrePrincipale::construireMenu()
         connect(a, &QAction::triggered, this, [this, action] { plateforme::executer(this, action); });
         return a;
     };
-    QMenu *fichier = sousMenu("MenuItem3", QStringLiteral("Fichier"));
-    commande(fichier, "MenuItem5", QStringLiteral("Niveau précédent"), [this] { m_partie.niveauPrecedent(); });
-    commande(fichier, "MenuItem9", QStringLiteral("Niveau suivant"), [this] { m_partie.niveauSuivant(); });
-    commande(fichier, "MenuItem6", QStringLiteral("Changer de joueur"), [this] { m_partie.changerJoueur(); });
-    commande(fichier, "MenuItem4", QStringLiteral("Quitter"), [this] { m_partie.quitter(); });
-    QMenu *differencier = sousMenu("MenuItem7", QStringLiteral("Différencier"));
-    commande(differencier, "MenuItem8", QStringLiteral("Paramètres individuels"),
+    QMenu *fichier = sousMenu("MenuItem3", QStringLiteral("&Fichier"));
+    commande(fichier, "MenuItem5", QStringLiteral("Niveau &précédent"), [this] { m_partie.niveauPrecedent(); });
+    commande(fichier, "MenuItem9", QStringLiteral("Niveau &suivant"), [this] { m_partie.niveauSuivant(); });
+    commande(fichier, "MenuItem6", QStringLiteral("&Changer de joueur"), [this] { m_partie.changerJoueur(); });
+    commande(fichier, "MenuItem4", QStringLiteral("&Quitter"), [this] { m_partie.quitter(); })
+        ->setShortcut(QKeySequence::Quit);
+    QMenu *differencier = sousMenu("MenuItem7", QStringLiteral("&Différencier"));
+    commande(differencier, "MenuItem8", QStringLiteral("&Paramètres individuels"),
              [this] { m_partie.ouvrirParametres(); });
-    QMenu *information = sousMenu("MenuItem1", QStringLiteral("Information"));
-    commande(information, "MenuItem2", QStringLiteral("A propos ..."), [this] { aPropos(); })
+    QMenu *information = sousMenu("MenuItem1", QStringLiteral("&Information"));
+    commande(information, "MenuItem2", QStringLiteral("&A propos ..."), [this] { aPropos(); })
         ->setIcon(QIcon(QStringLiteral(":/apropos.png")));
 }
 

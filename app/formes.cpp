@@ -21,8 +21,13 @@ LabelDessin::LabelDessin(QWidget *parent) : QLabel(parent) {}
 
 QImage &LabelDessin::toile()
 {
-    if (m_toile.size() != size()) {
-        QImage nouvelle(size(), QImage::Format_RGB32);
+    // One canvas pixel per screen pixel: drawn in the label's coordinates,
+    // the bar and the points stay sharp on a scaled screen.
+    const qreal ratio = devicePixelRatioF();
+    const QSize pixels = (QSizeF(size()) * ratio).toSize();
+    if (m_toile.size() != pixels || m_toile.devicePixelRatio() != ratio) {
+        QImage nouvelle(pixels, QImage::Format_RGB32);
+        nouvelle.setDevicePixelRatio(ratio);
         nouvelle.fill(palette().color(QPalette::Window));
         if (!m_toile.isNull()) {
             QPainter p(&nouvelle);

@@ -28,7 +28,8 @@ class LabelDessin : public QLabel
     Q_OBJECT
 public:
     explicit LabelDessin(QWidget *parent);
-    // The drawing surface, sized to the label's client area.
+    // The drawing surface, sized to the label's client area, at the screen's
+    // pixel ratio (its width and height in device pixels).
     QImage &toile();
     // Shows what was drawn on the canvas.
     void montrer() { update(); }

@@ -1,3 +1,4 @@
+#include "app/ajustement.h"
 #include "app/fenetrePrincipale.h"
 #include "app/ligneCommande.h"
 #include "app/plateforme.h"
@@ -62,6 +63,8 @@ int main(int argc, char *argv[])
     case ligneCommande::Lancement::Fenetre:
         break;
     }
+    // A screen too small for the designed window draws the whole program smaller.
+    ajustement::preparerEchelle(argc, argv);
     QApplication application(argc, argv);
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icone.png")));
     QTranslator traductionQt;

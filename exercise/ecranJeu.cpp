@@ -4,11 +4,13 @@
 #include "app/miseEnForme.h"
 #include "app/plateforme.h"
 #include "exercise/jauge.h"
+#include "exercise/polices.h"
 #include "exercise/partie.h"
 #include "exercise/rangeeCases.h"
+#include "pupils/classe.h"
+#include "pupils/policesEleves.h"
 
 #include <QComboBox>
-#include <QFontDatabase>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -28,7 +30,17 @@ EcranJeu::EcranJeu(Partie &partie, QWidget *parent) : QWidget(parent), m_partie(
     connect(m_choixPolice, &QComboBox::editTextChanged, this, plateforme::garde(this, [this] {
                 m_partie.changerPolice(m_choixPolice->currentText());
                 m_rangee->changerPolice(m_choixPolice->currentText());
+                retenirPolice();
             }));
+    // Enter in a box checks the row, only while "Vérifier" is there to press.
+    connect(m_rangee, &RangeeCases::rangeeValidee, this, plateforme::garde(this, [this] {
+                if (!m_boutonVerifier->isHidden())
+                    verifier();
+            }));
+    connect(&m_partie, &Partie::jouerPermisChange, this, [this](bool permis) {
+        if (permis)
+            plateforme::executer(this, [this] { reprendrePolice(); });
+    });
 
     connect(&m_partie, &Partie::casesCreees, m_rangee, &RangeeCases::creerCases);
     connect(&m_partie, &Partie::casesRetirees, m_rangee, &RangeeCases::retirerCases);
@@ -88,12 +100,45 @@ void EcranJeu::elargir(int cadre, int rangee, int jauge)
 
 void EcranJeu::listerPolices()
 {
-    QStringList familles = QFontDatabase::families();
-    familles.sort(Qt::CaseInsensitive);
     const QSignalBlocker bloque(m_choixPolice);
     m_choixPolice->clear();
-    m_choixPolice->addItems(familles);
-    m_choixPolice->setEditText(m_partie.etat().police);
+    m_choixPolice->addItems(polices::proposees());
+    montrerPolice(m_partie.etat().police);
+}
+
+void EcranJeu::montrerPolice(const QString &police)
+{
+    // The list's current item is the face on show (none when that face is
+    // not installed), never the list's first family under another name.
+    const QSignalBlocker bloque(m_choixPolice);
+    m_choixPolice->setCurrentIndex(m_choixPolice->findText(police, Qt::MatchFixedString));
+    m_choixPolice->setEditText(police);
+}
+
+bool EcranJeu::eleveInscrit() const
+{
+    const QString &joueur = m_partie.etat().joueur;
+    return !joueur.isEmpty() && m_partie.classe().aUnFichier(joueur);
+}
+
+void EcranJeu::retenirPolice()
+{
+    // Only a face of the list: the letters typed on the way to a name are not choices.
+    const QString police = m_choixPolice->currentText();
+    if (eleveInscrit() && m_choixPolice->findText(police, Qt::MatchFixedString) >= 0)
+        PolicesEleves(m_partie.classe().dossierEleves()).retenir(m_partie.etat().joueur, police);
+}
+
+void EcranJeu::reprendrePolice()
+{
+    if (!eleveInscrit())
+        return;
+    const QString police = PolicesEleves(m_partie.classe().dossierEleves()).policeDe(m_partie.etat().joueur);
+    if (police.isEmpty() || m_choixPolice->findText(police, Qt::MatchFixedString) < 0)
+        return;
+    montrerPolice(police);
+    m_partie.changerPolice(police);
+    m_rangee->changerPolice(police);
 }
 
 void EcranJeu::afficherJauge(int tics, int points, const QColor &fond)

@@ -25,7 +25,8 @@ public:
 
     // Widths of the frame, the row panel and the gauge on wide screens.
     void elargir(int cadre, int rangee, int jauge);
-    // The installed families, sorted, the designed face shown.
+    // The installed families that draw digits, readable faces first, the
+    // face in play shown.
     void listerPolices();
     void afficherJauge(int tics, int points, const QColor &fond);
 
@@ -42,6 +43,12 @@ private:
     void construire();
     void montrerOperateur(const QString &legende);
     void verifier();
+    void montrerPolice(const QString &police);
+    // The chosen pupil's face is remembered for that pupil and taken back
+    // when the pupil is chosen again.
+    bool eleveInscrit() const;
+    void retenirPolice();
+    void reprendrePolice();
 
     Partie &m_partie;
     QLabel *m_fleche = nullptr;

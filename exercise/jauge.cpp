@@ -35,13 +35,17 @@ void rectangle(QPainter &p, int x1, int y1, int x2, int y2, const Crayon &crayon
     bande(x1 - avant, bas - avant, droite + apres, bas + apres);
 }
 
+// The canvas in the label's coordinates, whatever its pixel ratio.
+QSize taillePeinte(const QImage &toile) { return (QSizeF(toile.size()) / toile.devicePixelRatio()).toSize(); }
+
 } // namespace
 
 QColor fondDessine() { return couleurLcl(0x00AA10AA); }
 
 void dessinerProgression(QImage &toile, int n, const QColor &fond)
 {
-    const int w = toile.width(), h = toile.height();
+    const QSize taille = taillePeinte(toile);
+    const int w = taille.width(), h = taille.height();
     QPainter p(&toile);
     rectangle(p, 0, 0, w, h, {couleurLcl(0x00FFFF00), 3}, fond.isValid() ? fond : fondDessine());
     rectangle(p, 2, 2, w * n / ticsPartie, h - 2, {couleurLcl(0x00008000), 1}, couleurLcl(0x0000FF00));
@@ -58,7 +62,8 @@ void dessinerPoints(QImage &toile, int points)
     p.setFont(police);
     p.setPen(Qt::black);
     p.setBackgroundMode(Qt::TransparentMode);
-    p.drawText((toile.width() - tw) / 2, (toile.height() - th) / 2 + mesure.ascent(), texte);
+    const QSize taille = taillePeinte(toile);
+    p.drawText((taille.width() - tw) / 2, (taille.height() - th) / 2 + mesure.ascent(), texte);
 }
 
 } // namespace jauge

@@ -1,11 +1,14 @@
 #include "exercise/rangeeCases.h"
 
+#include "app/acces.h"
 #include "app/etatJeu.h"
 #include "app/evenements.h"
 #include "app/plateforme.h"
+#include "exercise/caseMarquee.h"
 #include "exercise/caseRangee.h"
 #include "exercise/saisie.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QRegularExpression>
@@ -45,7 +48,7 @@ void RangeeCases::creerCases(int n, const QString &police)
     m_nbCases = n;
     auto *rangee = static_cast<QBoxLayout *>(layout());
     for (int k = 1; k <= n; ++k) {
-        auto *c = new QLineEdit(this);
+        auto *c = new CaseMarquee(this);
         m_derniere = c;
         c->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
         rangee->addWidget(c, 1);
@@ -62,6 +65,7 @@ void RangeeCases::creerCases(int n, const QString &police)
         evenements::surTouche(c, [this](QChar &t) { plateforme::executer(this, [&] { filtrerTouche(t); }); });
         evenements::surDoubleClic(c, [this, c] { plateforme::executer(this, [&] { viderCase(c); }); });
         connect(c, &QLineEdit::textChanged, this, [this, c] { plateforme::executer(this, [&] { ajusterCase(c); }); });
+        connect(c, &QLineEdit::returnPressed, this, &RangeeCases::rangeeValidee);
     }
 }
 
@@ -80,6 +84,7 @@ void RangeeCases::montrerRangee(const Rangee &rangee)
     hide();
     for (QLineEdit *c : cases) {
         colorer(c, blanc);
+        marquer(c, CaseMarquee::Marque::Aucune);
         c->setReadOnly(false);
         c->clear();
     }
@@ -96,6 +101,7 @@ void RangeeCases::montrerRangee(const Rangee &rangee)
     for (QLineEdit *c : cases)
         if (couleurDe(c) == blanc)
             c->clear();
+    nommerCases();
     calibrer(prefixeCases);
     show();
     // The pupil types straight into the row: a focus left on a hidden button
@@ -112,8 +118,10 @@ void RangeeCases::colorerVerification(const QList<bool> &justes)
 {
     for (qsizetype k = 0; k < justes.size(); ++k) {
         QLineEdit *c = caseNumero(int(k + 1));
-        if (c && couleurDe(c) != EtatJeu::couleurCase())
+        if (c && couleurDe(c) != EtatJeu::couleurCase()) {
             colorer(c, justes.at(k) ? vert : rouge);
+            marquer(c, justes.at(k) ? CaseMarquee::Marque::Juste : CaseMarquee::Marque::Fausse);
+        }
     }
 }
 
@@ -155,10 +163,62 @@ void RangeeCases::viderCase(QLineEdit *c)
         return;
     c->clear();
     colorer(c, blanc);
+    marquer(c, CaseMarquee::Marque::Aucune);
 }
 
 void RangeeCases::ajusterCase(QLineEdit *c)
 {
     mettreTaille(c, taillePolice(int(c->text().size()), m_nbCases, taillePoints(c)));
     c->setAlignment(Qt::AlignCenter);
+}
+
+void RangeeCases::marquer(QLineEdit *c, CaseMarquee::Marque marque)
+{
+    if (auto *m = qobject_cast<CaseMarquee *>(c))
+        m->marquer(marque);
+    // The check is said as well as shown.
+    QString etat;
+    if (marque == CaseMarquee::Marque::Juste)
+        etat = QStringLiteral("juste");
+    else if (marque == CaseMarquee::Marque::Fausse)
+        etat = QStringLiteral("fausse");
+    acces::annoncerDescription(c, etat);
+}
+
+void RangeeCases::nommerCases()
+{
+    // Given boxes take no keyboard: Tab goes from one box to fill to the next.
+    for (int k = 1; k <= m_nbCases; ++k) {
+        QLineEdit *c = caseNumero(k);
+        if (!c)
+            continue;
+        if (c->isReadOnly()) {
+            c->setFocusPolicy(Qt::NoFocus);
+            c->setAccessibleName(QStringLiteral("case %1, donnée : %2").arg(k).arg(c->text()));
+        } else {
+            c->setFocusPolicy(Qt::StrongFocus);
+            c->setAccessibleName(QStringLiteral("case %1 sur %2, à remplir").arg(k).arg(m_nbCases));
+        }
+    }
+}
+
+QList<QLineEdit *> RangeeCases::casesARemplir() const
+{
+    QList<QLineEdit *> cases;
+    for (int k = 1; k <= m_nbCases; ++k)
+        if (QLineEdit *c = caseNumero(k); c && !c->isReadOnly() && c->focusPolicy() != Qt::NoFocus)
+            cases.append(c);
+    return cases;
+}
+
+bool RangeeCases::focusNextPrevChild(bool suivant)
+{
+    // Tab and Shift+Tab stay in the row, going round its boxes to fill.
+    const QList<QLineEdit *> cases = casesARemplir();
+    const qsizetype i = cases.indexOf(qobject_cast<QLineEdit *>(QApplication::focusWidget()));
+    if (i < 0)
+        return QWidget::focusNextPrevChild(suivant);
+    const qsizetype n = cases.size();
+    cases.at((i + (suivant ? 1 : n - 1)) % n)->setFocus(suivant ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
 }

@@ -3,6 +3,7 @@
 // removed with each game. It shows the rows the game makes, colours the
 // checked boxes and hands the pupil's answers back.
 
+#include "exercise/caseMarquee.h"
 #include "exercise/rangee.h"
 
 #include <QWidget>
@@ -34,11 +35,23 @@ public:
     void changerPolice(const QString &police);
     // Font sizes of the boxes whose names start with this prefix.
     void calibrer(const QString &prefixe);
+    // The boxes that take the keyboard, in their order.
+    QList<QLineEdit *> casesARemplir() const;
+
+signals:
+    // Enter in a box: the pupil checks the row.
+    void rangeeValidee();
+
+protected:
+    bool focusNextPrevChild(bool suivant) override;
 
 private:
     void filtrerTouche(QChar &touche);
     void viderCase(QLineEdit *c);
     void ajusterCase(QLineEdit *c);
+    void marquer(QLineEdit *c, CaseMarquee::Marque marque);
+    // Names as a screen reader says them, and which boxes take the keyboard.
+    void nommerCases();
 
     QLineEdit *m_derniere = nullptr;
     int m_nbCases = 0;

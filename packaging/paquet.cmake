@@ -64,8 +64,9 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://suites.ecole.example/")
 # and Arial, which the window's fonts name.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation")
-# Qt's own texts in French (« Annuler »); the program runs without them.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
+# Qt's own texts in French (« Annuler ») and the faces drawn for young readers
+# (offered first in the font chooser); the program runs without them.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, fonts-sil-andika, fonts-opendyslexic")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 include(CPack)
 

@@ -2,11 +2,11 @@
 
 #include "fenetreTest.h"
 #include "app/dimensions.h"
+#include "exercise/polices.h"
 #include "outils.h"
 
 #include <QAction>
 #include <QComboBox>
-#include <QFontDatabase>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -280,10 +280,11 @@ void TestFenetre::menu()
     const QList<QAction *> menus = m_banc->form->menuBar()->actions();
     QCOMPARE(menus.size(), attendu.size());
     for (qsizetype i = 0; i < menus.size(); ++i) {
-        QCOMPARE(menus.at(i)->text(), attendu.at(i).first);
+        // The designed texts; the ampersands mark the keys (Alt+F, …).
+        QCOMPARE(QString(menus.at(i)->text()).remove(QLatin1Char('&')), attendu.at(i).first);
         QStringList items;
         for (QAction *a : menus.at(i)->menu()->actions()) {
-            items.append(a->text());
+            items.append(QString(a->text()).remove(QLatin1Char('&')));
             QVERIFY(a->isEnabled());
         }
         QCOMPARE(items, attendu.at(i).second);
@@ -306,11 +307,9 @@ void TestFenetre::depart()
     QVERIFY(f.Timer4->isActive());
     QCOMPARE(f.Timer4->interval(), 300);
 
-    // The font chooser lists the installed families in order and shows
-    // "Arial", whether or not it was picked.
-    QStringList tries = QFontDatabase::families();
-    tries.sort(Qt::CaseInsensitive);
-    QCOMPARE(itemsDe(f.ComboBox5), tries);
+    // The font chooser lists the installed families that draw digits,
+    // readable faces first, and shows "Arial", whether or not it was picked.
+    QCOMPARE(itemsDe(f.ComboBox5), polices::proposees());
     QCOMPARE(f.ComboBox5->currentText(), QStringLiteral("Arial"));
     QCOMPARE(f.etat().police, QStringLiteral("Arial"));
 

@@ -1,0 +1,351 @@
+#include "app/acces.h"
+
+#include "app/fenetrePrincipale.h"
+#include "app/formes.h"
+#include "app/plateforme.h"
+#include "exercise/ecranJeu.h"
+#include "exercise/jauge.h"
+#include "exercise/panneauFin.h"
+#include "params/panneauParametres.h"
+#include "pupils/ecranAccueil.h"
+
+#include <QAbstractButton>
+#include <QAbstractSlider>
+#include <QAccessible>
+#include <QApplication>
+#include <QComboBox>
+#include <QPointer>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include <utility>
+
+namespace acces {
+namespace {
+
+// The focus frame: a transparent widget over the control and 2 pixels
+// beyond it, above its siblings, following the control's moves and sizes.
+class CadreFocus : public QWidget
+{
+public:
+    explicit CadreFocus(QWidget *parent) : QWidget(parent)
+    {
+        setObjectName(QStringLiteral("CadreFocus"));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::NoFocus);
+        hide();
+    }
+
+    void suivre(QWidget *cible)
+    {
+        if (m_cible)
+            m_cible->removeEventFilter(this);
+        m_cible = cible;
+        if (!cible || !cible->parentWidget()) {
+            hide();
+            return;
+        }
+        cible->installEventFilter(this);
+        connect(cible, &QObject::destroyed, this, [this] {
+            if (!m_cible)
+                hide();
+        });
+        placer();
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        dessinerCadreFocus(p, rect());
+    }
+
+    bool eventFilter(QObject *objet, QEvent *event) override
+    {
+        if (objet == m_cible) {
+            switch (event->type()) {
+            case QEvent::Move:
+            case QEvent::Resize:
+            case QEvent::Show:
+            case QEvent::Hide:
+            case QEvent::ZOrderChange:
+                placer();
+                break;
+            default:
+                break;
+            }
+        }
+        return QWidget::eventFilter(objet, event);
+    }
+
+private:
+    void placer()
+    {
+        if (parentWidget() != m_cible->parentWidget())
+            setParent(m_cible->parentWidget());
+        setGeometry(m_cible->geometry().adjusted(-2, -2, 2, 2));
+        setVisible(m_cible->isVisible());
+        raise();
+    }
+
+    QPointer<QWidget> m_cible;
+};
+
+bool montreCadre(const QWidget *w)
+{
+    return qobject_cast<const QAbstractButton *>(w) || qobject_cast<const QLineEdit *>(w)
+        || qobject_cast<const QComboBox *>(w) || qobject_cast<const QAbstractSlider *>(w)
+        || qobject_cast<const QPlainTextEdit *>(w);
+}
+
+// Enter and Return press a button that has the keyboard, as the space bar does.
+class EntreeBouton : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *objet, QEvent *event) override
+    {
+        if (event->type() == QEvent::KeyPress) {
+            const int touche = static_cast<QKeyEvent *>(event)->key();
+            auto *b = qobject_cast<QAbstractButton *>(objet);
+            if (b && (touche == Qt::Key_Return || touche == Qt::Key_Enter)) {
+                if (b->isEnabled() && b->isVisible())
+                    b->click();
+                return true;
+            }
+        }
+        return QObject::eventFilter(objet, event);
+    }
+};
+
+// A chooser that takes the keyboard while it shows its invitation (« Qui
+// joue ? ») has it selected, so the first typed letter replaces it.
+class InvitationSelectionnee : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *objet, QEvent *event) override
+    {
+        auto *choix = qobject_cast<QComboBox *>(objet);
+        if (choix && choix->lineEdit() && event->type() == QEvent::FocusIn
+            && static_cast<QFocusEvent *>(event)->reason() != Qt::MouseFocusReason
+            && choix->findText(choix->currentText()) < 0)
+            choix->lineEdit()->selectAll();
+        return QObject::eventFilter(objet, event);
+    }
+};
+
+void envoyerAQt(QObject *objet, QAccessible::Event genre)
+{
+    QAccessibleEvent evenement(objet, genre);
+    QAccessible::updateAccessibility(&evenement);
+}
+
+Envoi &envoi()
+{
+    static Envoi e = envoyerAQt;
+    return e;
+}
+
+void envoyer(QWidget *w, QAccessible::Event genre) { envoi()(w, genre); }
+
+// Where the pupil acts next, once the screens have changed: the panel on
+// top, else "Commencer"; during a game the row places the keyboard itself.
+void placerClavier(FenetrePrincipale &f)
+{
+    const Partie &partie = f.partie();
+    QWidget *cible = nullptr;
+    QWidget *panneau = nullptr;
+    if (partie.estMontre(Partie::Element::Parametres)) {
+        panneau = f.parametres();
+        cible = f.parametres()->findChild<QWidget *>(QStringLiteral("BitBtn10"));
+    } else if (partie.estMontre(Partie::Element::Fin)) {
+        panneau = f.fin();
+        cible = f.fin()->boutonContinuer();
+    } else if (partie.estMontre(Partie::Element::Depart)) {
+        panneau = f.accueil();
+        cible = f.accueil()->choixEleve();
+    } else if (partie.estMontre(Partie::Element::Commencer)) {
+        cible = f.jeu()->boutonCommencer();
+    }
+    if (!cible)
+        return;
+    QWidget *actuel = QApplication::focusWidget();
+    if (panneau && actuel && panneau->isAncestorOf(actuel))
+        return;
+    // As by Tab: a chooser's text is selected, so typing replaces it.
+    cible->setFocus(Qt::TabFocusReason);
+}
+
+} // namespace
+
+const QList<Nom> &noms()
+{
+    static const QList<Nom> table{
+        {"Entree", "Accueil", "Choisir qui joue, ou inscrire un nouveau joueur."},
+        {"Image1", "Emblème de Suites", nullptr},
+        {"ComboBox1", "Qui joue ?", "Taper ou choisir son nom, puis Entrée."},
+        {"Memo1", "Résultats du joueur", "Une ligne par partie jouée."},
+        {"BitBtn1", "Jouer", nullptr},
+        {"Edit2", "Nom du nouveau joueur", "Taper le prénom, puis Entrée pour l'inscrire."},
+        {"Button5", "Inscrire", "Inscrire le nouveau joueur."},
+        {"Image2", "Flèche", nullptr},
+        {"gauge", "Score", nullptr},
+        {"Shape3", "Opérateur de la suite", nullptr},
+        {"Label2", "Opérateur de la suite", nullptr},
+        {"ComboBox5", "Police des chiffres", "Changer la police de caractères des cases."},
+        {"BitBtn6", "Vérifier", "Vérifier la rangée ; Entrée dans une case fait de même."},
+        {"BitBtn8", "Commencer", "Commencer la partie."},
+        {"GroupBox1", "Suite à compléter", nullptr},
+        {"Panel1", "Rangée de cases", "Tab passe d'une case à remplir à la suivante."},
+        {"Fini", "Fin de la partie", nullptr},
+        {"BitBtn2", "Continuer", "Jouer une nouvelle partie."},
+        {"BitBtn3", "Autre joueur", "Revenir à l'accueil."},
+        {"BitBtn4", "Quitter", "Fermer le programme."},
+        {"Param", "Paramètres individuels", nullptr},
+        {"Shape1", "Cadre du nombre de cases", nullptr},
+        {"Shape2", "Cadre de la part de cases vides", nullptr},
+        {"TrackBar1", "Nombre total de cases", nullptr},
+        {"TrackBar2", "Part de cases vides", nullptr},
+        {"ComboBox2", "Écart entre les nombres", nullptr},
+        {"ComboBox3", "Type de suite", "Croissante ou décroissante."},
+        {"Edit3", "Nombre de départ", "Travail sur les nombres de…"},
+        {"Edit4", "Nombre d'arrivée", "… à."},
+        {"ComboBox4", "Afficher l'opérateur ?", nullptr},
+        {"BitBtn10", "Différencier avec ces paramètres", nullptr},
+        {"BitBtn5", "Ne pas différencier", "L'élève revient aux niveaux."},
+        {"BitBtn7", "Ne rien changer", "Fermer le panneau sans rien modifier."},
+    };
+    return table;
+}
+
+void nommer(QWidget *racine)
+{
+    // A label names the control beside it: screen readers on Linux say a
+    // chooser's text as its name and take its label from this link.
+    static const char *const etiquettes[][2] = {{"Label13", "ComboBox5"}, {"Label9", "ComboBox2"},
+                                                {"Label10", "ComboBox3"}, {"Label11", "ComboBox4"},
+                                                {"Label3", "TrackBar1"},  {"Label8", "TrackBar2"}};
+    for (const auto &[etiquette, controle] : etiquettes) {
+        auto *l = racine->findChild<QLabel *>(QLatin1String(etiquette));
+        auto *w = racine->findChild<QWidget *>(QLatin1String(controle));
+        if (l && w)
+            l->setBuddy(w);
+    }
+    for (const Nom &n : noms()) {
+        auto *w = racine->findChild<QWidget *>(QLatin1String(n.objet));
+        if (!w)
+            continue;
+        w->setAccessibleName(QString::fromUtf8(n.nom));
+        if (n.description)
+            w->setAccessibleDescription(QString::fromUtf8(n.description));
+    }
+}
+
+Envoi remplacerEnvoi(Envoi envoi)
+{
+    return std::exchange(acces::envoi(), envoi ? std::move(envoi) : Envoi(envoyerAQt));
+}
+
+void annoncerNom(QWidget *w, const QString &nom)
+{
+    if (w->accessibleName() == nom)
+        return;
+    w->setAccessibleName(nom);
+    envoyer(w, QAccessible::NameChanged);
+}
+
+void annoncerDescription(QWidget *w, const QString &description)
+{
+    if (w->accessibleDescription() == description)
+        return;
+    w->setAccessibleDescription(description);
+    envoyer(w, QAccessible::DescriptionChanged);
+}
+
+void dessinerCadreFocus(QPainter &p, const QRect &r)
+{
+    p.save();
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::NoBrush);
+    const auto anneau = [&p](const QRect &exterieur, int epaisseur, const QColor &couleur) {
+        const QRegion bord = QRegion(exterieur).subtracted(QRegion(exterieur.adjusted(epaisseur, epaisseur,
+                                                                                      -epaisseur, -epaisseur)));
+        for (const QRect &morceau : bord)
+            p.fillRect(morceau, couleur);
+    };
+    anneau(r, 1, Qt::white);
+    anneau(r.adjusted(1, 1, -1, -1), 2, Qt::black);
+    anneau(r.adjusted(3, 3, -3, -3), 1, Qt::white);
+    p.restore();
+}
+
+QString textePoints(int points)
+{
+    return QStringLiteral("%1 point%2").arg(points).arg(points > 1 ? QStringLiteral("s") : QString());
+}
+
+QString texteJauge(int tics, int points)
+{
+    const int pourcent = qBound(0, tics * 100 / jauge::ticsPartie, 100);
+    return QStringLiteral("%1, temps écoulé : %2 %").arg(textePoints(points)).arg(pourcent);
+}
+
+void equiper(FenetrePrincipale &f)
+{
+    QWidget *client = f.centralWidget();
+    nommer(client);
+
+    auto *cadre = new CadreFocus(client);
+    QObject::connect(qApp, &QApplication::focusChanged, cadre, [cadre, &f](QWidget *, QWidget *maintenant) {
+        const bool encadre = maintenant && montreCadre(maintenant) && f.isAncestorOf(maintenant);
+        cadre->suivre(encadre ? maintenant : nullptr);
+    });
+
+    auto *entree = new EntreeBouton(&f);
+    for (QPushButton *b : client->findChildren<QPushButton *>())
+        b->installEventFilter(entree);
+
+    // The start panel: Enter registers the typed name, Enter in the chooser
+    // takes the pupil and hands the keyboard to "Jouer"; the history is read,
+    // not typed into, and Tab leaves it.
+    EcranAccueil *accueil = f.accueil();
+    Partie &partie = f.partie();
+    QLineEdit *nom = accueil->nomNouveau();
+    QObject::connect(nom, &QLineEdit::returnPressed, accueil,
+                     plateforme::garde(accueil, [&partie, nom] { partie.inscrire(nom->text()); }));
+    QComboBox *choix = accueil->choixEleve();
+    const auto choisir = plateforme::garde(accueil, [&partie, choix, accueil] {
+        partie.choisirEleve(choix->currentText());
+        if (accueil->boutonJouer()->isEnabled())
+            accueil->boutonJouer()->setFocus(Qt::OtherFocusReason);
+    });
+    QObject::connect(choix->lineEdit(), &QLineEdit::returnPressed, accueil, choisir);
+    choix->installEventFilter(new InvitationSelectionnee(choix));
+    accueil->historique()->setReadOnly(true);
+    accueil->historique()->setTabChangesFocus(true);
+
+    // The window opens with the keyboard in « Qui joue ? ».
+    placerClavier(f);
+    // After the window has shown and hidden its screens.
+    QObject::connect(&partie, &Partie::visibiliteChangee, &f, [&f](Partie::Element element, bool montre) {
+        placerClavier(f);
+        if (element == Partie::Element::Fin && montre)
+            annoncerNom(f.fin(), QStringLiteral("C'est fini pour cette fois. ") + f.jeu()->jauge()->accessibleName());
+    });
+    QObject::connect(&partie, &Partie::jaugeChangee, &f, [&f](int tics, int points) {
+        QWidget *j = f.jeu()->jauge();
+        annoncerNom(j, QStringLiteral("Score : ") + textePoints(points));
+        annoncerDescription(j, texteJauge(tics, points));
+    });
+}
+
+} // namespace acces

@@ -1,0 +1,55 @@
+#pragma once
+// What lets every pupil use the window: the names a screen reader says, the
+// frame that shows which control has the keyboard, Enter on a button, and
+// where the keyboard goes when a screen changes. Nothing here changes how a
+// control looks without the keyboard.
+
+#include <QAccessible>
+#include <QString>
+
+#include <functional>
+
+class FenetrePrincipale;
+class QPainter;
+class QRect;
+class QWidget;
+
+namespace acces {
+
+struct Nom
+{
+    const char *objet;       // the control's designed name
+    const char *nom;         // what a screen reader says
+    const char *description; // what it adds, or nullptr
+};
+
+// Every named control of the window and what it is called aloud.
+const QList<Nom> &noms();
+
+// Gives every control below the root found in noms() its French name and description.
+void nommer(QWidget *racine);
+
+// Sets a control's name or description and tells assistive tools it changed,
+// so a screen reader says the new score or the end of a game.
+void annoncerNom(QWidget *w, const QString &nom);
+void annoncerDescription(QWidget *w, const QString &description);
+
+// What sends those changes to assistive tools; a test puts a recorder in
+// its place (they are only sent while a tool listens) and gets the previous one.
+using Envoi = std::function<void(QObject *, QAccessible::Event)>;
+Envoi remplacerEnvoi(Envoi envoi);
+
+// The frame round the control that has the keyboard, 2 pixels beyond it:
+// 2 pixels of black between two of white, seen on every background of the
+// window, the dark row panel and the white boxes alike.
+void dessinerCadreFocus(QPainter &p, const QRect &r);
+
+// The focus frame, Enter on buttons, the keys of the start panel, the
+// keyboard placed where the pupil acts next, the names and the spoken score.
+void equiper(FenetrePrincipale &fenetre);
+
+// The score and the time gone by, as a screen reader says them.
+QString textePoints(int points);
+QString texteJauge(int tics, int points);
+
+} // namespace acces

@@ -1,0 +1,25 @@
+#pragma once
+// The faces the chooser of the boxes' font offers: only those that draw the
+// ten digits as digits (a symbol face would turn the row into pictures), the
+// faces made for young readers first, then the designed ones, then the rest.
+
+#include <QStringList>
+
+namespace polices {
+
+// Faces drawn for reading: offered first when installed.
+inline const QStringList lisibles{QStringLiteral("Andika"), QStringLiteral("OpenDyslexic")};
+// The faces the window was drawn with.
+inline const QStringList dessinees{QStringLiteral("Arial"), QStringLiteral("Times New Roman")};
+
+// The family has a Latin writing system and draws 0 to 9 from its own glyphs.
+bool dessineChiffres(const QString &famille);
+
+// Readable faces, then designed faces, then the others sorted without regard
+// to case; each family once.
+QStringList ordonner(const QStringList &familles);
+
+// The installed families that draw digits, in the chooser's order.
+QStringList proposees();
+
+} // namespace polices
