@@ -14,7 +14,10 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
+#include <QMenuBar>
 #include <QPointer>
+#include <QProxyStyle>
+#include <QStyleFactory>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -38,6 +41,16 @@ public:
         setAttribute(Qt::WA_TransparentForMouseEvents);
         setFocusPolicy(Qt::NoFocus);
         hide();
+    }
+
+    // Shown only while the keyboard is in use.
+    void montrer(bool clavier)
+    {
+        if (m_clavier == clavier)
+            return;
+        m_clavier = clavier;
+        if (m_cible)
+            placer();
     }
 
     void suivre(QWidget *cible)
@@ -88,11 +101,12 @@ private:
         if (parentWidget() != m_cible->parentWidget())
             setParent(m_cible->parentWidget());
         setGeometry(m_cible->geometry().adjusted(-2, -2, 2, 2));
-        setVisible(m_cible->isVisible());
+        setVisible(m_clavier && m_cible->isVisible());
         raise();
     }
 
     QPointer<QWidget> m_cible;
+    bool m_clavier = false;
 };
 
 bool montreCadre(const QWidget *w)
@@ -124,9 +138,9 @@ protected:
     }
 };
 
-// A chooser that takes the keyboard while it shows its invitation (« Qui
-// joue ? ») has it selected, so the first typed letter replaces it.
-class InvitationSelectionnee : public QObject
+// A chooser still showing the program's text (« Qui joue ? ») has it
+// selected at the first typed letter, which then replaces it.
+class InvitationRemplacee : public QObject
 {
 public:
     using QObject::QObject;
@@ -135,12 +149,78 @@ protected:
     bool eventFilter(QObject *objet, QEvent *event) override
     {
         auto *choix = qobject_cast<QComboBox *>(objet);
-        if (choix && choix->lineEdit() && event->type() == QEvent::FocusIn
-            && static_cast<QFocusEvent *>(event)->reason() != Qt::MouseFocusReason
+        if (choix && choix->lineEdit() && event->type() == QEvent::KeyPress
+            && !static_cast<QKeyEvent *>(event)->text().trimmed().isEmpty() && !choix->lineEdit()->isModified()
             && choix->findText(choix->currentText()) < 0)
             choix->lineEdit()->selectAll();
         return QObject::eventFilter(objet, event);
     }
+};
+
+// The menu's letters are underlined while Alt is held, as on Windows: the
+// menu bar looks as designed the rest of the time.
+class StyleMenu : public QProxyStyle
+{
+public:
+    using QProxyStyle::QProxyStyle;
+    bool souligner = false;
+
+    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                  QStyleHintReturn *retour) const override
+    {
+        if (hint == SH_UnderlineShortcut)
+            return souligner;
+        return QProxyStyle::styleHint(hint, option, widget, retour);
+    }
+};
+
+// The keyboard in use: the focus frame shows from the first key pressed in
+// the window until the next mouse click, so a window used with the mouse
+// looks exactly as designed.
+class SuiviClavier : public QObject
+{
+public:
+    SuiviClavier(FenetrePrincipale &f, CadreFocus *cadre, StyleMenu *style)
+        : QObject(&f), m_fenetre(f), m_cadre(cadre), m_style(style)
+    {
+    }
+
+protected:
+    bool eventFilter(QObject *objet, QEvent *event) override
+    {
+        auto *w = qobject_cast<QWidget *>(objet);
+        if (!w || (w != &m_fenetre && !m_fenetre.isAncestorOf(w)))
+            return QObject::eventFilter(objet, event);
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+            m_cadre->montrer(false);
+            break;
+        case QEvent::KeyPress:
+            m_cadre->montrer(true);
+            souligner(static_cast<QKeyEvent *>(event)->key() == Qt::Key_Alt);
+            break;
+        case QEvent::KeyRelease:
+            if (static_cast<QKeyEvent *>(event)->key() == Qt::Key_Alt)
+                souligner(false);
+            break;
+        default:
+            break;
+        }
+        return QObject::eventFilter(objet, event);
+    }
+
+private:
+    void souligner(bool oui)
+    {
+        if (m_style->souligner == oui)
+            return;
+        m_style->souligner = oui;
+        m_fenetre.menuBar()->update();
+    }
+
+    FenetrePrincipale &m_fenetre;
+    CadreFocus *m_cadre;
+    StyleMenu *m_style;
 };
 
 void envoyerAQt(QObject *objet, QAccessible::Event genre)
@@ -310,6 +390,11 @@ void equiper(FenetrePrincipale &f)
         cadre->suivre(encadre ? maintenant : nullptr);
     });
 
+    auto *style = new StyleMenu(QStyleFactory::create(QApplication::style()->name()));
+    style->setParent(&f); // after the menu bar, which goes first
+    f.menuBar()->setStyle(style);
+    qApp->installEventFilter(new SuiviClavier(f, cadre, style));
+
     auto *entree = new EntreeBouton(&f);
     for (QPushButton *b : client->findChildren<QPushButton *>())
         b->installEventFilter(entree);
@@ -329,7 +414,7 @@ void equiper(FenetrePrincipale &f)
             accueil->boutonJouer()->setFocus(Qt::OtherFocusReason);
     });
     QObject::connect(choix->lineEdit(), &QLineEdit::returnPressed, accueil, choisir);
-    choix->installEventFilter(new InvitationSelectionnee(choix));
+    choix->installEventFilter(new InvitationRemplacee(choix));
     accueil->historique()->setReadOnly(true);
     accueil->historique()->setTabChangesFocus(true);
 

@@ -53,6 +53,7 @@ private slots:
     void historiqueEnLecture();
     void touchesDuMenu_data();
     void touchesDuMenu();
+    void soulignementAvecAlt();
     void clavierApresChaqueEcran();
     void nomsEtRoles_data();
     void nomsEtRoles();
@@ -205,6 +206,18 @@ void TestAcces::touchesDuMenu()
     QCOMPARE(QKeySequence::mnemonic(texte), mnemonique);
 }
 
+void TestAcces::soulignementAvecAlt()
+{
+    // The menu bar looks as designed until Alt is held.
+    montrer();
+    const QStyle *style = f().menuBar()->style();
+    QCOMPARE(style->styleHint(QStyle::SH_UnderlineShortcut, nullptr, f().menuBar()), 0);
+    QTest::keyPress(clavier(), Qt::Key_Alt);
+    QCOMPARE(style->styleHint(QStyle::SH_UnderlineShortcut, nullptr, f().menuBar()), 1);
+    QTest::keyRelease(clavier(), Qt::Key_Alt);
+    QCOMPARE(style->styleHint(QStyle::SH_UnderlineShortcut, nullptr, f().menuBar()), 0);
+}
+
 void TestAcces::clavierApresChaqueEcran()
 {
     f().classe().inscrire(QStringLiteral("Paul"));
@@ -342,6 +355,9 @@ void TestAcces::cadreFocus()
     QVERIFY(cadre);
     f().BitBtn1->setEnabled(true);
     f().BitBtn1->setFocus(Qt::TabFocusReason);
+    // Only once the keyboard is used: with the mouse, the window looks as designed.
+    QVERIFY(!cadre->isVisible());
+    QTest::keyClick(f().BitBtn1, Qt::Key_Shift);
     QVERIFY(cadre->isVisible());
     QCOMPARE(cadre->parentWidget(), f().Entree);
     QCOMPARE(cadre->geometry(), f().BitBtn1->geometry().adjusted(-2, -2, 2, 2));
@@ -356,6 +372,10 @@ void TestAcces::cadreFocus()
     commencerNiveau(f(), 1);
     QCOMPARE(cadre->parentWidget(), f().Panel1);
     QCOMPARE(cadre->geometry(), clavier()->geometry().adjusted(-2, -2, 2, 2));
+    QTest::mouseClick(clavier(), Qt::LeftButton);
+    QVERIFY(!cadre->isVisible());
+    QTest::keyClick(clavier(), Qt::Key_Shift);
+    QVERIFY(cadre->isVisible());
     f().Label1->setFocus();
     QVERIFY(!cadre->isVisible());
 }
