@@ -10,7 +10,8 @@
 namespace enregistrement {
 
 fichierEleve::Contenu enregistrerPartie(const QString &dossierEleves, const QString &nom,
-                                        const QString &ligneResultat, bool niveauGagne)
+                                        const QString &ligneResultat, bool niveauGagne,
+                                        std::optional<int> niveauChoisi)
 {
     const QString chemin = fichierEleve::chemin(dossierEleves, nom);
     const Verrou verrou(chemin);
@@ -21,6 +22,8 @@ fichierEleve::Contenu enregistrerPartie(const QString &dossierEleves, const QStr
                                .arg(fichierTexte::nomAffiche(chemin)));
     QStringList lignes = fichierTexte::lireLignes(chemin);
     fichierEleve::Contenu contenu = fichierEleve::depuisLignes(chemin, lignes);
+    if (niveauChoisi)
+        contenu.niveau = *niveauChoisi;
     if (niveauGagne)
         ++contenu.niveau;
     // Only the level line changes: the marker and every other line stay as

@@ -9,15 +9,21 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace enregistrement {
 
 // Records one game: the line (built by the caller, naming the level played)
 // is added after the lines the file holds now, hand-edited ones included, and
 // the level read now goes up by one when the game was won. Returns what was
 // written, for the window to show. A missing or unreadable file is an error
-// and nothing is written.
+// and nothing is written. niveauChoisi: the level the pupil moved to with the
+// menu (« Niveau précédent », « Niveau suivant ») since the file was read,
+// which then stands in place of the level read; the menu's choice is kept
+// that way, and nothing else of what the program holds.
 fichierEleve::Contenu enregistrerPartie(const QString &dossierEleves, const QString &nom,
-                                        const QString &ligneResultat, bool niveauGagne);
+                                        const QString &ligneResultat, bool niveauGagne,
+                                        std::optional<int> niveauChoisi = std::nullopt);
 
 // Registers a new pupil: the parameter file (the default set), then the
 // pupil file (level 1), so that a listed pupil always has parameters. False,

@@ -126,18 +126,23 @@ void TestPannesClasse::partie_data()
 {
     QTest::addColumn<QByteArray>("avant");
     QTest::addColumn<bool>("gagne");
+    QTest::addColumn<int>("choisi"); // 0: no level chosen with the menu
     QTest::addColumn<QByteArray>("apres");
     QTest::addColumn<int>("niveau");
 
-    QTest::newRow("nouvel élève, perdu") << QByteArray("*_*\r\n1\r\nTes r\xc3\xa9sultats :\r\n") << false
+    QTest::newRow("nouvel élève, perdu") << QByteArray("*_*\r\n1\r\nTes r\xc3\xa9sultats :\r\n") << false << 0
                                          << QByteArray("*_*\r\n1\r\nTes r\xc3\xa9sultats :\r\nL\r\n") << 1;
     QTest::newRow("gagné: le niveau lu monte d'un")
-        << QByteArray("*_*\r\n7\r\nTes r\xc3\xa9sultats :\r\n") << true
+        << QByteArray("*_*\r\n7\r\nTes r\xc3\xa9sultats :\r\n") << true << 0
         << QByteArray("*_*\r\n8\r\nTes r\xc3\xa9sultats :\r\nL\r\n") << 8;
     QTest::newRow("retouché à la main: tout est gardé tel quel")
-        << QByteArray("marque \xc3\xa0 moi\n3\n\nnote du ma\xc3\xaetre \n\xc2\xa0\n") << true
+        << QByteArray("marque \xc3\xa0 moi\n3\n\nnote du ma\xc3\xaetre \n\xc2\xa0\n") << true << 0
         << QByteArray("marque \xc3\xa0 moi\r\n4\r\n\r\nnote du ma\xc3\xaetre \r\n\xc2\xa0\r\nL\r\n") << 4;
-    QTest::newRow("deux lignes seulement") << QByteArray("*_*\r\n2") << false
+    QTest::newRow("niveau choisi au menu, gagné") << QByteArray("*_*\r\n7\r\n") << true << 9
+                                                  << QByteArray("*_*\r\n10\r\nL\r\n") << 10;
+    QTest::newRow("niveau choisi au menu, perdu") << QByteArray("*_*\r\n7\r\n") << false << 6
+                                                  << QByteArray("*_*\r\n6\r\nL\r\n") << 6;
+    QTest::newRow("deux lignes seulement") << QByteArray("*_*\r\n2") << false << 0
                                            << QByteArray("*_*\r\n2\r\nL\r\n") << 2;
 }
 
@@ -146,11 +151,13 @@ void TestPannesClasse::partie()
 {
     QFETCH(QByteArray, avant);
     QFETCH(bool, gagne);
+    QFETCH(int, choisi);
     QFETCH(QByteArray, apres);
     QFETCH(int, niveau);
     ecrireOctets(m_eleves + QStringLiteral("Paul"), avant);
-    const fichierEleve::Contenu c = enregistrement::enregistrerPartie(m_eleves, QStringLiteral("Paul"),
-                                                                      QStringLiteral("L"), gagne);
+    const fichierEleve::Contenu c = enregistrement::enregistrerPartie(
+        m_eleves, QStringLiteral("Paul"), QStringLiteral("L"), gagne,
+        choisi ? std::optional<int>(choisi) : std::nullopt);
     QCOMPARE(octetsDe(m_eleves + QStringLiteral("Paul")), apres);
     QCOMPARE(c.niveau, niveau);
     QCOMPARE(c.derniereLigne, QStringLiteral("L"));
