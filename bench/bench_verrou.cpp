@@ -1,5 +1,7 @@
 // What the lock of a save costs when no other copy of the program holds it
-// (it must stay under a millisecond), and a whole recorded game under it.
+// (the aim: under a millisecond), and a whole recorded game under it. Qt
+// flushes a new lock file to the disk (fdatasync): on a real disk that flush
+// is most of the cost; run with TMPDIR=/dev/shm to see the rest alone.
 
 #include "app/fichierTexte.h"
 #include "app/verrou.h"
