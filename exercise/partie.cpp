@@ -70,17 +70,20 @@ void Partie::demarrer()
 
 void Partie::appliquerNiveau()
 {
-    m_horloge->setInterval(::appliquerNiveau(m_etat));
+    m_intervalleBase = ::appliquerNiveau(m_etat);
+    m_horloge->setInterval(m_duree.intervallePour(m_intervalleBase));
     preparerRangee(m_etat.nbCases);
 }
 
 void Partie::preparer()
 {
     m_horloge->stop();
+    m_duree = m_classe.dureePour(m_etat.joueur);
     if (m_etat.parametres[0] == QLatin1String("non")) {
         appliquerNiveau();
     } else {
         // The clock keeps the interval it last had.
+        m_horloge->setInterval(m_duree.intervallePour(m_intervalleBase));
         appliquerParametres();
         preparerRangee(m_etat.nbCases);
     }
@@ -97,7 +100,7 @@ void Partie::reinitialiser()
     m_etat.couleurJauge = couleurLcl(0x00AA10AA);
     m_etat.points = 0;
     m_etat.ticsJeu = 0;
-    emit jaugeChangee(0, 0, m_etat.couleurJauge);
+    montrerJauge();
     // After the interval of this game was set: the bonus lasts one game.
     m_etat.cumul = 0;
 }
@@ -190,9 +193,19 @@ void Partie::verifierRangee(const QStringList &textes)
     if (!rangeeJuste(textes, m_etat.valeurs))
         return;
     ++m_etat.points;
-    emit jaugeChangee(m_etat.ticsJeu, m_etat.points, m_etat.couleurJauge);
+    montrerJauge();
+    // A game without clock ends with its last row, at once.
+    if (m_duree.mode == DureePartie::Mode::SansHorloge && m_duree.finie(m_etat.ticsJeu, m_etat.points)) {
+        finirPartie();
+        return;
+    }
     m_etat.attente = 0;
     m_pause->start();
+}
+
+void Partie::montrerJauge()
+{
+    emit jaugeChangee(m_duree.avancement(m_etat.ticsJeu, m_etat.points), m_etat.points, m_etat.couleurJauge);
 }
 
 void Partie::changerPolice(const QString &police) { m_etat.police = police; }
@@ -201,10 +214,18 @@ void Partie::changerPolice(const QString &police) { m_etat.police = police; }
 
 void Partie::ticHorloge()
 {
+    // Without clock, time neither fills the gauge nor ends the game.
+    if (m_duree.mode == DureePartie::Mode::SansHorloge)
+        return;
     ++m_etat.ticsJeu;
-    emit jaugeChangee(m_etat.ticsJeu, m_etat.points, m_etat.couleurJauge);
+    montrerJauge();
     if (m_etat.ticsJeu != ticsPartie)
         return;
+    finirPartie();
+}
+
+void Partie::finirPartie()
+{
     m_horloge->stop();
     retirerRangee(m_etat.nbCases);
     emit message(QStringLiteral("C'est fini pour cette fois."));

@@ -8,6 +8,7 @@
 #include "app/etatJeu.h"
 #include "app/hasard.h"
 #include "exercise/rangee.h"
+#include "enseignant/dureePartie.h"
 
 #include <QObject>
 #include <QStringList>
@@ -42,6 +43,8 @@ public:
     bool jouerPermis() const { return m_jouerPermis; }
     // Boxes 1 to this number are on the row panel.
     int casesPresentes() const { return m_casesPresentes; }
+    // The length of the game prepared last.
+    const DureePartie &duree() const { return m_duree; }
 
     // --- start-up
     void demarrer();
@@ -104,7 +107,8 @@ signals:
     // The operator label, or an empty text when the set hides it.
     void operateurChange(const QString &legende);
     void rangeeVerifiee(const QList<bool> &justes);
-    void jaugeChangee(int tics, int points, const QColor &fond);
+    // The gauge: how far the game is, in hundredths, and the points.
+    void jaugeChangee(int avancement, int points, const QColor &fond);
     void parametresAffiches(const Parametres &parametres);
     void message(const QString &texte);
     void erreur(const QString &texte);
@@ -115,6 +119,8 @@ private:
     void changerNiveau(int pas, int borne);
     void retirerRangeeEtVerifier();
     void surTic(void (Partie::*tic)());
+    void finirPartie();
+    void montrerJauge();
 
     Classe &m_classe;
     EtatJeu m_etat;
@@ -124,6 +130,9 @@ private:
     bool m_montre[5] = {true, false, false, true, false};
     bool m_jouerPermis = false;
     int m_casesPresentes = 0;
+    DureePartie m_duree;
+    // The clock's interval before the game's length stretches it.
+    int m_intervalleBase = 2000;
     // Every box on the row panel, also those a shorter removal left behind.
     int m_casesSurPanneau = 0;
 };

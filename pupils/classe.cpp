@@ -96,3 +96,5 @@ void Classe::creerParametres(const QString &nom) const
 {
     fichierParam::ecrire(fichierParam::chemin(m_dossierParam, nom), fichierParam::nouvelEleve());
 }
+
+DureePartie Classe::dureePour(const QString &nom) const { return DureesClasse(m_dossierEleves).dureePour(nom); }

@@ -3,6 +3,7 @@
 // pupils and their parameter sets. Nothing else opens a pupil's file.
 
 #include "app/etatJeu.h"
+#include "enseignant/dureePartie.h"
 #include "pupils/fichierEleve.h"
 #include "pupils/registre.h"
 
@@ -46,6 +47,8 @@ public:
     // The pupil's set, or nothing when the pupil has no parameter file.
     std::optional<Parametres> lireParametres(const QString &nom) const;
     void sauverParametres(const QString &nom, const Parametres &parametres) const;
+    // How long the pupil's games last; as designed unless the teacher set otherwise.
+    DureePartie dureePour(const QString &nom) const;
     // A new pupil's set: the levels.
     void creerParametres(const QString &nom) const;
 

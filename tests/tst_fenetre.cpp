@@ -276,6 +276,8 @@ void TestFenetre::menu()
           QStringLiteral("Changer de joueur"), QStringLiteral("Quitter")}},
         {QStringLiteral("Différencier"), {QStringLiteral("Paramètres individuels")}},
         {QStringLiteral("Information"), {QStringLiteral("A propos ...")}},
+        // The teacher's menu comes after the designed ones.
+        {QStringLiteral("Classe"), {QStringLiteral("Tableau de la classe…")}},
     };
     const QList<QAction *> menus = m_banc->form->menuBar()->actions();
     QCOMPARE(menus.size(), attendu.size());

@@ -71,6 +71,8 @@ private slots:
     void commandeDeNiveau();
     void inscriptionPendantLaPartie();
     void rangeeCompteUneFois();
+    void dureeDeLaPartie_data();
+    void dureeDeLaPartie();
 };
 
 void TestMoteur::partieEntiere_data()
@@ -206,6 +208,57 @@ void TestMoteur::rangeeCompteUneFois()
     m.partie.verifierRangee(textes);
     QCOMPARE(m.partie.etat().points, 1);
     QVERIFY(m.partie.pause()->isActive());
+}
+
+void TestMoteur::dureeDeLaPartie_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("intervalle");
+    QTest::newRow("normale") << int(DureePartie::Mode::Normale) << 2000;
+    QTest::newRow("× 1,5") << int(DureePartie::Mode::UneEtDemie) << 3000;
+    QTest::newRow("× 2") << int(DureePartie::Mode::Double) << 4000;
+    QTest::newRow("sans horloge, 3 rangées") << int(DureePartie::Mode::SansHorloge) << 2000;
+}
+
+// A longer game ticks more slowly; a game without clock ends after its rows,
+// whatever time passes, its gauge showing the rows done.
+void TestMoteur::dureeDeLaPartie()
+{
+    QFETCH(int, mode);
+    QFETCH(int, intervalle);
+    Moteur m;
+    m.partie.inscrire(QStringLiteral("Zoé"));
+    DureePartie duree;
+    duree.mode = DureePartie::Mode(mode);
+    duree.rangees = 3;
+    DureesClasse(m.classe.dossierEleves()).definirDuree(QStringLiteral("Zoé"), duree);
+    QList<int> jauge;
+    QObject::connect(&m.partie, &Partie::jaugeChangee, [&](int avancement, int, const QColor &) { jauge.append(avancement); });
+    m.partie.choisirEleve(QStringLiteral("Zoé"));
+    m.partie.jouer();
+    m.partie.commencer();
+    QCOMPARE(m.partie.horloge()->interval(), intervalle);
+    if (duree.mode != DureePartie::Mode::SansHorloge) {
+        m.finirPartie();
+        QCOMPARE(m.partie.etat().ticsJeu, 100);
+        QCOMPARE(jauge.constLast(), 100);
+        return;
+    }
+    for (int i = 0; i < 300; ++i)
+        m.partie.ticHorloge();
+    QVERIFY(m.messages.isEmpty());
+    m.rangeeJuste();
+    m.rangeeJuste();
+    QCOMPARE(jauge.constLast(), 66);
+    QVERIFY(!m.partie.estMontre(Partie::Element::Fin));
+    m.rangeeJuste();
+    QCOMPARE(jauge.constLast(), 100);
+    QCOMPARE(m.messages, QStringList{QStringLiteral("C'est fini pour cette fois.")});
+    QVERIFY(m.partie.estMontre(Partie::Element::Fin));
+    QVERIFY(!m.partie.horloge()->isActive());
+    const QStringList lignes = m.lignes(QStringLiteral("Zoé"));
+    QCOMPARE(lignes.constLast(), date() + QStringLiteral(" -> Niveau 1 (C) 0 à 99 : 3 point(s)."));
+    QCOMPARE(lignes.size(), 4);
 }
 
 QTEST_GUILESS_MAIN(TestMoteur)
