@@ -24,6 +24,10 @@ constexpr int ticsPause = 3;
 Partie::Partie(Classe &classe, QObject *parent)
     : QObject(parent), m_classe(classe), m_horloge(new QTimer(this)), m_pause(new QTimer(this))
 {
+    // The game clock and the pause are counted in ticks: coarse timers may run
+    // a few per cent early.
+    m_horloge->setTimerType(Qt::PreciseTimer);
+    m_pause->setTimerType(Qt::PreciseTimer);
     m_horloge->setObjectName(QStringLiteral("Timer2"));
     m_horloge->setInterval(2000);
     m_pause->setObjectName(QStringLiteral("Timer4"));
@@ -63,7 +67,8 @@ void Partie::demarrer()
     m_etat.maxi = 99;
     listerEleves();
     m_hasard.semerDepuisHorloge();
-    m_etat.joueur = QStringLiteral("null");
+    // No pupil: a name nobody can register.
+    m_etat.joueur.clear();
 }
 
 // --- preparing and starting a game

@@ -8,10 +8,13 @@
 #include "app/etatJeu.h"
 #include "app/hasard.h"
 #include "exercise/rangee.h"
+#include "pupils/fichierEleve.h"
 #include "enseignant/dureePartie.h"
 
 #include <QObject>
 #include <QStringList>
+
+#include <optional>
 
 class Classe;
 class QTimer;
@@ -91,8 +94,10 @@ public:
     void retirerRangee(int n);
     void chargerEleve(const QString &nom);
     void chargerParametres(const QString &nom);
-    void enregistrer(const QString &nom, const QString &ligneResultat);
+    void enregistrer(const QString &nom, const QString &ligneResultat, bool niveauGagne = false);
     void sauverResultat();
+    // Games whose save failed, each with its pupil, waiting for the next save.
+    int resultatsEnAttente() const { return int(m_enAttente.size()); }
 
 signals:
     void elevesListes(const QStringList &noms);
@@ -120,6 +125,8 @@ private:
     void retirerRangeeEtVerifier();
     void surTic(void (Partie::*tic)());
     void finirPartie();
+    void enregistrerEnAttente();
+    void montrerEleve(const fichierEleve::Contenu &contenu);
     void montrerJauge();
 
     Classe &m_classe;
@@ -131,6 +138,17 @@ private:
     bool m_jouerPermis = false;
     int m_casesPresentes = 0;
     DureePartie m_duree;
+    struct ResultatEnAttente
+    {
+        QString nom;
+        QString ligne;
+        bool niveauGagne;
+        std::optional<int> niveauChoisi;
+    };
+    QList<ResultatEnAttente> m_enAttente;
+    // The level the pupil's file gave when last read or written: a level the
+    // menu moved since is the pupil's choice and is recorded as such.
+    int m_niveauLu = 1;
     // The clock's interval before the game's length stretches it.
     int m_intervalleBase = 2000;
     // Every box on the row panel, also those a shorter removal left behind.

@@ -4,6 +4,7 @@
 #include "app/evenements.h"
 #include "app/plateforme.h"
 #include "exercise/caseRangee.h"
+#include "exercise/filtreSaisie.h"
 #include "exercise/saisie.h"
 
 #include <QHBoxLayout>
@@ -59,7 +60,7 @@ void RangeeCases::creerCases(int n, const QString &police)
         c->setAlignment(Qt::AlignCenter);
         c->setMaxLength(longueurSaisie);
         c->setText(QString::number(k));
-        evenements::surTouche(c, [this](QChar &t) { plateforme::executer(this, [&] { filtrerTouche(t); }); });
+        filtrerSaisie(c);
         evenements::surDoubleClic(c, [this, c] { plateforme::executer(this, [&] { viderCase(c); }); });
         connect(c, &QLineEdit::textChanged, this, [this, c] { plateforme::executer(this, [&] { ajusterCase(c); }); });
     }
@@ -146,8 +147,6 @@ void RangeeCases::calibrer(const QString &prefixe)
         if (auto *c = findChild<QLineEdit *>(prefixe + QString::number(k), Qt::FindDirectChildrenOnly))
             mettreTaille(c, taillePolice(int(c->text().size()), m_nbCases, taillePoints(c)));
 }
-
-void RangeeCases::filtrerTouche(QChar &touche) { ::filtrerTouche(touche); }
 
 void RangeeCases::viderCase(QLineEdit *c)
 {

@@ -36,7 +36,6 @@ public:
     void calibrer(const QString &prefixe);
 
 private:
-    void filtrerTouche(QChar &touche);
     void viderCase(QLineEdit *c);
     void ajusterCase(QLineEdit *c);
 

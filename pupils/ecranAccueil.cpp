@@ -48,6 +48,8 @@ void EcranAccueil::construire()
     fond(m_historique, 0x00CFFFD0, QPalette::Base);
     m_historique->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_historique->setLineWrapMode(QPlainTextEdit::NoWrap);
+    // Shown, never edited: the history is the pupil's file, not this box.
+    m_historique->setReadOnly(true);
     const Police jouerGras{"Times New Roman", 48, noir, true};
     m_boutonJouer = bouton(this, "BitBtn1", 112, 224, 155, 150, QStringLiteral("Jouer"), &jouerGras);
     m_boutonJouer->setEnabled(false);

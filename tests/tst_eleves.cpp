@@ -93,7 +93,7 @@ void TestEleves::depart()
     QVERIFY(QFileInfo(eleves).isDir());
     QCOMPARE(m_banc->form->ComboBox1->count(), 0);
     QCOMPARE(m_banc->form->ComboBox1->currentText(), QStringLiteral("Qui joue ?"));
-    QCOMPARE(m_banc->form->etat().joueur, QStringLiteral("null"));
+    QCOMPARE(m_banc->form->etat().joueur, QString());
     QVERIFY(!m_banc->form->BitBtn1->isEnabled());
     QVERIFY(m_banc->boites.erreurs().isEmpty());
 }
@@ -178,7 +178,7 @@ void TestEleves::inscrire()
     QCOMPARE(m_banc->form->Edit2->text(), nom);
     QVERIFY(QFileInfo(param).isDir());
     QCOMPARE(m_banc->form->ComboBox1->currentText(), QStringLiteral("Qui joue ?"));
-    QCOMPARE(m_banc->form->etat().joueur, QStringLiteral("null"));
+    QCOMPARE(m_banc->form->etat().joueur, QString());
     QVERIFY(!m_banc->form->BitBtn1->isEnabled());
     if (!inscrit) {
         QCOMPARE(tousLesFichiers(), QStringList{});
@@ -368,7 +368,7 @@ void TestEleves::fichierIllisible()
     QCOMPARE(m_banc->boites.erreurs().size(), 1);
     const QString erreur = m_banc->boites.erreurs().constFirst();
     QVERIFY2(erreur.contains(QDir::toNativeSeparators(eleves + QStringLiteral("Abîmé"))), qPrintable(erreur));
-    QCOMPARE(m_banc->form->etat().joueur, QStringLiteral("null"));
+    QCOMPARE(m_banc->form->etat().joueur, QString());
     QVERIFY(!m_banc->form->BitBtn1->isEnabled());
     QCOMPARE(m_banc->form->Memo1->toPlainText(), QString());
     QCOMPARE(m_banc->form->etat().niveau, 3);

@@ -298,7 +298,9 @@ void TestFenetre::depart()
     FenetreTest &f = *m_banc->form;
     QCOMPARE(f.windowTitle(), QStringLiteral("Compléter des suites numériques."));
     QCOMPARE(f.centralWidget()->height(), 423);
-    QCOMPARE(f.etat().joueur, QStringLiteral("null"));
+    QCOMPARE(f.etat().joueur, QString());
+    // The history is shown, never typed into.
+    QVERIFY(f.Memo1->isReadOnly());
     QCOMPARE(f.etat().mini, 0);
     QCOMPARE(f.etat().maxi, 99);
     QVERIFY(!f.BitBtn1->isEnabled());

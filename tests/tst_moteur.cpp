@@ -9,6 +9,7 @@
 #include "pupils/classe.h"
 #include "pupils/ligneResultat.h"
 
+#include <QFile>
 #include <QTimer>
 
 namespace {
@@ -71,6 +72,9 @@ private slots:
     void commandeDeNiveau();
     void inscriptionPendantLaPartie();
     void rangeeCompteUneFois();
+    void sansFichierDeParametres();
+    void eleveNommeNull();
+    void horlogesPrecises();
     void dureeDeLaPartie_data();
     void dureeDeLaPartie();
 };
@@ -208,6 +212,45 @@ void TestMoteur::rangeeCompteUneFois()
     m.partie.verifierRangee(textes);
     QCOMPARE(m.partie.etat().points, 1);
     QVERIFY(m.partie.pause()->isActive());
+}
+
+// A pupil whose parameter file went missing plays the levels with a new
+// pupil's set, never the set of the pupil chosen before, and gets his file back.
+void TestMoteur::sansFichierDeParametres()
+{
+    Moteur m;
+    m.partie.inscrire(QStringLiteral("Paul"));
+    m.partie.inscrire(QStringLiteral("Zoé"));
+    m.partie.choisirEleve(QStringLiteral("Paul"));
+    m.partie.etat().parametres[0] = QStringLiteral("oui");
+    m.partie.etat().parametres[4] = QStringLiteral("8");
+    QVERIFY(QFile::remove(m.classe.dossierParam() + QStringLiteral("Zoé.param")));
+    m.partie.choisirEleve(QStringLiteral("Zoé"));
+    QCOMPARE(m.partie.etat().parametres[0], QStringLiteral("non"));
+    QCOMPARE(m.partie.etat().parametres[5], QStringLiteral("40"));
+    QCOMPARE(fichierTexte::lireLignes(m.classe.dossierParam() + QStringLiteral("Zoé.param")).size(), 9);
+}
+
+// "null" is a name like any other: no pupil is no name at all.
+void TestMoteur::eleveNommeNull()
+{
+    Moteur m;
+    QVERIFY(m.partie.etat().joueur.isEmpty());
+    m.partie.inscrire(QStringLiteral("null"));
+    m.partie.choisirEleve(QStringLiteral("null"));
+    m.partie.jouer();
+    m.partie.commencer();
+    m.rangeeJuste();
+    m.finirPartie();
+    QCOMPARE(m.lignes(QStringLiteral("null")).size(), 4);
+}
+
+// Game time is counted in ticks: the timers must not run early.
+void TestMoteur::horlogesPrecises()
+{
+    Moteur m;
+    QCOMPARE(m.partie.horloge()->timerType(), Qt::PreciseTimer);
+    QCOMPARE(m.partie.pause()->timerType(), Qt::PreciseTimer);
 }
 
 void TestMoteur::dureeDeLaPartie_data()
