@@ -119,22 +119,22 @@ QString raison(const std::error_code &erreur)
 
 QStringList decouper(const QString &texte)
 {
+    // Whole lines at a time: a long history is read at every choice of a pupil.
     QStringList lignes;
-    QString courante;
+    const QChar *debut = texte.constData();
     const qsizetype n = texte.size();
+    qsizetype depuis = 0;
     for (qsizetype i = 0; i < n; ++i) {
-        const QChar c = texte.at(i);
-        if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
-            lignes.append(courante);
-            courante.clear();
-            if (c == QLatin1Char('\r') && i + 1 < n && texte.at(i + 1) == QLatin1Char('\n'))
-                ++i;
-        } else {
-            courante.append(c);
-        }
+        const char16_t c = debut[i].unicode();
+        if (c != u'\r' && c != u'\n')
+            continue;
+        lignes.append(QString(debut + depuis, i - depuis));
+        if (c == u'\r' && i + 1 < n && debut[i + 1] == QLatin1Char('\n'))
+            ++i;
+        depuis = i + 1;
     }
-    if (!courante.isEmpty())
-        lignes.append(courante);
+    if (depuis < n)
+        lignes.append(QString(debut + depuis, n - depuis));
     return lignes;
 }
 

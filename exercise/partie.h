@@ -102,6 +102,8 @@ public:
 signals:
     void elevesListes(const QStringList &noms);
     void historiqueChange(const QString &historique);
+    // One line more at the end of the history shown, the rest unchanged.
+    void historiqueAllonge(const QString &ligne);
     void legendeChangee(const QString &legende);
     void visibiliteChangee(Partie::Element element, bool montre);
     void jouerPermisChange(bool permis);
@@ -149,6 +151,8 @@ private:
     // The level the pupil's file gave when last read or written: a level the
     // menu moved since is the pupil's choice and is recorded as such.
     int m_niveauLu = 1;
+    // The history as last shown, so a save that only adds a line only adds it.
+    QStringList m_historiqueMontre;
     // The clock's interval before the game's length stretches it.
     int m_intervalleBase = 2000;
     // Every box on the row panel, also those a shorter removal left behind.

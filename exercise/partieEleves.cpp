@@ -13,6 +13,8 @@
 #include <QScopeGuard>
 #include <QTimer>
 
+#include <algorithm>
+
 
 void Partie::listerEleves() { emit elevesListes(m_classe.listerEleves()); }
 
@@ -36,6 +38,7 @@ void Partie::choisirEleve(const QString &nom)
 void Partie::chargerEleve(const QString &nom)
 {
     emit historiqueChange(QString());
+    m_historiqueMontre.clear();
     m_etat.joueur = nom;
     if (!m_classe.aUnFichier(m_etat.joueur))
         return;
@@ -56,7 +59,14 @@ void Partie::montrerEleve(const fichierEleve::Contenu &contenu)
 {
     m_etat.niveau = m_niveauLu = contenu.niveau;
     m_etat.ligne = contenu.derniereLigne;
-    emit historiqueChange(fichierEleve::texteHistorique(contenu.historique));
+    const QStringList &h = contenu.historique;
+    // A long history is laid out once: after a save, usually one line more.
+    if (!m_historiqueMontre.isEmpty() && h.size() == m_historiqueMontre.size() + 1
+        && std::equal(m_historiqueMontre.cbegin(), m_historiqueMontre.cend(), h.cbegin()))
+        emit historiqueAllonge(h.constLast());
+    else
+        emit historiqueChange(fichierEleve::texteHistorique(h));
+    m_historiqueMontre = h;
     permettreJouer(true);
     emit legendeChangee(legendeNiveau(m_etat.joueur, m_etat.niveau));
 }

@@ -33,6 +33,7 @@ EcranAccueil::EcranAccueil(Partie &partie, QWidget *parent) : QWidget(parent), m
 
     connect(&m_partie, &Partie::elevesListes, this, &EcranAccueil::listerEleves);
     connect(&m_partie, &Partie::historiqueChange, m_historique, &QPlainTextEdit::setPlainText);
+    connect(&m_partie, &Partie::historiqueAllonge, m_historique, &QPlainTextEdit::appendPlainText);
     connect(&m_partie, &Partie::jouerPermisChange, m_boutonJouer, &QPushButton::setEnabled);
 }
 
