@@ -47,10 +47,14 @@ protected:
                 return true;
             }
             break;
-        case QEvent::FocusOut:
-            if (sortie)
+        case QEvent::FocusOut: {
+            // Leaving a field is moving to another control: a window taking
+            // the focus, or a menu opening, leaves the field as it was.
+            const Qt::FocusReason raison = static_cast<QFocusEvent *>(e)->reason();
+            if (sortie && raison != Qt::ActiveWindowFocusReason && raison != Qt::PopupFocusReason)
                 sortie();
             break;
+        }
         default:
             break;
         }

@@ -14,7 +14,7 @@ namespace evenements {
 // into the null character never reaches the widget.
 void surTouche(QWidget *w, std::function<void(QChar &)> rappel);
 void surDoubleClic(QWidget *w, std::function<void()> rappel);
-// The focus leaves the widget.
+// The focus leaves the widget for another control of the window.
 void surSortie(QWidget *w, std::function<void()> rappel);
 
 } // namespace evenements

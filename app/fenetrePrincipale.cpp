@@ -6,6 +6,8 @@
 #include "app/ligneCommande.h"
 #include "app/miseEnForme.h"
 #include "app/plateforme.h"
+#include "enseignant/codeEnseignant.h"
+#include "enseignant/fenetreClasse.h"
 #include "exercise/ecranJeu.h"
 #include "exercise/panneauFin.h"
 #include "params/panneauParametres.h"
@@ -58,17 +60,36 @@ void FenetrePrincipale::construireMenu()
         return a;
     };
     QMenu *fichier = sousMenu("MenuItem3", QStringLiteral("&Fichier"));
-    commande(fichier, "MenuItem5", QStringLiteral("Niveau &précédent"), [this] { m_partie.niveauPrecedent(); });
-    commande(fichier, "MenuItem9", QStringLiteral("Niveau &suivant"), [this] { m_partie.niveauSuivant(); });
+    commande(fichier, "MenuItem5", QStringLiteral("Niveau &précédent"), [this] {
+        if (codeDonne())
+            m_partie.niveauPrecedent();
+    });
+    commande(fichier, "MenuItem9", QStringLiteral("Niveau &suivant"), [this] {
+        if (codeDonne())
+            m_partie.niveauSuivant();
+    });
     commande(fichier, "MenuItem6", QStringLiteral("&Changer de joueur"), [this] { m_partie.changerJoueur(); });
     commande(fichier, "MenuItem4", QStringLiteral("&Quitter"), [this] { m_partie.quitter(); })
         ->setShortcut(QKeySequence::Quit);
     QMenu *differencier = sousMenu("MenuItem7", QStringLiteral("&Différencier"));
-    commande(differencier, "MenuItem8", QStringLiteral("&Paramètres individuels"),
-             [this] { m_partie.ouvrirParametres(); });
+    commande(differencier, "MenuItem8", QStringLiteral("&Paramètres individuels"), [this] {
+        if (codeDonne())
+            m_partie.ouvrirParametres();
+    });
     QMenu *information = sousMenu("MenuItem1", QStringLiteral("&Information"));
     commande(information, "MenuItem2", QStringLiteral("&A propos ..."), [this] { aPropos(); })
         ->setIcon(QIcon(QStringLiteral(":/apropos.png")));
+    // The teacher's own menu comes after the designed ones, which stay as they were.
+    QMenu *classe = sousMenu("MenuClasse", QStringLiteral("&Classe"));
+    commande(classe, "MenuTableauClasse", QStringLiteral("&Tableau de la classe…"), [this] {
+        FenetreClasse::ouvrir(this, m_classe.dossierEleves(), m_classe.dossierParam());
+    });
+}
+
+bool FenetrePrincipale::codeDonne()
+{
+    // Without a code set, the commands act at once, as designed.
+    return codeEnseignant::demanderCode(this, CodeEnseignant(m_classe.dossierEleves()));
 }
 
 void FenetrePrincipale::construireEcrans()

@@ -48,6 +48,8 @@ private:
     void montrer(Partie::Element element, bool montre);
     void legender(const QString &legende);
     void aPropos();
+    // The teacher's code, when one is set, before a teacher's command.
+    bool codeDonne();
 
     Classe m_classe;
     Partie m_partie;

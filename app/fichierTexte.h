@@ -4,8 +4,11 @@
 // beside the target and is renamed over it only once every byte is on disk, so
 // a failed save leaves the previous file exactly as it was.
 
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
+
+#include <system_error>
 
 namespace fichierTexte {
 
@@ -26,8 +29,25 @@ QStringList decouper(const QString &texte);
 
 // Removes what saves interrupted long ago (a crash, a power cut) left in the
 // working folder of this folder. A younger file may be the save of another
-// copy of the program on a shared folder and is left alone.
+// copy of the program on a shared folder and is left alone. Ages are judged
+// by the clock of the disk that holds the folder (a file server may not agree
+// with this PC), and the locks of saves are never touched.
 void nettoyerTravail(const QString &dossier, int ageSecondes);
+
+// The time of the clock of the disk that holds this folder (a working folder:
+// the file is briefly there), read as the date
+// of a small file written there and removed at once; an invalid date when
+// nothing can be written there.
+QDateTime heureDisque(const QString &dossier);
+
+// Why a file operation failed and what to do, in French, from the error the
+// system gave (an errno value, or an error code mapped to one).
+QString raison(int numeroErreur);
+QString raison(const std::error_code &erreur);
+
+// The path of a file as the teacher finds it: absolute, with the system's
+// separators.
+QString nomAffiche(const QString &chemin);
 
 // A regular file (not a folder) at this path.
 bool fichierExiste(const QString &chemin);

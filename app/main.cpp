@@ -1,10 +1,12 @@
 #include "app/ajustement.h"
 #include "app/fenetrePrincipale.h"
+#include "enseignant/exportClasse.h"
 #include "app/ligneCommande.h"
 #include "app/plateforme.h"
 
 #include <QApplication>
 #include <QIcon>
+#include <QTextStream>
 #include <QTranslator>
 
 #include <cstdio>
@@ -55,11 +57,13 @@ int main(int argc, char *argv[])
             plateforme::erreur(nullptr, lancement.message);
         }
         return lancement.code;
-    case ligneCommande::Lancement::Exporter:
-        // exporterClasse(lancement.dossierEleves, lancement.exporter) goes here.
-        ecrire(stderr, QStringLiteral("suites : l'export du tableau de la classe n'est pas encore "
-                                      "disponible dans cette version."));
-        return 2;
+    case ligneCommande::Lancement::Exporter: {
+        // No window and no display: the class table goes straight to the file.
+        QCoreApplication export_(argc, argv);
+        QTextStream erreurs(stderr);
+        return exportClasse::exporterEnLigneDeCommande(lancement.dossierEleves, lancement.dossierParam,
+                                                       lancement.exporter, erreurs);
+    }
     case ligneCommande::Lancement::Fenetre:
         break;
     }

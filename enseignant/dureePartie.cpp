@@ -27,11 +27,12 @@ bool DureePartie::finie(int ticsJeu, int rangeesFaites) const
     return ticsJeu >= dureePartie::ticsParPartie;
 }
 
-double DureePartie::avancement(int ticsJeu, int rangeesFaites) const
+int DureePartie::avancement(int ticsJeu, int rangeesFaites) const
 {
-    const double fait = mode == Mode::SansHorloge ? double(rangeesFaites) / qMax(1, rangees)
-                                                  : double(ticsJeu) / dureePartie::ticsParPartie;
-    return qBound(0.0, fait, 1.0);
+    // Whole hundredths, as the gauge draws them: with a clock, exactly its ticks.
+    const int fait = mode == Mode::SansHorloge ? rangeesFaites * dureePartie::ticsParPartie / qMax(1, rangees)
+                                               : ticsJeu * dureePartie::ticsParPartie / dureePartie::ticsParPartie;
+    return qBound(0, fait, dureePartie::ticsParPartie);
 }
 
 QString DureePartie::libelle() const

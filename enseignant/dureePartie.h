@@ -22,8 +22,8 @@ struct DureePartie
     int intervallePour(int intervalle) const;
     // The game is over: 100 ticks with a clock, the rows found right without.
     bool finie(int ticsJeu, int rangeesFaites) const;
-    // Share of the gauge to draw, 0 to 1: ticks or rows done.
-    double avancement(int ticsJeu, int rangeesFaites) const;
+    // Share of the gauge to draw, in hundredths: ticks or rows done.
+    int avancement(int ticsJeu, int rangeesFaites) const;
 
     // For the teacher: « Normale », « × 1,5 », « × 2 », « Sans horloge, 12 rangées ».
     QString libelle() const;

@@ -14,7 +14,9 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QScreen>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QSplitter>
@@ -43,7 +45,11 @@ FenetreClasse::FenetreClasse(const QString &dossierEleves, const QString &dossie
 {
     setObjectName(QStringLiteral("FenetreClasse"));
     setWindowTitle(QStringLiteral("Tableau de la classe"));
-    resize(1180, 820);
+    // As large as the table and chart want, never larger than the screen.
+    QSize taille(1180, 820);
+    if (const QScreen *ecran = parent ? parent->screen() : QGuiApplication::primaryScreen())
+        taille = taille.boundedTo(ecran->availableGeometry().size() - QSize(20, 40));
+    resize(taille);
 
     m_tri->setSourceModel(m_modele);
     m_table->setObjectName(QStringLiteral("tableClasse"));

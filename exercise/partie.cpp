@@ -24,6 +24,10 @@ constexpr int ticsPause = 3;
 Partie::Partie(Classe &classe, QObject *parent)
     : QObject(parent), m_classe(classe), m_horloge(new QTimer(this)), m_pause(new QTimer(this))
 {
+    // The game clock and the pause are counted in ticks: coarse timers may run
+    // a few per cent early.
+    m_horloge->setTimerType(Qt::PreciseTimer);
+    m_pause->setTimerType(Qt::PreciseTimer);
     m_horloge->setObjectName(QStringLiteral("Timer2"));
     m_horloge->setInterval(2000);
     m_pause->setObjectName(QStringLiteral("Timer4"));
@@ -63,24 +67,28 @@ void Partie::demarrer()
     m_etat.maxi = 99;
     listerEleves();
     m_hasard.semerDepuisHorloge();
-    m_etat.joueur = QStringLiteral("null");
+    // No pupil: a name nobody can register.
+    m_etat.joueur.clear();
 }
 
 // --- preparing and starting a game
 
 void Partie::appliquerNiveau()
 {
-    m_horloge->setInterval(::appliquerNiveau(m_etat));
+    m_intervalleBase = ::appliquerNiveau(m_etat);
+    m_horloge->setInterval(m_duree.intervallePour(m_intervalleBase));
     preparerRangee(m_etat.nbCases);
 }
 
 void Partie::preparer()
 {
     m_horloge->stop();
+    m_duree = m_classe.dureePour(m_etat.joueur);
     if (m_etat.parametres[0] == QLatin1String("non")) {
         appliquerNiveau();
     } else {
         // The clock keeps the interval it last had.
+        m_horloge->setInterval(m_duree.intervallePour(m_intervalleBase));
         appliquerParametres();
         preparerRangee(m_etat.nbCases);
     }
@@ -97,7 +105,7 @@ void Partie::reinitialiser()
     m_etat.couleurJauge = couleurLcl(0x00AA10AA);
     m_etat.points = 0;
     m_etat.ticsJeu = 0;
-    emit jaugeChangee(0, 0, m_etat.couleurJauge);
+    montrerJauge();
     // After the interval of this game was set: the bonus lasts one game.
     m_etat.cumul = 0;
 }
@@ -190,9 +198,19 @@ void Partie::verifierRangee(const QStringList &textes)
     if (!rangeeJuste(textes, m_etat.valeurs))
         return;
     ++m_etat.points;
-    emit jaugeChangee(m_etat.ticsJeu, m_etat.points, m_etat.couleurJauge);
+    montrerJauge();
+    // A game without clock ends with its last row, at once.
+    if (m_duree.mode == DureePartie::Mode::SansHorloge && m_duree.finie(m_etat.ticsJeu, m_etat.points)) {
+        finirPartie();
+        return;
+    }
     m_etat.attente = 0;
     m_pause->start();
+}
+
+void Partie::montrerJauge()
+{
+    emit jaugeChangee(m_duree.avancement(m_etat.ticsJeu, m_etat.points), m_etat.points, m_etat.couleurJauge);
 }
 
 void Partie::changerPolice(const QString &police) { m_etat.police = police; }
@@ -201,10 +219,18 @@ void Partie::changerPolice(const QString &police) { m_etat.police = police; }
 
 void Partie::ticHorloge()
 {
+    // Without clock, time neither fills the gauge nor ends the game.
+    if (m_duree.mode == DureePartie::Mode::SansHorloge)
+        return;
     ++m_etat.ticsJeu;
-    emit jaugeChangee(m_etat.ticsJeu, m_etat.points, m_etat.couleurJauge);
+    montrerJauge();
     if (m_etat.ticsJeu != ticsPartie)
         return;
+    finirPartie();
+}
+
+void Partie::finirPartie()
+{
     m_horloge->stop();
     retirerRangee(m_etat.nbCases);
     emit message(QStringLiteral("C'est fini pour cette fois."));

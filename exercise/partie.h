@@ -8,9 +8,13 @@
 #include "app/etatJeu.h"
 #include "app/hasard.h"
 #include "exercise/rangee.h"
+#include "pupils/fichierEleve.h"
+#include "enseignant/dureePartie.h"
 
 #include <QObject>
 #include <QStringList>
+
+#include <optional>
 
 class Classe;
 class QTimer;
@@ -42,6 +46,8 @@ public:
     bool jouerPermis() const { return m_jouerPermis; }
     // Boxes 1 to this number are on the row panel.
     int casesPresentes() const { return m_casesPresentes; }
+    // The length of the game prepared last.
+    const DureePartie &duree() const { return m_duree; }
 
     // --- start-up
     void demarrer();
@@ -88,12 +94,16 @@ public:
     void retirerRangee(int n);
     void chargerEleve(const QString &nom);
     void chargerParametres(const QString &nom);
-    void enregistrer(const QString &nom, const QString &ligneResultat);
+    void enregistrer(const QString &nom, const QString &ligneResultat, bool niveauGagne = false);
     void sauverResultat();
+    // Games whose save failed, each with its pupil, waiting for the next save.
+    int resultatsEnAttente() const { return int(m_enAttente.size()); }
 
 signals:
     void elevesListes(const QStringList &noms);
     void historiqueChange(const QString &historique);
+    // One line more at the end of the history shown, the rest unchanged.
+    void historiqueAllonge(const QString &ligne);
     void legendeChangee(const QString &legende);
     void visibiliteChangee(Partie::Element element, bool montre);
     void jouerPermisChange(bool permis);
@@ -104,7 +114,8 @@ signals:
     // The operator label, or an empty text when the set hides it.
     void operateurChange(const QString &legende);
     void rangeeVerifiee(const QList<bool> &justes);
-    void jaugeChangee(int tics, int points, const QColor &fond);
+    // The gauge: how far the game is, in hundredths, and the points.
+    void jaugeChangee(int avancement, int points, const QColor &fond);
     void parametresAffiches(const Parametres &parametres);
     void message(const QString &texte);
     void erreur(const QString &texte);
@@ -115,6 +126,10 @@ private:
     void changerNiveau(int pas, int borne);
     void retirerRangeeEtVerifier();
     void surTic(void (Partie::*tic)());
+    void finirPartie();
+    void enregistrerEnAttente();
+    void montrerEleve(const fichierEleve::Contenu &contenu);
+    void montrerJauge();
 
     Classe &m_classe;
     EtatJeu m_etat;
@@ -124,6 +139,22 @@ private:
     bool m_montre[5] = {true, false, false, true, false};
     bool m_jouerPermis = false;
     int m_casesPresentes = 0;
+    DureePartie m_duree;
+    struct ResultatEnAttente
+    {
+        QString nom;
+        QString ligne;
+        bool niveauGagne;
+        std::optional<int> niveauChoisi;
+    };
+    QList<ResultatEnAttente> m_enAttente;
+    // The level the pupil's file gave when last read or written: a level the
+    // menu moved since is the pupil's choice and is recorded as such.
+    int m_niveauLu = 1;
+    // The history as last shown, so a save that only adds a line only adds it.
+    QStringList m_historiqueMontre;
+    // The clock's interval before the game's length stretches it.
+    int m_intervalleBase = 2000;
     // Every box on the row panel, also those a shorter removal left behind.
     int m_casesSurPanneau = 0;
 };

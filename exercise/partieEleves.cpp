@@ -10,11 +10,11 @@
 #include "pupils/classe.h"
 #include "pupils/ligneResultat.h"
 
+#include <QScopeGuard>
 #include <QTimer>
 
-namespace {
-const QString sansJoueur = QStringLiteral("null");
-}
+#include <algorithm>
+
 
 void Partie::listerEleves() { emit elevesListes(m_classe.listerEleves()); }
 
@@ -38,6 +38,7 @@ void Partie::choisirEleve(const QString &nom)
 void Partie::chargerEleve(const QString &nom)
 {
     emit historiqueChange(QString());
+    m_historiqueMontre.clear();
     m_etat.joueur = nom;
     if (!m_classe.aUnFichier(m_etat.joueur))
         return;
@@ -47,13 +48,25 @@ void Partie::chargerEleve(const QString &nom)
     } catch (const ErreurSuites &) {
         // A file that did not load is never written over: with no pupil in
         // play, no game can replace it by an empty history.
-        m_etat.joueur = sansJoueur;
+        m_etat.joueur.clear();
         permettreJouer(false);
         throw;
     }
-    m_etat.niveau = contenu.niveau;
+    montrerEleve(contenu);
+}
+
+void Partie::montrerEleve(const fichierEleve::Contenu &contenu)
+{
+    m_etat.niveau = m_niveauLu = contenu.niveau;
     m_etat.ligne = contenu.derniereLigne;
-    emit historiqueChange(fichierEleve::texteHistorique(contenu.historique));
+    const QStringList &h = contenu.historique;
+    // A long history is laid out once: after a save, usually one line more.
+    if (!m_historiqueMontre.isEmpty() && h.size() == m_historiqueMontre.size() + 1
+        && std::equal(m_historiqueMontre.cbegin(), m_historiqueMontre.cend(), h.cbegin()))
+        emit historiqueAllonge(h.constLast());
+    else
+        emit historiqueChange(fichierEleve::texteHistorique(h));
+    m_historiqueMontre = h;
     permettreJouer(true);
     emit legendeChangee(legendeNiveau(m_etat.joueur, m_etat.niveau));
 }
@@ -64,14 +77,39 @@ void Partie::chargerParametres(const QString &nom)
         m_etat.parametres = *p;
 }
 
-void Partie::enregistrer(const QString &nom, const QString &ligneResultat)
+void Partie::enregistrer(const QString &nom, const QString &ligneResultat, bool niveauGagne)
 {
-    if (m_etat.points != 0 && m_etat.joueur != sansJoueur && m_etat.enregistre != 1
+    // The game leaves play here, whole: its line and level step wait with
+    // their pupil until written, so a retry never steps twice and a later
+    // pupil never receives them.
+    if (m_etat.points != 0 && !m_etat.joueur.isEmpty() && m_etat.enregistre != 1
         && fichierParam::nomSansSeparateur(nom)) {
-        m_classe.enregistrerPartie(nom, m_etat.niveau, ligneResultat);
-        chargerEleve(m_etat.joueur);
+        std::optional<int> niveauChoisi;
+        if (m_etat.niveau != m_niveauLu)
+            niveauChoisi = m_etat.niveau;
+        m_enAttente.append({nom, ligneResultat, niveauGagne, niveauChoisi});
     }
     m_etat.enregistre = 1;
+    enregistrerEnAttente();
+}
+
+void Partie::enregistrerEnAttente()
+{
+    while (!m_enAttente.isEmpty()) {
+        const ResultatEnAttente r = m_enAttente.constFirst();
+        fichierEleve::Contenu contenu;
+        try {
+            contenu = m_classe.enregistrerPartie(r.nom, r.ligne, r.niveauGagne, r.niveauChoisi);
+        } catch (const ErreurSuites &e) {
+            throw ErreurSuites(e.texte() + QChar(13)
+                               + QStringLiteral("La partie de %1 n'est pas perdue : elle sera enregistrée avec la "
+                                                "prochaine partie, tant que le programme reste ouvert.")
+                                     .arg(r.nom));
+        }
+        m_enAttente.removeFirst();
+        if (r.nom == m_etat.joueur)
+            montrerEleve(contenu);
+    }
 }
 
 void Partie::sauverResultat()
@@ -79,23 +117,19 @@ void Partie::sauverResultat()
     if (m_etat.points == 0)
         return;
     const QString date = ligneResultat::dateDuJour();
+    QString ligne;
+    bool gagne = false;
     if (m_etat.parametres[0] == QLatin1String("non")) {
-        if (m_etat.points >= 10) {
-            ++m_etat.niveau;
-            enregistrer(m_etat.joueur, ligneResultat::niveau(date, m_etat.niveau - 1, m_etat.sens, m_etat.mini,
-                                                             m_etat.maxi, m_etat.points));
-            m_etat.cumul = 0;
-        } else {
-            enregistrer(m_etat.joueur, ligneResultat::niveau(date, m_etat.niveau, m_etat.sens, m_etat.mini,
-                                                             m_etat.maxi, m_etat.points));
-            m_etat.cumul = cumulApresPartie(m_etat.cumul, m_etat.intervalle);
-        }
+        gagne = m_etat.points >= 10;
+        ligne = ligneResultat::niveau(date, m_etat.niveau, m_etat.sens, m_etat.mini, m_etat.maxi, m_etat.points);
+        m_etat.cumul = gagne ? 0 : cumulApresPartie(m_etat.cumul, m_etat.intervalle);
     } else {
-        enregistrer(m_etat.joueur, ligneResultat::individuel(date, m_etat.typeSuite, m_etat.libelleOperateur,
-                                                             m_etat.parametres[6], m_etat.parametres[7],
-                                                             m_etat.points));
+        ligne = ligneResultat::individuel(date, m_etat.typeSuite, m_etat.libelleOperateur, m_etat.parametres[6],
+                                          m_etat.parametres[7], m_etat.points);
     }
-    m_etat.points = 0;
+    // Out of play whatever the save does: a failed one waits with its pupil.
+    const auto horsJeu = qScopeGuard([this] { m_etat.points = 0; });
+    enregistrer(m_etat.joueur, ligne, gagne);
 }
 
 void Partie::fermer()

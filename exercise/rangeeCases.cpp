@@ -6,6 +6,7 @@
 #include "app/plateforme.h"
 #include "exercise/caseMarquee.h"
 #include "exercise/caseRangee.h"
+#include "exercise/filtreSaisie.h"
 #include "exercise/saisie.h"
 
 #include <QApplication>
@@ -62,7 +63,7 @@ void RangeeCases::creerCases(int n, const QString &police)
         c->setAlignment(Qt::AlignCenter);
         c->setMaxLength(longueurSaisie);
         c->setText(QString::number(k));
-        evenements::surTouche(c, [this](QChar &t) { plateforme::executer(this, [&] { filtrerTouche(t); }); });
+        filtrerSaisie(c);
         evenements::surDoubleClic(c, [this, c] { plateforme::executer(this, [&] { viderCase(c); }); });
         connect(c, &QLineEdit::textChanged, this, [this, c] { plateforme::executer(this, [&] { ajusterCase(c); }); });
         connect(c, &QLineEdit::returnPressed, this, &RangeeCases::rangeeValidee);
@@ -154,8 +155,6 @@ void RangeeCases::calibrer(const QString &prefixe)
         if (auto *c = findChild<QLineEdit *>(prefixe + QString::number(k), Qt::FindDirectChildrenOnly))
             mettreTaille(c, taillePolice(int(c->text().size()), m_nbCases, taillePoints(c)));
 }
-
-void RangeeCases::filtrerTouche(QChar &touche) { ::filtrerTouche(touche); }
 
 void RangeeCases::viderCase(QLineEdit *c)
 {

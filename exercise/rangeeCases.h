@@ -46,7 +46,6 @@ protected:
     bool focusNextPrevChild(bool suivant) override;
 
 private:
-    void filtrerTouche(QChar &touche);
     void viderCase(QLineEdit *c);
     void ajusterCase(QLineEdit *c);
     void marquer(QLineEdit *c, CaseMarquee::Marque marque);

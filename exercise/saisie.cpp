@@ -1,6 +1,7 @@
 #include "exercise/saisie.h"
 
 #include <algorithm>
+#include <iterator>
 
 bool caractereAdmis(QChar c)
 {
@@ -12,6 +13,27 @@ void filtrerTouche(QChar &c)
 {
     if (c != QLatin1Char('\t') && !caractereAdmis(c))
         c = QChar();
+}
+
+namespace {
+bool chiffreOuPoint(QChar c) { return c == QLatin1Char('.') || (c >= QLatin1Char('0') && c <= QLatin1Char('9')); }
+} // namespace
+
+bool texteAdmis(const QString &texte) { return std::all_of(texte.begin(), texte.end(), chiffreOuPoint); }
+
+QString texteFiltre(const QString &texte)
+{
+    QString reste;
+    std::copy_if(texte.begin(), texte.end(), std::back_inserter(reste), chiffreOuPoint);
+    return reste;
+}
+
+bool toucheAdmise(const QString &texteTouche, bool raccourci)
+{
+    if (raccourci || std::all_of(texteTouche.begin(), texteTouche.end(),
+                    [](QChar c) { return c.category() == QChar::Other_Control; }))
+        return true;
+    return texteTouche.size() == 1 && chiffreOuPoint(texteTouche.at(0));
 }
 
 namespace {

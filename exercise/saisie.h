@@ -3,6 +3,7 @@
 // widget.
 
 #include <QChar>
+#include <QString>
 
 // Digits, the full stop, backspace and carriage return: all a box may take.
 bool caractereAdmis(QChar c);
@@ -10,6 +11,21 @@ bool caractereAdmis(QChar c);
 // Replaces a refused character by the null character, which the box drops.
 // Tab is left alone: it moves the focus and never reaches the box's text.
 void filtrerTouche(QChar &c);
+
+// A text a box or a numeric field may hold, whatever brought it (a paste, a
+// drop, an input method): digits and full stops only.
+bool texteAdmis(const QString &texte);
+
+// What remains of an inserted text once every character a box refuses is
+// dropped.
+QString texteFiltre(const QString &texte);
+
+// A key a box lets through: a shortcut (Ctrl or Cmd held: what it may insert,
+// AltGr being Ctrl+Alt under Windows, the box's validator checks), an editing
+// key (no text, or control characters only: Delete carries 0x7F under X11),
+// or a single admitted character. A character outside the basic plane (two
+// UTF-16 units) never is.
+bool toucheAdmise(const QString &texteTouche, bool raccourci);
 
 // Font size in points of a box holding nbCaracteres characters in a row of
 // nbCases boxes: fewer boxes and fewer figures, larger type. An empty box or

@@ -29,9 +29,10 @@ void ecrire(const QString &chemin, const Parametres &parametres)
     fichierTexte::ecrireLignes(chemin, lignes);
 }
 
-Parametres lire(const QString &chemin)
+Parametres lire(const QString &chemin) { return depuisLignes(fichierTexte::lireLignes(chemin)); }
+
+Parametres depuisLignes(const QStringList &lignes)
 {
-    const QStringList lignes = fichierTexte::lireLignes(chemin);
     Parametres p;
     for (int i = 0; i < int(p.size()); ++i)
         p[size_t(i)] = i < lignes.size() ? lignes.at(i) : QString();

@@ -4,6 +4,7 @@
 #include "app/etatJeu.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace fichierParam {
 
@@ -22,5 +23,8 @@ void ecrire(const QString &chemin, const Parametres &parametres);
 // Nine lines in index order; missing lines give empty texts, extra lines are
 // ignored. Throws ErreurSuites when the file cannot be read.
 Parametres lire(const QString &chemin);
+
+// The same from lines already read.
+Parametres depuisLignes(const QStringList &lignes);
 
 } // namespace fichierParam

@@ -6,6 +6,7 @@
 #include "app/evenements.h"
 #include "app/plateforme.h"
 #include "exercise/partie.h"
+#include "exercise/filtreSaisie.h"
 #include "exercise/saisie.h"
 #include "params/reglesParam.h"
 
@@ -61,6 +62,7 @@ void PanneauParametres::relier()
                 m_partVides->setText(QString::number(m_barreVides->value() * 10) + QStringLiteral(" %"));
             }));
     for (QLineEdit *champ : {m_champDe, m_champA}) {
+        filtrerSaisie(champ);
         evenements::surDoubleClic(champ, plateforme::garde(this, [champ] { champ->clear(); }));
         evenements::surTouche(champ, [this, champ](QChar &t) {
             plateforme::executer(this, [&] { filtrerChamp(champ, t); });

@@ -76,7 +76,7 @@ Controle controler(const Parametres &parametres)
     // The highest number follows the rule of the panel; past what the panel
     // can give, the numbers would no longer fit the boxes.
     const int plancher = minimumA(c.cases, c.pas, c.de);
-    c.a = corriger(p[7], QStringLiteral("Le nombre de droite"), plancher, std::max(deMaximum, plancher), plancher,
+    c.a = corriger(p[7], QStringLiteral("Le nombre de droite"), plancher, std::max(aMaximum, plancher), plancher,
                    dit);
     return c;
 }

@@ -22,6 +22,9 @@ inline constexpr int videsMaximum = 80;
 inline constexpr int pasMaximum = 999;
 inline constexpr int deMaximum = 999;
 inline constexpr int marge = 15;
+// The highest "to" the panel's rule gives from its own lists: "from" 999, eight
+// boxes of the largest listed step (10). A set check must take what the rule gives.
+inline constexpr int aMaximum = deMaximum + casesMaximum * 10 + marge;
 
 // A step from 1 to 999, a lowest number from 0 to 999, a highest number of 0
 // or more; nothing for any other text.

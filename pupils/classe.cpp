@@ -3,9 +3,9 @@
 #include "app/fichierTexte.h"
 #include "app/plateforme.h"
 #include "params/fichierParam.h"
+#include "pupils/enregistrement.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 namespace {
@@ -31,28 +31,13 @@ QStringList Classe::listerEleves() const
 
 registre::Refus Classe::inscrire(const QString &nom) const
 {
-    QDir dossiers;
-    if (!dossiers.exists(m_dossierEleves))
-        dossiers.mkdir(m_dossierEleves);
-    if (!dossiers.exists(m_dossierParam))
-        dossiers.mkdir(m_dossierParam);
-    const registre::Refus refus =
-        registre::examinerNom(nom, registre::inviteInscription, m_dossierEleves, m_dossierParam);
+    QDir().mkpath(m_dossierParam);
+    registre::Refus refus = registre::examinerNom(nom, registre::inviteInscription, m_dossierEleves, m_dossierParam);
     if (refus.refuse)
         return refus;
-    const QString chemin = fichierEleve::chemin(m_dossierEleves, nom);
-    const bool nouveau = !QFileInfo::exists(chemin);
-    fichierTexte::ecrireLignes(chemin, fichierEleve::nouveau(QStringLiteral("1")));
-    try {
-        creerParametres(nom);
-    } catch (const ErreurSuites &) {
-        // A pupil without a parameter file would play with the set of the
-        // pupil chosen before, and could not be registered again: the
-        // registration is undone whole. A file that was there stays.
-        if (nouveau)
-            QFile::remove(chemin);
-        throw;
-    }
+    // Another PC may have registered the same name since the check: nothing
+    // is written over, and the pupil is simply there.
+    enregistrement::inscrire(m_dossierEleves, m_dossierParam, nom);
     return refus;
 }
 
@@ -67,32 +52,28 @@ fichierEleve::Contenu Classe::lireEleve(const QString &nom) const
     return fichierEleve::lire(fichierEleve::chemin(m_dossierEleves, nom));
 }
 
-void Classe::enregistrerPartie(const QString &nom, int niveau, const QString &ligneResultat) const
+fichierEleve::Contenu Classe::enregistrerPartie(const QString &nom, const QString &ligneResultat, bool niveauGagne,
+                                                std::optional<int> niveauChoisi) const
 {
-    // The file as it is now, not as it was shown: a history the pupil typed
-    // over on screen must not replace the one on disk.
-    const fichierEleve::Contenu contenu = lireEleve(nom);
-    fichierTexte::ecrireLignes(fichierEleve::chemin(m_dossierEleves, nom),
-                               fichierEleve::avecResultat(niveau, contenu.historique, ligneResultat));
+    return enregistrement::enregistrerPartie(m_dossierEleves, nom, ligneResultat, niveauGagne, niveauChoisi);
 }
 
 std::optional<Parametres> Classe::lireParametres(const QString &nom) const
 {
-    // A parameter file always lies directly in its folder.
-    if (!fichierParam::nomSansSeparateur(nom))
+    // A parameter file always lies directly in its folder, and belongs to a pupil.
+    if (!aUnFichier(nom))
         return std::nullopt;
-    const QString chemin = fichierParam::chemin(m_dossierParam, nom);
-    if (!fichierTexte::fichierExiste(chemin))
-        return std::nullopt;
-    return fichierParam::lire(chemin);
+    return enregistrement::lireParametres(m_dossierParam, nom);
 }
 
 void Classe::sauverParametres(const QString &nom, const Parametres &parametres) const
 {
-    fichierParam::ecrire(fichierParam::chemin(m_dossierParam, nom), parametres);
+    enregistrement::sauverParametres(m_dossierParam, nom, parametres);
 }
 
 void Classe::creerParametres(const QString &nom) const
 {
     fichierParam::ecrire(fichierParam::chemin(m_dossierParam, nom), fichierParam::nouvelEleve());
 }
+
+DureePartie Classe::dureePour(const QString &nom) const { return DureesClasse(m_dossierEleves).dureePour(nom); }

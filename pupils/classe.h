@@ -3,6 +3,7 @@
 // pupils and their parameter sets. Nothing else opens a pupil's file.
 
 #include "app/etatJeu.h"
+#include "enseignant/dureePartie.h"
 #include "pupils/fichierEleve.h"
 #include "pupils/registre.h"
 
@@ -38,14 +39,20 @@ public:
     // Throws ErreurSuites naming the file when it cannot be read.
     fichierEleve::Contenu lireEleve(const QString &nom) const;
 
-    // The pupil's file with one more result line after its lines as they are
-    // on disk now, and the level to play next. Throws ErreurSuites; the file
-    // is then untouched.
-    void enregistrerPartie(const QString &nom, int niveau, const QString &ligneResultat) const;
+    // One more result line after the pupil's lines as they are on disk now,
+    // under the lock of his file; the level read now goes up by one for a game
+    // won, or becomes niveauChoisi when the menu moved the pupil since his file
+    // was read. Returns what was written. Throws ErreurSuites; the file is then
+    // untouched.
+    fichierEleve::Contenu enregistrerPartie(const QString &nom, const QString &ligneResultat, bool niveauGagne,
+                                            std::optional<int> niveauChoisi) const;
 
-    // The pupil's set, or nothing when the pupil has no parameter file.
+    // A pupil's set; a pupil whose parameter file is missing gets the new
+    // pupil's set, made again on disk. Nothing for a name that is no pupil.
     std::optional<Parametres> lireParametres(const QString &nom) const;
     void sauverParametres(const QString &nom, const Parametres &parametres) const;
+    // How long the pupil's games last; as designed unless the teacher set otherwise.
+    DureePartie dureePour(const QString &nom) const;
     // A new pupil's set: the levels.
     void creerParametres(const QString &nom) const;
 

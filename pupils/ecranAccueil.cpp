@@ -33,6 +33,7 @@ EcranAccueil::EcranAccueil(Partie &partie, QWidget *parent) : QWidget(parent), m
 
     connect(&m_partie, &Partie::elevesListes, this, &EcranAccueil::listerEleves);
     connect(&m_partie, &Partie::historiqueChange, m_historique, &QPlainTextEdit::setPlainText);
+    connect(&m_partie, &Partie::historiqueAllonge, m_historique, &QPlainTextEdit::appendPlainText);
     connect(&m_partie, &Partie::jouerPermisChange, m_boutonJouer, &QPushButton::setEnabled);
 }
 
@@ -48,6 +49,8 @@ void EcranAccueil::construire()
     fond(m_historique, 0x00CFFFD0, QPalette::Base);
     m_historique->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_historique->setLineWrapMode(QPlainTextEdit::NoWrap);
+    // Shown, never edited: the history is the pupil's file, not this box.
+    m_historique->setReadOnly(true);
     const Police jouerGras{"Times New Roman", 48, noir, true};
     m_boutonJouer = bouton(this, "BitBtn1", 112, 224, 155, 150, QStringLiteral("Jouer"), &jouerGras);
     m_boutonJouer->setEnabled(false);

@@ -11,12 +11,15 @@ namespace fichierEleve {
 
 QString chemin(const QString &dossierEleves, const QString &nom) { return dossierEleves + nom; }
 
-Contenu lire(const QString &chemin)
+Contenu lire(const QString &chemin) { return depuisLignes(chemin, fichierTexte::lireLignes(chemin)); }
+
+Contenu depuisLignes(const QString &chemin, const QStringList &lignes)
 {
-    const QStringList lignes = fichierTexte::lireLignes(chemin);
     const auto refus = [&chemin](const QString &raison) {
-        return ErreurSuites(QStringLiteral("Le fichier de l'élève « %1 » ne peut pas être chargé : %2")
-                                .arg(QDir::toNativeSeparators(chemin), raison));
+        return ErreurSuites(QStringLiteral("Le fichier de l'élève « %1 » ne peut pas être chargé : %2 "
+                                           "Ouvrez-le avec un éditeur de texte et mettez sur sa deuxième ligne "
+                                           "le niveau de l'élève (un nombre entier), puis recommencez.")
+                                .arg(fichierTexte::nomAffiche(chemin), raison));
     };
     if (lignes.size() < 2)
         throw refus(QStringLiteral("il n'a pas de deuxième ligne pour le niveau."));

@@ -27,6 +27,9 @@ struct Contenu
 // checked: a file edited by hand loads whatever its first line holds.
 Contenu lire(const QString &chemin);
 
+// The same from the lines of the file at this path, already read.
+Contenu depuisLignes(const QString &chemin, const QStringList &lignes);
+
 // The three lines of a new pupil.
 QStringList nouveau(const QString &niveauTexte);
 

@@ -1,11 +1,16 @@
 #include "pupils/registre.h"
 
 #include "app/fichierTexte.h"
+#include "app/verrou.h"
 #include "params/fichierParam.h"
 #include "pupils/fichierEleve.h"
 
+#include <QCollator>
 #include <QDirIterator>
+#include <QLocale>
 #include <QFileInfo>
+
+#include <algorithm>
 
 namespace registre {
 namespace {
@@ -66,28 +71,64 @@ QString obstacleWindows(const QString &nom)
 }
 
 // The longest path a save of this pupil hands to the system: the parameter
-// file, or the temporary file of a save in the working folder beside it.
+// file, the temporary file of a save in the working folder beside it, or the
+// lock of the parameter file in that working folder.
 qsizetype longueurAbsolue(const QString &nom, const QString &dossierParam, bool windows)
 {
     const QString dossier = QFileInfo(dossierParam).absoluteFilePath() + QLatin1Char('/');
     const QString fichier = dossier + fichierParam::chemin(QString(), nom);
     const QString temporaire = dossier + QLatin1String(fichierTexte::dossierTravail)
                                + QStringLiteral("/s.XXXXXX");
+    const QString verrou = Verrou::chemin(fichier);
     if (windows)
-        return qMax(fichier.size(), temporaire.size());
-    return qMax(fichier.toUtf8().size(), temporaire.toUtf8().size());
+        return std::max({fichier.size(), temporaire.size(), verrou.size()});
+    return std::max({fichier.toUtf8().size(), temporaire.toUtf8().size(), verrou.toUtf8().size()});
 }
 
 } // namespace
 
+bool nomCache(const QString &nom)
+{
+    if (nom.startsWith(QLatin1Char('.')) || nom.endsWith(QLatin1Char('~')) || nom.startsWith(QLatin1String("~$")))
+        return true;
+    static const QStringList systeme{QStringLiteral("thumbs.db"), QStringLiteral("ehthumbs.db"),
+                                     QStringLiteral("desktop.ini"), QStringLiteral("icon\r")};
+    if (systeme.contains(nom.toLower()))
+        return true;
+    // Editors' swap and backup files, temporary files, locks.
+    static const QStringList extensions{QStringLiteral(".swp"), QStringLiteral(".swo"), QStringLiteral(".tmp"),
+                                        QStringLiteral(".temp"), QStringLiteral(".lock"), QStringLiteral(".lck"),
+                                        QStringLiteral(".verrou"), QStringLiteral(".rmlock")};
+    for (const QString &e : extensions)
+        if (nom.endsWith(e, Qt::CaseInsensitive))
+            return true;
+    return false;
+}
+
+void trier(QStringList &noms)
+{
+    QCollator francais{QLocale(QLocale::French)};
+    francais.setCaseSensitivity(Qt::CaseInsensitive);
+    francais.setNumericMode(true);
+    // Names the collator finds equal ("A" and "a") keep one order: that of
+    // their characters.
+    std::sort(noms.begin(), noms.end(), [&francais](const QString &a, const QString &b) {
+        const int c = francais.compare(a, b);
+        return c != 0 ? c < 0 : a < b;
+    });
+}
+
 QStringList listerEleves(const QString &dossierEleves)
 {
     QStringList noms;
-    QDirIterator it(dossierEleves, QDir::Files | QDir::Hidden | QDir::System);
+    // Without QDir::Hidden: files hidden by Windows stay out as well.
+    QDirIterator it(dossierEleves, QDir::Files);
     while (it.hasNext()) {
         it.next();
-        noms.append(it.fileName());
+        if (!nomCache(it.fileName()))
+            noms.append(it.fileName());
     }
+    trier(noms);
     return noms;
 }
 
@@ -120,8 +161,18 @@ Refus examinerNom(const QString &nom, const QString &invite, const QString &doss
 {
     if (nom.isEmpty() || nom == QLatin1String(" ") || nom == invite || !fichierParam::nomSansSeparateur(nom))
         return {true, {}};
+    if (nom.trimmed() != nom)
+        return {true, QStringLiteral("Le nom %1 commence ou finit par une espace : dans la liste, il ressemblerait "
+                                     "à un autre nom. Tapez le nom sans espace au début ni à la fin.")
+                          .arg(cite(nom))};
     if (QString o = obstacle(nom, dossierParam, windows); !o.isEmpty())
         return {true, o};
+    if (nomCache(nom))
+        return {true, QStringLiteral("Le nom %1 ne peut pas servir : la liste des élèves cache les fichiers dont "
+                                     "le nom commence par un point ou « ~$ », finit par « ~ », « .tmp », « .swp » "
+                                     "ou « .lock », et ceux des systèmes (Thumbs.db, desktop.ini). Choisissez un "
+                                     "autre nom.")
+                          .arg(cite(nom))};
     // Only a file makes the name taken: a folder of that name fails when the
     // file is written, and says so.
     if (fichierTexte::fichierExiste(fichierEleve::chemin(dossierEleves, nom)))

@@ -10,10 +10,22 @@ namespace registre {
 // What the name field shows before a name is typed; never a pupil's name.
 inline const QString inviteInscription = QStringLiteral("Inscrire nouveau joueur ici.");
 
-// Names of the files of the folder, in the order the file system gives them;
-// folders (the parameter folder, the working folder of saves) never count. A
-// folder that cannot be read gives no name.
+// Names of the pupils' files of the folder, sorted as a French reader
+// expects (accents and case only break ties, « bob », « Émile », « zoé »;
+// numbers by value), in one order whatever the file system. Folders (the
+// parameter folder, the working folder of saves) never count, nor do the
+// files that nomCache says are no pupil. A folder that cannot be read gives
+// no name.
 QStringList listerEleves(const QString &dossierEleves);
+
+// A file that is not a pupil although it lies in the pupils' folder: hidden
+// files (a leading dot, or hidden by Windows), what systems and editors
+// leave on shared folders and USB keys (Thumbs.db, desktop.ini, .DS_Store,
+// ._Paul, Paul~, ~$Paul, *.swp, *.tmp, lock files…).
+bool nomCache(const QString &nom);
+
+// The order of listerEleves.
+void trier(QStringList &noms);
 
 #ifdef Q_OS_WIN
 inline constexpr bool reglesWindows = true;
@@ -29,8 +41,11 @@ struct Refus
 };
 
 // The tests of a registration, in their order: empty, a single blank, the
-// prompt, a path separator (all silent), then what the file system cannot hold
-// (said to the user), then a pupil file of that name already there (silent).
+// prompt, a path separator (all silent), then blanks at either end (said: two
+// names differing only there would look alike in the list, and trimming them
+// silently would register another name than the one typed), what the file
+// system cannot hold and a name the list would hide (said), then a pupil
+// file of that name already there (silent).
 // windows: also refuse what Windows cannot hold (device names, its forbidden
 // characters, a final dot or blank), checked here on any system for the tests.
 Refus examinerNom(const QString &nom, const QString &invite, const QString &dossierEleves,

@@ -192,6 +192,8 @@ void TestAcces::touchesDuMenu_data()
     QTest::newRow("Quitter") << "MenuItem4" << QKeySequence(Qt::ALT | Qt::Key_Q);
     QTest::newRow("Paramètres individuels") << "MenuItem8" << QKeySequence(Qt::ALT | Qt::Key_P);
     QTest::newRow("A propos") << "MenuItem2" << QKeySequence(Qt::ALT | Qt::Key_A);
+    QTest::newRow("Classe") << "MenuClasse" << QKeySequence(Qt::ALT | Qt::Key_C);
+    QTest::newRow("Tableau de la classe") << "MenuTableauClasse" << QKeySequence(Qt::ALT | Qt::Key_T);
 }
 
 void TestAcces::touchesDuMenu()

@@ -250,14 +250,14 @@ void TestClasseReglages::partieSansHorloge()
     const DureePartie d{DureePartie::Mode::SansHorloge, 12};
     QVERIFY(!d.finie(dureePartie::ticsParPartie * 5, 11));
     QVERIFY(d.finie(0, 12));
-    QCOMPARE(d.avancement(500, 3), 0.25);
-    QCOMPARE(d.avancement(0, 12), 1.0);
+    QCOMPARE(d.avancement(500, 3), 25);
+    QCOMPARE(d.avancement(0, 12), 100);
     QCOMPARE(d.intervallePour(2000), 2000);
 
     const DureePartie normale;
     QVERIFY(!normale.finie(dureePartie::ticsParPartie - 1, 50));
     QVERIFY(normale.finie(dureePartie::ticsParPartie, 0));
-    QCOMPARE(normale.avancement(50, 40), 0.5);
+    QCOMPARE(normale.avancement(50, 40), 50);
 }
 
 void TestClasseReglages::intervalles_data()

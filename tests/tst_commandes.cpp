@@ -74,7 +74,7 @@ void TestCommandes::jouer_data()
     QTest::addColumn<bool>("dossier");     // the file is a folder
     QTest::addColumn<QString>("attendu");
 
-    QTest::newRow("aucun eleve") << "null" << "" << false << "depart";
+    QTest::newRow("aucun eleve") << "" << "" << false << "depart";
     QTest::newRow("eleve inscrit") << "Paul" << "Eleves/VORLAN/Paul" << false << "prepare";
     QTest::newRow("eleve nomme null") << "null" << "Eleves/VORLAN/null" << false << "prepare";
     QTest::newRow("nom sans fichier") << "Pau" << "Eleves/VORLAN/Paul" << false << "depart";

@@ -93,7 +93,7 @@ void TestEleves::depart()
     QVERIFY(QFileInfo(eleves).isDir());
     QCOMPARE(m_banc->form->ComboBox1->count(), 0);
     QCOMPARE(m_banc->form->ComboBox1->currentText(), QStringLiteral("Qui joue ?"));
-    QCOMPARE(m_banc->form->etat().joueur, QStringLiteral("null"));
+    QCOMPARE(m_banc->form->etat().joueur, QString());
     QVERIFY(!m_banc->form->BitBtn1->isEnabled());
     QVERIFY(m_banc->boites.erreurs().isEmpty());
 }
@@ -109,7 +109,7 @@ void TestEleves::lister()
     QVERIFY(QDir().mkpath(eleves + QStringLiteral("sous-dossier")));
     m_banc->form->partie().listerEleves();
     QCOMPARE(itemsDe(m_banc->form->ComboBox1), registre::listerEleves(eleves));
-    QCOMPARE(m_banc->form->ComboBox1->count(), 4);
+    QCOMPARE(m_banc->form->ComboBox1->count(), 3); // .cache is hidden
     QCOMPARE(m_banc->form->ComboBox1->currentText(), QStringLiteral("Qui joue ?"));
     QCOMPARE(m_banc->form->etat().joueur, QStringLiteral("Paul"));
     QCOMPARE(m_banc->form->Memo1->toPlainText(), QStringLiteral("Tes résultats :"));
@@ -148,11 +148,11 @@ void TestEleves::inscrire_data()
     };
     ligne("Paul", QStringLiteral("Paul"), true);
     ligne("accents", QStringLiteral("Zoé Lefèvre"), true);
-    ligne("deux blancs", QStringLiteral("  "), true);
-    ligne("blanc devant", QStringLiteral(" Paul"), true);
-#ifndef Q_OS_WIN
-    ligne("blanc derrière", QStringLiteral("Paul "), true);
-#endif
+    ligne("deux blancs", QStringLiteral("  "), false, 1);
+    ligne("blanc devant", QStringLiteral(" Paul"), false, 1);
+    ligne("blanc derrière", QStringLiteral("Paul "), false, 1);
+    ligne("nom du dossier de travail, caché", QStringLiteral(".ecriture"), false, 1);
+    ligne("copie d'éditeur, cachée", QStringLiteral("Paul~"), false, 1);
     ligne("null", QStringLiteral("null"), true);
     ligne("vide", QString(), false);
     ligne("un blanc", QStringLiteral(" "), false);
@@ -178,7 +178,7 @@ void TestEleves::inscrire()
     QCOMPARE(m_banc->form->Edit2->text(), nom);
     QVERIFY(QFileInfo(param).isDir());
     QCOMPARE(m_banc->form->ComboBox1->currentText(), QStringLiteral("Qui joue ?"));
-    QCOMPARE(m_banc->form->etat().joueur, QStringLiteral("null"));
+    QCOMPARE(m_banc->form->etat().joueur, QString());
     QVERIFY(!m_banc->form->BitBtn1->isEnabled());
     if (!inscrit) {
         QCOMPARE(tousLesFichiers(), QStringList{});
@@ -234,7 +234,6 @@ void TestEleves::inscriptionRatee_data()
     QTest::addColumn<QString>("ou"); // what the fault is laid on
 
     QTest::newRow("nom du dossier des paramètres") << QStringLiteral("Param") << -1 << QString();
-    QTest::newRow("nom du dossier de travail") << QStringLiteral(".ecriture") << -1 << QString();
     QTest::newRow("dossier des élèves immuable") << QStringLiteral("Paul") << int(Panne::DossierImmuable)
                                                  << eleves + QStringLiteral("Paul");
     QTest::newRow("dossier des paramètres immuable")
@@ -369,7 +368,7 @@ void TestEleves::fichierIllisible()
     QCOMPARE(m_banc->boites.erreurs().size(), 1);
     const QString erreur = m_banc->boites.erreurs().constFirst();
     QVERIFY2(erreur.contains(QDir::toNativeSeparators(eleves + QStringLiteral("Abîmé"))), qPrintable(erreur));
-    QCOMPARE(m_banc->form->etat().joueur, QStringLiteral("null"));
+    QCOMPARE(m_banc->form->etat().joueur, QString());
     QVERIFY(!m_banc->form->BitBtn1->isEnabled());
     QCOMPARE(m_banc->form->Memo1->toPlainText(), QString());
     QCOMPARE(m_banc->form->etat().niveau, 3);

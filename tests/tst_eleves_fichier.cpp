@@ -28,6 +28,8 @@ private slots:
     void examinerNom();
     void cheminAbsoluLong();
     void lister();
+    void trier_data();
+    void trier();
 
 private:
     std::unique_ptr<DossierDeTravail> m_dossier;
@@ -94,7 +96,8 @@ void TestElevesFichier::lire()
             fichierEleve::lire(QStringLiteral("Paul"));
             QFAIL("chargé");
         } catch (const ErreurSuites &e) {
-            QVERIFY2(e.texte().contains(QStringLiteral("« Paul »")), qPrintable(e.texte()));
+            const QString absolu = QDir::toNativeSeparators(QFileInfo(QStringLiteral("Paul")).absoluteFilePath());
+            QVERIFY2(e.texte().contains(QStringLiteral("« %1 »").arg(absolu)), qPrintable(e.texte()));
             QVERIFY2(e.texte().contains(raison), qPrintable(e.texte()));
         }
         return;
@@ -173,11 +176,10 @@ void TestElevesFichier::examinerNom_data()
 
     accepte("simple", QStringLiteral("Paul"));
     accepte("accents", QStringLiteral("Élodie Lefèvre-Nœl"));
-    accepte("deux blancs", QStringLiteral("  "));
-    accepte("blanc devant", QStringLiteral(" Paul"));
-    accepte("blanc derrière", QStringLiteral("Paul "));
     accepte("null", QStringLiteral("null"));
-    accepte("trois points", QStringLiteral("..."));
+    accepte("point au milieu", QStringLiteral("P.aul"));
+    accepte("tilde au milieu", QStringLiteral("Pa~ul"));
+    accepte("finit en db", QStringLiteral("Thumbs"));
     accepte("deux-points hors Windows", QStringLiteral("a:b"));
     accepte("point final hors Windows", QStringLiteral("Paul."));
     accepte("CON hors Windows", QStringLiteral("CON"));
@@ -193,6 +195,18 @@ void TestElevesFichier::examinerNom_data()
     muet("remonte", QStringLiteral("../Paul"));
     muet("déjà inscrit", QStringLiteral("Inscrit"));
 
+    dit("deux blancs", QStringLiteral("  "));
+    dit("blanc devant", QStringLiteral(" Paul"));
+    dit("blanc derrière", QStringLiteral("Paul "));
+    dit("espace insécable derrière", QStringLiteral("Paul\u00a0"));
+    dit("caché: trois points", QStringLiteral("..."));
+    dit("caché: point devant", QStringLiteral(".Paul"));
+    dit("caché: tilde final", QStringLiteral("Paul~"));
+    dit("caché: ~$ devant", QStringLiteral("~$Paul"));
+    dit("caché: Thumbs.db", QStringLiteral("Thumbs.db"));
+    dit("caché: desktop.ini", QStringLiteral("Desktop.ini"));
+    dit("caché: .tmp", QStringLiteral("Paul.tmp"));
+    dit("caché: .swp", QStringLiteral("Paul.SWP"));
     dit("point", QStringLiteral("."));
     dit("deux points", QStringLiteral(".."));
     dit("tabulation", QStringLiteral("a\tb"));
@@ -224,7 +238,7 @@ void TestElevesFichier::examinerNom_data()
     accepte("Windows: COM10", QStringLiteral("COM10"), true);
     accepte("Windows: AUXILIAIRE", QStringLiteral("AUXILIAIRE"), true);
     accepte("Windows: accents", QStringLiteral("Élodie"), true);
-    accepte("Windows: blanc devant", QStringLiteral(" Paul"), true);
+    dit("Windows: blanc devant", QStringLiteral(" Paul"), true);
 }
 
 void TestElevesFichier::examinerNom()
@@ -254,22 +268,44 @@ void TestElevesFichier::cheminAbsoluLong()
     QVERIFY(!registre::obstacle(QStringLiteral("Paul"), param, true).isEmpty());
 }
 
-// Every file is a pupil, hidden ones and copies by hand too; folders never
-// are; the order is the file system's own.
+// Only pupils are listed: folders, hidden files and what systems and editors
+// leave on shared folders and USB keys are not.
 void TestElevesFichier::lister()
 {
     const QString eleves = QStringLiteral("Eleves/VORLAN/");
     QCOMPARE(registre::listerEleves(eleves), QStringList{});
-    for (const char *f : {"Paul", "Zoé", "copie.txt", ".cache", "  ", "b", "A"})
+    for (const char *f : {"Paul", "Zoé", "copie.txt", "  ", "Thumbs.db", "desktop.ini", ".DS_Store", "._Paul",
+                          "Paul~", ".~lock.Paul#", ".Paul.swp", "Paul.swp", "s.tmp", "~$Paul", "Paul.lock", ".cache"})
         ecrireOctets(eleves + QString::fromUtf8(f), "*_*\r\n1\r\n");
     for (const char *d : {"Param", ".ecriture", "sous-dossier"})
         QVERIFY(QDir().mkpath(eleves + QString::fromUtf8(d)));
-    QStringList attendus;
-    for (const auto &e : std::filesystem::directory_iterator(std::filesystem::path(u"Eleves/VORLAN")))
-        if (!e.is_directory())
-            attendus.append(QString::fromStdU16String(e.path().filename().u16string()));
-    QCOMPARE(attendus.size(), 7);
-    QCOMPARE(registre::listerEleves(eleves), attendus);
+    QCOMPARE(registre::listerEleves(eleves),
+             (QStringList{QStringLiteral("  "), QStringLiteral("copie.txt"), QStringLiteral("Paul"),
+                          QStringLiteral("Zoé")}));
+}
+
+void TestElevesFichier::trier_data()
+{
+    QTest::addColumn<QStringList>("noms");
+    QTest::addColumn<QStringList>("ordre");
+    QTest::newRow("accents après la lettre") << QStringList{"zoé", "Émile", "bob", "Eva", "élise"}
+                                             << QStringList{"bob", "élise", "Émile", "Eva", "zoé"};
+    QTest::newRow("casse sans effet") << QStringList{"bernard", "Alice", "alain", "Bruno"}
+                                      << QStringList{"alain", "Alice", "bernard", "Bruno"};
+    QTest::newRow("égaux sauf la casse: toujours le même ordre") << QStringList{"a", "A"} << QStringList{"A", "a"};
+    QTest::newRow("égaux sauf la casse, dans l'autre sens") << QStringList{"A", "a"} << QStringList{"A", "a"};
+    QTest::newRow("nombres par valeur") << QStringList{"eleve10", "eleve2", "eleve1"}
+                                        << QStringList{"eleve1", "eleve2", "eleve10"};
+    QTest::newRow("ligature et cédille") << QStringList{"Œdipe", "Odile", "Céline", "Cyril"}
+                                         << QStringList{"Céline", "Cyril", "Odile", "Œdipe"};
+}
+
+void TestElevesFichier::trier()
+{
+    QFETCH(QStringList, noms);
+    QFETCH(QStringList, ordre);
+    registre::trier(noms);
+    QCOMPARE(noms, ordre);
 }
 
 QTEST_MAIN(TestElevesFichier)

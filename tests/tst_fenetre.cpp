@@ -276,6 +276,8 @@ void TestFenetre::menu()
           QStringLiteral("Changer de joueur"), QStringLiteral("Quitter")}},
         {QStringLiteral("Différencier"), {QStringLiteral("Paramètres individuels")}},
         {QStringLiteral("Information"), {QStringLiteral("A propos ...")}},
+        // The teacher's menu comes after the designed ones.
+        {QStringLiteral("Classe"), {QStringLiteral("Tableau de la classe…")}},
     };
     const QList<QAction *> menus = m_banc->form->menuBar()->actions();
     QCOMPARE(menus.size(), attendu.size());
@@ -297,7 +299,9 @@ void TestFenetre::depart()
     FenetreTest &f = *m_banc->form;
     QCOMPARE(f.windowTitle(), QStringLiteral("Compléter des suites numériques."));
     QCOMPARE(f.centralWidget()->height(), 423);
-    QCOMPARE(f.etat().joueur, QStringLiteral("null"));
+    QCOMPARE(f.etat().joueur, QString());
+    // The history is shown, never typed into.
+    QVERIFY(f.Memo1->isReadOnly());
     QCOMPARE(f.etat().mini, 0);
     QCOMPARE(f.etat().maxi, 99);
     QVERIFY(!f.BitBtn1->isEnabled());

@@ -57,6 +57,7 @@ private slots:
     void metainfo();
     void programme_data();
     void programme();
+    void exporterSansEcran();
     void reglageLu();
 
 private:
@@ -210,6 +211,36 @@ void TestInstallation::programme()
     QVERIFY2(s.sortie.contains(sortie), qPrintable(s.sortie));
     QVERIFY2(s.erreurs.contains(erreurs), qPrintable(s.erreurs));
     QCOMPARE(s.sortie.isEmpty(), sortie.isEmpty());
+}
+
+// The export needs no display: the installed program writes the class table
+// and leaves, with accents intact, one row per pupil in the chooser's order.
+void TestInstallation::exporterSansEcran()
+{
+    QTemporaryDir configuration, classe;
+    const QString eleves = classe.filePath(QStringLiteral("CM1/"));
+    QVERIFY(QDir().mkpath(eleves + QStringLiteral("Param")));
+    for (const auto &[nom, niveau] : {std::pair{"Zoé", "3"}, std::pair{"Émile", "7"}}) {
+        QFile f(eleves + QString::fromUtf8(nom));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray("*_*\r\n") + niveau + "\r\nTes r\xC3\xA9sultats :\r\n");
+    }
+    const QString csv = classe.filePath(QStringLiteral("classe.csv"));
+    const Sortie s = lancerSansEcran({QStringLiteral("--classe"), eleves, QStringLiteral("--exporter"), csv},
+                                     configuration.path());
+    QVERIFY2(s.code == 0, qPrintable(s.sortie + s.erreurs));
+    QFile f(csv);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lignes = f.readAll().split('\n');
+    QVERIFY(lignes.at(0).startsWith("\xEF\xBB\xBF\xC3\x89l\xC3\xA8ve;Niveau;Parties;"));
+    QVERIFY(lignes.at(1).startsWith("\xC3\x89mile;7;0"));
+    QVERIFY(lignes.at(2).startsWith("Zo\xC3\xA9;3;0"));
+    QVERIFY(QFileInfo::exists(classe.filePath(QStringLiteral("classe-parties.csv"))));
+
+    const Sortie absente = lancerSansEcran({QStringLiteral("--exporter"), classe.filePath(QStringLiteral("x/y.csv"))},
+                                           configuration.path());
+    QVERIFY(absente.code != 0);
+    QVERIFY2(!absente.erreurs.isEmpty(), qPrintable(absente.sortie));
 }
 
 void TestInstallation::reglageLu()

@@ -9,6 +9,7 @@
 #include "pupils/classe.h"
 #include "pupils/ligneResultat.h"
 
+#include <QFile>
 #include <QTimer>
 
 namespace {
@@ -71,6 +72,11 @@ private slots:
     void commandeDeNiveau();
     void inscriptionPendantLaPartie();
     void rangeeCompteUneFois();
+    void sansFichierDeParametres();
+    void eleveNommeNull();
+    void horlogesPrecises();
+    void dureeDeLaPartie_data();
+    void dureeDeLaPartie();
 };
 
 void TestMoteur::partieEntiere_data()
@@ -206,6 +212,96 @@ void TestMoteur::rangeeCompteUneFois()
     m.partie.verifierRangee(textes);
     QCOMPARE(m.partie.etat().points, 1);
     QVERIFY(m.partie.pause()->isActive());
+}
+
+// A pupil whose parameter file went missing plays the levels with a new
+// pupil's set, never the set of the pupil chosen before, and gets his file back.
+void TestMoteur::sansFichierDeParametres()
+{
+    Moteur m;
+    m.partie.inscrire(QStringLiteral("Paul"));
+    m.partie.inscrire(QStringLiteral("Zoé"));
+    m.partie.choisirEleve(QStringLiteral("Paul"));
+    m.partie.etat().parametres[0] = QStringLiteral("oui");
+    m.partie.etat().parametres[4] = QStringLiteral("8");
+    QVERIFY(QFile::remove(m.classe.dossierParam() + QStringLiteral("Zoé.param")));
+    m.partie.choisirEleve(QStringLiteral("Zoé"));
+    QCOMPARE(m.partie.etat().parametres[0], QStringLiteral("non"));
+    QCOMPARE(m.partie.etat().parametres[5], QStringLiteral("40"));
+    QCOMPARE(fichierTexte::lireLignes(m.classe.dossierParam() + QStringLiteral("Zoé.param")).size(), 9);
+}
+
+// "null" is a name like any other: no pupil is no name at all.
+void TestMoteur::eleveNommeNull()
+{
+    Moteur m;
+    QVERIFY(m.partie.etat().joueur.isEmpty());
+    m.partie.inscrire(QStringLiteral("null"));
+    m.partie.choisirEleve(QStringLiteral("null"));
+    m.partie.jouer();
+    m.partie.commencer();
+    m.rangeeJuste();
+    m.finirPartie();
+    QCOMPARE(m.lignes(QStringLiteral("null")).size(), 4);
+}
+
+// Game time is counted in ticks: the timers must not run early.
+void TestMoteur::horlogesPrecises()
+{
+    Moteur m;
+    QCOMPARE(m.partie.horloge()->timerType(), Qt::PreciseTimer);
+    QCOMPARE(m.partie.pause()->timerType(), Qt::PreciseTimer);
+}
+
+void TestMoteur::dureeDeLaPartie_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("intervalle");
+    QTest::newRow("normale") << int(DureePartie::Mode::Normale) << 2000;
+    QTest::newRow("× 1,5") << int(DureePartie::Mode::UneEtDemie) << 3000;
+    QTest::newRow("× 2") << int(DureePartie::Mode::Double) << 4000;
+    QTest::newRow("sans horloge, 3 rangées") << int(DureePartie::Mode::SansHorloge) << 2000;
+}
+
+// A longer game ticks more slowly; a game without clock ends after its rows,
+// whatever time passes, its gauge showing the rows done.
+void TestMoteur::dureeDeLaPartie()
+{
+    QFETCH(int, mode);
+    QFETCH(int, intervalle);
+    Moteur m;
+    m.partie.inscrire(QStringLiteral("Zoé"));
+    DureePartie duree;
+    duree.mode = DureePartie::Mode(mode);
+    duree.rangees = 3;
+    DureesClasse(m.classe.dossierEleves()).definirDuree(QStringLiteral("Zoé"), duree);
+    QList<int> jauge;
+    QObject::connect(&m.partie, &Partie::jaugeChangee, [&](int avancement, int, const QColor &) { jauge.append(avancement); });
+    m.partie.choisirEleve(QStringLiteral("Zoé"));
+    m.partie.jouer();
+    m.partie.commencer();
+    QCOMPARE(m.partie.horloge()->interval(), intervalle);
+    if (duree.mode != DureePartie::Mode::SansHorloge) {
+        m.finirPartie();
+        QCOMPARE(m.partie.etat().ticsJeu, 100);
+        QCOMPARE(jauge.constLast(), 100);
+        return;
+    }
+    for (int i = 0; i < 300; ++i)
+        m.partie.ticHorloge();
+    QVERIFY(m.messages.isEmpty());
+    m.rangeeJuste();
+    m.rangeeJuste();
+    QCOMPARE(jauge.constLast(), 66);
+    QVERIFY(!m.partie.estMontre(Partie::Element::Fin));
+    m.rangeeJuste();
+    QCOMPARE(jauge.constLast(), 100);
+    QCOMPARE(m.messages, QStringList{QStringLiteral("C'est fini pour cette fois.")});
+    QVERIFY(m.partie.estMontre(Partie::Element::Fin));
+    QVERIFY(!m.partie.horloge()->isActive());
+    const QStringList lignes = m.lignes(QStringLiteral("Zoé"));
+    QCOMPARE(lignes.constLast(), date() + QStringLiteral(" -> Niveau 1 (C) 0 à 99 : 3 point(s)."));
+    QCOMPARE(lignes.size(), 4);
 }
 
 QTEST_GUILESS_MAIN(TestMoteur)

@@ -58,6 +58,8 @@ private slots:
     void doubleClic();
     void barres_data();
     void barres();
+    void sortieSelonRaison_data();
+    void sortieSelonRaison();
     void corrections_data();
     void corrections();
     void sauvegardeEchouee();
@@ -110,7 +112,7 @@ void TestParametres::sansEleve_data()
 {
     QTest::addColumn<QString>("joueur");
     QTest::addColumn<QString>("dossier"); // a folder made where the file would be
-    QTest::newRow("aucun eleve choisi") << "null" << "";
+    QTest::newRow("aucun eleve choisi") << "" << "";
     QTest::newRow("nom sans fichier") << "Pau" << "";
     QTest::newRow("dossier du nom") << "Pierre" << "Eleves/VORLAN/Pierre";
     QTest::newRow("separateur") << "../Paul" << "";
@@ -679,6 +681,31 @@ void TestParametres::barres()
     QCOMPARE(f.Label6->text(), label6);
 }
 
+void TestParametres::sortieSelonRaison_data()
+{
+    QTest::addColumn<int>("raison");
+    QTest::addColumn<bool>("verifie");
+    QTest::newRow("Tab vers un autre champ") << int(Qt::TabFocusReason) << true;
+    QTest::newRow("clic sur un autre champ") << int(Qt::MouseFocusReason) << true;
+    QTest::newRow("autre fenêtre") << int(Qt::ActiveWindowFocusReason) << false;
+    QTest::newRow("menu ouvert") << int(Qt::PopupFocusReason) << false;
+}
+
+// The checks of a field run when the focus moves to another control, not
+// when the window loses it to another window or a menu.
+void TestParametres::sortieSelonRaison()
+{
+    QFETCH(int, raison);
+    QFETCH(bool, verifie);
+    FenetreTest &f = *m_banc->form;
+    f.Edit3->setText(QStringLiteral("0"));
+    f.Edit4->setText(QStringLiteral("5"));
+    QFocusEvent sortie(QEvent::FocusOut, Qt::FocusReason(raison));
+    QCoreApplication::sendEvent(f.Edit4, &sortie);
+    QCOMPARE(m_banc->boites.messages().size(), verifie ? 1 : 0);
+    QCOMPARE(f.Edit4->text(), verifie ? QStringLiteral("20") : QStringLiteral("5"));
+}
+
 void TestParametres::corrections_data()
 {
     QTest::addColumn<QStringList>("parametres");
@@ -708,8 +735,11 @@ void TestParametres::corrections_data()
                                 << QStringList{QStringLiteral("Le nombre de gauche « -10 » devient 0.")};
     QTest::newRow("etendue trop etroite") << neuf("oui,1,C,10,8,60,0,50,oui") << neuf("oui,1,C,10,8,60,0,95,oui")
                                           << QStringList{QStringLiteral("Le nombre de droite « 50 » devient 95.")};
-    QTest::newRow("a au-dela des cases") << neuf("oui,1,C,1,5,60,0,5000,oui") << neuf("oui,1,C,1,5,60,0,999,oui")
-                                         << QStringList{QStringLiteral("Le nombre de droite « 5000 » devient 999.")};
+    QTest::newRow("a au-dela des cases") << neuf("oui,1,C,1,5,60,0,5000,oui") << neuf("oui,1,C,1,5,60,0,1094,oui")
+                                         << QStringList{QStringLiteral("Le nombre de droite « 5000 » devient 1094.")};
+    // What the panel's rule gave (999 + 8 × 10 + 15) stays when the boxes are fewer.
+    QTest::newRow("a donne par la regle, 5 cases") << neuf("oui,1,C,10,5,60,999,1094,oui")
+                                                   << neuf("oui,1,C,10,5,60,999,1094,oui") << QStringList();
     QTest::newRow("a plus grand qu'un entier")
         << neuf("oui,1,C,1,5,60,0,99999999999,oui") << neuf("oui,1,C,1,5,60,0,20,oui")
         << QStringList{QStringLiteral("Le nombre de droite « 99999999999 » devient 20.")};
@@ -818,6 +848,8 @@ void TestParametres::charger()
     QFETCH(QByteArray, octets);
     QFETCH(QStringList, attendu);
     FenetreTest &f = *m_banc->form;
+    // A set belongs to a registered pupil.
+    ecrireOctets(f.classe().dossierEleves() + Paul, "*_*\r\n1\r\nTes r\xC3\xA9sultats :\r\n");
     ecrireOctets(cheminPaul, octets);
     f.partie().chargerParametres(Paul);
     QCOMPARE(QStringList(f.etat().parametres.begin(), f.etat().parametres.end()), attendu);
@@ -857,6 +889,7 @@ void TestParametres::allerRetour()
 {
     FenetreTest &f = *m_banc->form;
     QVERIFY(QDir().mkpath(f.classe().dossierParam()));
+    ecrireOctets(f.classe().dossierEleves() + Paul, "*_*\r\n1\r\nTes r\xC3\xA9sultats :\r\n");
     const Parametres ecrits{QStringLiteral("oui"), QString(), QStringLiteral("Décroissante ?"),
                             QStringLiteral(" 2 "), QStringLiteral("6"), QStringLiteral("70"),
                             QStringLiteral("10"), QStringLiteral("1094"), QString()};

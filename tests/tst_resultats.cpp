@@ -140,8 +140,8 @@ void TestResultats::sauveResultat_data()
     QTest::newRow("mode vide: individuel") << QString() << 4 << 3 << 150 << paul << 0
                                            << d + QStringLiteral(" ->  Suites croissantes -> (+2)  de 0 à 99 : 3 point(s).")
                                            << 4 << 150;
-    QTest::newRow("joueur null: rien d'écrit, le niveau monte") << non << 4 << 12 << 150 << QStringLiteral("null") << 0
-                                                               << QString() << 5 << 0;
+    // The level follows the pupil's file: with nobody to record for, it stays.
+    QTest::newRow("aucun joueur: rien d'écrit") << non << 4 << 12 << 150 << QString() << 0 << QString() << 4 << 0;
     QTest::newRow("nom tapé avec séparateur: aucun fichier") << non << 4 << 7 << 0 << QStringLiteral("../VORLAN/Paul")
                                                            << 0 << QString() << 4 << 200;
     QTest::newRow("partie déjà enregistrée") << non << 4 << 5 << 0 << paul << 1 << QString() << 4 << 200;
@@ -277,9 +277,9 @@ void TestResultats::longHistorique()
 void TestResultats::echec_data() { lignesDePannes(false); }
 
 // A save that fails shows the error box naming the file and leaves it byte
-// for byte; nothing after the write happens (the level raised before it
-// stays raised), the history stays in the memo, and the next save that
-// works keeps every line of the file.
+// for byte; nothing of the game counts yet (the level stays as in the file)
+// and the game waits with its pupil. Another pupil's game is his alone, and
+// the waiting game reaches its own pupil's file with the next save, once.
 void TestResultats::echec()
 {
     QFETCH(Panne::Sorte, sorte);
@@ -301,24 +301,37 @@ void TestResultats::echec()
     panne.lever();
 
     QCOMPARE(m_banc->boites.erreurs().size(), 1);
-    QVERIFY2(m_banc->boites.erreurs().constFirst().contains(QDir::toNativeSeparators(paul)),
-             qPrintable(m_banc->boites.erreurs().constFirst()));
+    const QString erreur = m_banc->boites.erreurs().constFirst();
+    QVERIFY2(erreur.contains(QDir::toNativeSeparators(paul)), qPrintable(erreur));
+    QVERIFY2(erreur.contains(QStringLiteral("n'est pas perdue")), qPrintable(erreur));
     QCOMPARE(octetsDe(paul), avant);
     EtatJeu &e = m_banc->form->etat();
-    QCOMPARE(e.niveau, 5);
-    QCOMPARE(e.points, 12);
-    QCOMPARE(e.cumul, 150);
-    QCOMPARE(e.enregistre, 0);
-    QVERIFY(!m_banc->form->BitBtn1->isEnabled());
+    QCOMPARE(e.niveau, 4);
+    QCOMPARE(e.points, 0);
+    QCOMPARE(m_banc->form->partie().resultatsEnAttente(), 1);
     QCOMPARE(m_banc->form->Memo1->toPlainText(), histoire.join(QLatin1Char('\n')));
     m_banc->form->partie().listerEleves();
     QCOMPARE(m_banc->form->ComboBox1->count(), 1);
 
-    // The game is recorded when the window closes.
-    m_banc->form->partie().fermer();
+    // Zoé plays next: her line is hers, and Paul's game goes to Paul.
+    Partie &p = m_banc->form->partie();
+    p.inscrire(QStringLiteral("Zoé"));
+    p.choisirEleve(QStringLiteral("Zoé"));
+    e.points = 3;
+    e.enregistre = 0;
+    p.sauverResultat();
     QCOMPARE(m_banc->boites.erreurs().size(), 1);
-    histoire.append(date() + QStringLiteral(" -> Niveau 5 ->  Suites croissantes -> (+2)  de 0 à 99 : 12 point(s)."));
-    QCOMPARE(fichierTexte::lireLignes(paul), QStringList({QStringLiteral("*_*"), QStringLiteral("5")}) + histoire);
+    QCOMPARE(p.resultatsEnAttente(), 0);
+    const QStringList zoe = fichierTexte::lireLignes(QStringLiteral("Eleves/VORLAN/Zoé"));
+    QCOMPARE(zoe.size(), 4);
+    QVERIFY(zoe.constLast().endsWith(QStringLiteral(": 3 point(s).")));
+    histoire.append(date() + QStringLiteral(" -> Niveau 4 (D) 0 à 99 : 12 point(s)."));
+    const QStringList attendu = QStringList({QStringLiteral("*_*"), QStringLiteral("5")}) + histoire;
+    QCOMPARE(fichierTexte::lireLignes(paul), attendu);
+
+    // Nothing is left to record for Paul: closing adds nothing, steps nothing.
+    p.fermer();
+    QCOMPARE(fichierTexte::lireLignes(paul), attendu);
 }
 
 QTEST_MAIN(TestResultats)

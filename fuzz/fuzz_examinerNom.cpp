@@ -1,0 +1,23 @@
+// The check of a new pupil's name: a name it accepts can be made into the
+// pupil's files and shows in the pupils' list as typed.
+
+#include "entree.h"
+#include "pupils/registre.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *octets, size_t taille)
+{
+    const QString nom = texteDe(octets, taille);
+    const QString eleves = QStringLiteral("/dossier-absent-suites-fuzz/Eleves/VORLAN/");
+    for (const bool windows : {false, true}) {
+        const registre::Refus r = registre::examinerNom(nom, QStringLiteral("Inscrire nouveau joueur ici."), eleves,
+                                                        eleves + QStringLiteral("Param/"), windows);
+        if (r.refuse)
+            continue;
+        EXIGER(!nom.isEmpty());
+        EXIGER(nom.trimmed() == nom);
+        EXIGER(!registre::nomCache(nom));
+        EXIGER(!nom.contains(QLatin1Char('/')) && !nom.contains(QLatin1Char('\\')));
+        EXIGER(QString::fromUtf8(nom.toUtf8()) == nom);
+    }
+    return 0;
+}

@@ -1,0 +1,67 @@
+// The other copy of the program in the tests of the class folder: a separate
+// process that saves for one pupil, registers pupils or holds a lock, so that
+// it can be killed at any moment or compete with the test for a file.
+//
+//   sauveur parties <dossierEleves> <nom> <etiquette> <debut> <fin|-1>
+//       records the games debut, debut + 1, ... (each won, its line
+//       "<etiquette> <k>"), reporting each number once it is saved; -1: no end
+//   sauveur inscrire <dossierEleves> <dossierParam> <prefixe> <debut>
+//       registers <prefixe><k> for k from debut on, reporting each one
+//   sauveur tenir <fichier>
+//       holds the lock of the file until its standard input closes
+
+#include "app/plateforme.h"
+#include "app/verrou.h"
+#include "pupils/enregistrement.h"
+
+#include <QCoreApplication>
+
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+void rapporter(long long k)
+{
+    std::printf("%lld\n", k);
+    std::fflush(stdout);
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    const QStringList a = app.arguments();
+    try {
+        if (a.size() == 7 && a.at(1) == QLatin1String("parties")) {
+            const long long fin = a.at(6).toLongLong();
+            for (long long k = a.at(5).toLongLong(); fin < 0 || k < fin; ++k) {
+                enregistrement::enregistrerPartie(a.at(2), a.at(3), a.at(4) + QLatin1Char(' ') + QString::number(k),
+                                                  true);
+                rapporter(k);
+            }
+            return 0;
+        }
+        if (a.size() == 6 && a.at(1) == QLatin1String("inscrire")) {
+            for (long long k = a.at(5).toLongLong();; ++k) {
+                enregistrement::inscrire(a.at(2), a.at(3), a.at(4) + QString::number(k));
+                rapporter(k);
+            }
+        }
+        if (a.size() == 3 && a.at(1) == QLatin1String("tenir")) {
+            const Verrou verrou(a.at(2));
+            std::puts("pris");
+            std::fflush(stdout);
+            char ligne[16];
+            while (std::fgets(ligne, sizeof ligne, stdin)) {
+            }
+            return 0;
+        }
+    } catch (const ErreurSuites &e) {
+        std::fprintf(stderr, "%s\n", e.texte().toUtf8().constData());
+        return 1;
+    }
+    std::fprintf(stderr, "usage: voir tests/sauveur.cpp\n");
+    return 2;
+}
