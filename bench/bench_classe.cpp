@@ -15,6 +15,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "classeDeBanc.h"
+
 #include <benchmark/benchmark.h>
 
 #include <map>
@@ -50,21 +52,9 @@ QByteArray histoire(int eleve, int lignes)
     return contenu;
 }
 
-// Made once per size: writing the class takes longer than reading it.
 QString classe(int eleves, int lignes)
 {
-    static std::map<std::pair<int, int>, std::unique_ptr<QTemporaryDir>> dossiers;
-    auto &d = dossiers[{eleves, lignes}];
-    if (d)
-        return d->path();
-    d = std::make_unique<QTemporaryDir>();
-    QDir().mkpath(d->filePath(QStringLiteral("Eleves/VORLAN/Param")));
-    for (int e = 0; e < eleves; ++e) {
-        QFile f(d->filePath(QStringLiteral("Eleves/VORLAN/Élève %1").arg(e)));
-        if (f.open(QIODevice::WriteOnly))
-            f.write(histoire(e, lignes));
-    }
-    return d->path();
+    return classeDeBanc(eleves, lignes, [lignes](int e) { return histoire(e, lignes); });
 }
 
 void chargerLaClasse(benchmark::State &etat)

@@ -13,6 +13,8 @@
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 
+#include "classeDeBanc.h"
+
 #include <benchmark/benchmark.h>
 
 #include <map>
@@ -24,21 +26,10 @@ namespace {
 // pupils take longer to make than to list.
 QString dossierAvec(int eleves, int lignes)
 {
-    static std::map<std::pair<int, int>, std::unique_ptr<QTemporaryDir>> dossiers;
-    auto &d = dossiers[{eleves, lignes}];
-    if (d)
-        return d->path();
-    d = std::make_unique<QTemporaryDir>();
-    QDir().mkpath(d->filePath(QStringLiteral("Eleves/VORLAN/Param")));
     QByteArray contenu = "*_*\r\n7\r\nTes r\xc3\xa9sultats :\r\n";
     for (int i = 0; i < lignes; ++i)
         contenu += QStringLiteral("14/12/2024 -> Niveau 7 (C) 0 à 99 : %1 point(s).\r\n").arg(i % 20).toUtf8();
-    for (int i = 0; i < eleves; ++i) {
-        QFile f(d->filePath(QStringLiteral("Eleves/VORLAN/Élève %1").arg(i)));
-        if (f.open(QIODevice::WriteOnly))
-            f.write(contenu);
-    }
-    return d->path();
+    return classeDeBanc(eleves, lignes, [contenu](int) { return contenu; });
 }
 
 // The window, shown as the user sees it, in the given working folder.
