@@ -51,14 +51,15 @@ void TestClasseLignes::allerRetour_data()
     using F = PartieLue::Forme;
     using S = PartieLue::Sens;
     for (const auto &[nomDate, d] : dates) {
-        const auto ligne = [&](const char *forme) { return qPrintable(QStringLiteral("%1, %2").arg(forme, nomDate)); };
-        QTest::newRow(ligne("niveaux")) << ligneResultat::niveau(d, 4, QStringLiteral("C"), 0, 99, 7) << F::Niveaux
+        // The row's name must outlive the call that gives it: a QByteArray, not its pointer.
+        const auto ligne = [&](const char *forme) { return QStringLiteral("%1, %2").arg(forme, nomDate).toUtf8(); };
+        QTest::newRow(ligne("niveaux").constData()) << ligneResultat::niveau(d, 4, QStringLiteral("C"), 0, 99, 7) << F::Niveaux
                                         << 4 << S::Croissante << "0" << "99" << 7 << d;
-        QTest::newRow(ligne("individuelle")) << ligneResultat::individuel(d, QStringLiteral(" Suites décroissantes "),
+        QTest::newRow(ligne("individuelle").constData()) << ligneResultat::individuel(d, QStringLiteral(" Suites décroissantes "),
                                                                           QStringLiteral(" (- 3) "), QStringLiteral("10"),
                                                                           QStringLiteral("80"), 5)
                                              << F::Individuelle << 0 << S::Decroissante << "10" << "80" << 5 << d;
-        QTest::newRow(ligne("fermeture")) << ligneResultat::cloture(d, 53, QStringLiteral(" Suites croissantes "),
+        QTest::newRow(ligne("fermeture").constData()) << ligneResultat::cloture(d, 53, QStringLiteral(" Suites croissantes "),
                                                                     QStringLiteral(" (+1) "), QStringLiteral("0"),
                                                                     QStringLiteral("99"), 12)
                                           << F::Cloture << 53 << S::Croissante << "0" << "99" << 12 << d;
