@@ -138,25 +138,6 @@ protected:
     }
 };
 
-// A chooser still showing the program's text (« Qui joue ? ») has it
-// selected at the first typed letter, which then replaces it.
-class InvitationRemplacee : public QObject
-{
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject *objet, QEvent *event) override
-    {
-        auto *choix = qobject_cast<QComboBox *>(objet);
-        if (choix && choix->lineEdit() && event->type() == QEvent::KeyPress
-            && !static_cast<QKeyEvent *>(event)->text().trimmed().isEmpty() && !choix->lineEdit()->isModified()
-            && choix->findText(choix->currentText()) < 0)
-            choix->lineEdit()->selectAll();
-        return QObject::eventFilter(objet, event);
-    }
-};
-
 // The menu's letters are underlined while Alt is held, as on Windows: the
 // menu bar looks as designed the rest of the time.
 class StyleMenu : public QProxyStyle
@@ -399,25 +380,7 @@ void equiper(FenetrePrincipale &f)
     for (QPushButton *b : client->findChildren<QPushButton *>())
         b->installEventFilter(entree);
 
-    // The start panel: Enter registers the typed name, Enter in the chooser
-    // takes the pupil and hands the keyboard to "Jouer"; the history is read,
-    // not typed into, and Tab leaves it.
-    EcranAccueil *accueil = f.accueil();
     Partie &partie = f.partie();
-    QLineEdit *nom = accueil->nomNouveau();
-    QObject::connect(nom, &QLineEdit::returnPressed, accueil,
-                     plateforme::garde(accueil, [&partie, nom] { partie.inscrire(nom->text()); }));
-    QComboBox *choix = accueil->choixEleve();
-    const auto choisir = plateforme::garde(accueil, [&partie, choix, accueil] {
-        partie.choisirEleve(choix->currentText());
-        if (accueil->boutonJouer()->isEnabled())
-            accueil->boutonJouer()->setFocus(Qt::OtherFocusReason);
-    });
-    QObject::connect(choix->lineEdit(), &QLineEdit::returnPressed, accueil, choisir);
-    choix->installEventFilter(new InvitationRemplacee(choix));
-    accueil->historique()->setReadOnly(true);
-    accueil->historique()->setTabChangesFocus(true);
-
     // The window opens with the keyboard in « Qui joue ? ».
     placerClavier(f);
     // After the window has shown and hidden its screens.

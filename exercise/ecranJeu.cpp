@@ -8,7 +8,6 @@
 #include "exercise/partie.h"
 #include "exercise/rangeeCases.h"
 #include "pupils/classe.h"
-#include "pupils/policesEleves.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -28,19 +27,19 @@ EcranJeu::EcranJeu(Partie &partie, QWidget *parent) : QWidget(parent), m_partie(
     // Only what the user types is a change: the program's own settings of the
     // text go through with the signals blocked.
     connect(m_choixPolice, &QComboBox::editTextChanged, this, plateforme::garde(this, [this] {
-                m_partie.changerPolice(m_choixPolice->currentText());
-                m_rangee->changerPolice(m_choixPolice->currentText());
-                retenirPolice();
+                const QString police = m_choixPolice->currentText();
+                m_partie.changerPolice(police);
+                m_rangee->changerPolice(police);
+                // Only a face of the list: the letters typed on the way to a name are not choices.
+                if (m_choixPolice->findText(police, Qt::MatchFixedString) >= 0)
+                    m_partie.retenirPolice(police);
             }));
     // Enter in a box checks the row, only while "Vérifier" is there to press.
     connect(m_rangee, &RangeeCases::rangeeValidee, this, plateforme::garde(this, [this] {
                 if (!m_boutonVerifier->isHidden())
                     verifier();
             }));
-    connect(&m_partie, &Partie::jouerPermisChange, this, [this](bool permis) {
-        if (permis)
-            plateforme::executer(this, [this] { reprendrePolice(); });
-    });
+    connect(&m_partie, &Partie::policeEleve, this, &EcranJeu::reprendrePolice);
 
     connect(&m_partie, &Partie::casesCreees, m_rangee, &RangeeCases::creerCases);
     connect(&m_partie, &Partie::casesRetirees, m_rangee, &RangeeCases::retirerCases);
@@ -115,26 +114,10 @@ void EcranJeu::montrerPolice(const QString &police)
     m_choixPolice->setEditText(police);
 }
 
-bool EcranJeu::eleveInscrit() const
+void EcranJeu::reprendrePolice(const QString &police)
 {
-    const QString &joueur = m_partie.etat().joueur;
-    return !joueur.isEmpty() && m_partie.classe().aUnFichier(joueur);
-}
-
-void EcranJeu::retenirPolice()
-{
-    // Only a face of the list: the letters typed on the way to a name are not choices.
-    const QString police = m_choixPolice->currentText();
-    if (eleveInscrit() && m_choixPolice->findText(police, Qt::MatchFixedString) >= 0)
-        PolicesEleves(m_partie.classe().dossierEleves()).retenir(m_partie.etat().joueur, police);
-}
-
-void EcranJeu::reprendrePolice()
-{
-    if (!eleveInscrit())
-        return;
-    const QString police = PolicesEleves(m_partie.classe().dossierEleves()).policeDe(m_partie.etat().joueur);
-    if (police.isEmpty() || m_choixPolice->findText(police, Qt::MatchFixedString) < 0)
+    // A face since removed from the computer leaves the one on show.
+    if (m_choixPolice->findText(police, Qt::MatchFixedString) < 0)
         return;
     montrerPolice(police);
     m_partie.changerPolice(police);

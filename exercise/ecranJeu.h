@@ -46,9 +46,7 @@ private:
     void montrerPolice(const QString &police);
     // The chosen pupil's face is remembered for that pupil and taken back
     // when the pupil is chosen again.
-    bool eleveInscrit() const;
-    void retenirPolice();
-    void reprendrePolice();
+    void reprendrePolice(const QString &police);
 
     Partie &m_partie;
     QLabel *m_fleche = nullptr;

@@ -215,6 +215,12 @@ void Partie::montrerJauge()
 
 void Partie::changerPolice(const QString &police) { m_etat.police = police; }
 
+void Partie::retenirPolice(const QString &police)
+{
+    if (m_classe.aUnFichier(m_etat.joueur))
+        m_classe.retenirPolice(m_etat.joueur, police);
+}
+
 // --- clocks
 
 void Partie::ticHorloge()

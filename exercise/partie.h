@@ -70,6 +70,8 @@ public:
     void niveauSuivant();
     void changerJoueur();
     void changerPolice(const QString &police);
+    // The face becomes the chosen pupil's own, found again when he is chosen.
+    void retenirPolice(const QString &police);
     void fermer();
 
     // --- individual parameters
@@ -104,6 +106,8 @@ signals:
     void historiqueChange(const QString &historique);
     // One line more at the end of the history shown, the rest unchanged.
     void historiqueAllonge(const QString &ligne);
+    // The chosen pupil had picked this face for the boxes.
+    void policeEleve(const QString &police);
     void legendeChangee(const QString &legende);
     void visibiliteChangee(Partie::Element element, bool montre);
     void jouerPermisChange(bool permis);

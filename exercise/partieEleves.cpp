@@ -15,7 +15,6 @@
 
 #include <algorithm>
 
-
 void Partie::listerEleves() { emit elevesListes(m_classe.listerEleves()); }
 
 void Partie::inscrire(const QString &nom)
@@ -53,6 +52,8 @@ void Partie::chargerEleve(const QString &nom)
         throw;
     }
     montrerEleve(contenu);
+    if (const QString police = m_classe.policeDe(m_etat.joueur); !police.isEmpty())
+        emit policeEleve(police);
 }
 
 void Partie::montrerEleve(const fichierEleve::Contenu &contenu)

@@ -4,6 +4,7 @@
 #include "app/plateforme.h"
 #include "params/fichierParam.h"
 #include "pupils/enregistrement.h"
+#include "pupils/policesEleves.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -71,9 +72,13 @@ void Classe::sauverParametres(const QString &nom, const Parametres &parametres) 
     enregistrement::sauverParametres(m_dossierParam, nom, parametres);
 }
 
-void Classe::creerParametres(const QString &nom) const
+void Classe::creerParametres(const QString &nom) const { sauverParametres(nom, fichierParam::nouvelEleve()); }
+
+QString Classe::policeDe(const QString &nom) const { return PolicesEleves(m_dossierEleves).policeDe(nom); }
+
+void Classe::retenirPolice(const QString &nom, const QString &police) const
 {
-    fichierParam::ecrire(fichierParam::chemin(m_dossierParam, nom), fichierParam::nouvelEleve());
+    PolicesEleves(m_dossierEleves).retenir(nom, police);
 }
 
 DureePartie Classe::dureePour(const QString &nom) const { return DureesClasse(m_dossierEleves).dureePour(nom); }

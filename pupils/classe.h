@@ -51,6 +51,10 @@ public:
     // pupil's set, made again on disk. Nothing for a name that is no pupil.
     std::optional<Parametres> lireParametres(const QString &nom) const;
     void sauverParametres(const QString &nom, const Parametres &parametres) const;
+    // The face the pupil chose for the boxes, empty when none; and his choice.
+    QString policeDe(const QString &nom) const;
+    void retenirPolice(const QString &nom, const QString &police) const;
+
     // How long the pupil's games last; as designed unless the teacher set otherwise.
     DureePartie dureePour(const QString &nom) const;
     // A new pupil's set: the levels.

@@ -7,6 +7,7 @@
 #include "pupils/registre.h"
 
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -15,8 +16,29 @@
 using namespace miseEnForme;
 
 namespace {
+
 const QString invite = QStringLiteral("Qui joue ?");
-}
+
+// A chooser still showing the program's text (« Qui joue ? ») has it
+// selected at the first typed letter, which then replaces it.
+class InvitationRemplacee : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *objet, QEvent *event) override
+    {
+        auto *choix = qobject_cast<QComboBox *>(objet);
+        if (choix && choix->lineEdit() && event->type() == QEvent::KeyPress
+            && !static_cast<QKeyEvent *>(event)->text().trimmed().isEmpty() && !choix->lineEdit()->isModified()
+            && choix->findText(choix->currentText()) < 0)
+            choix->lineEdit()->selectAll();
+        return QObject::eventFilter(objet, event);
+    }
+};
+
+} // namespace
 
 EcranAccueil::EcranAccueil(Partie &partie, QWidget *parent) : QWidget(parent), m_partie(partie)
 {
@@ -30,6 +52,17 @@ EcranAccueil::EcranAccueil(Partie &partie, QWidget *parent) : QWidget(parent), m
     connect(m_choixEleve, &QComboBox::editTextChanged, this,
             plateforme::garde(this, [this] { m_partie.choisirEleve(m_choixEleve->currentText()); }));
     evenements::surDoubleClic(m_nomNouveau, plateforme::garde(this, [this] { m_nomNouveau->clear(); }));
+    // From the keyboard: Enter registers the typed name; Enter in the chooser
+    // takes the pupil and hands the keyboard to "Jouer"; Tab leaves the history.
+    connect(m_nomNouveau, &QLineEdit::returnPressed, this,
+            plateforme::garde(this, [this] { m_partie.inscrire(m_nomNouveau->text()); }));
+    connect(m_choixEleve->lineEdit(), &QLineEdit::returnPressed, this, plateforme::garde(this, [this] {
+                m_partie.choisirEleve(m_choixEleve->currentText());
+                if (m_boutonJouer->isEnabled())
+                    m_boutonJouer->setFocus(Qt::OtherFocusReason);
+            }));
+    m_choixEleve->installEventFilter(new InvitationRemplacee(m_choixEleve));
+    m_historique->setTabChangesFocus(true);
 
     connect(&m_partie, &Partie::elevesListes, this, &EcranAccueil::listerEleves);
     connect(&m_partie, &Partie::historiqueChange, m_historique, &QPlainTextEdit::setPlainText);
