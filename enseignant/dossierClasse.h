@@ -3,6 +3,7 @@
 // pupil listing passes over folders, so none of them ever shows as a pupil,
 // and the files the game reads keep their exact form.
 
+#include <QMap>
 #include <QString>
 #include <QStringList>
 
@@ -15,5 +16,14 @@ inline QString chemin(const QString &dossierEleves) { return dossierEleves + QSt
 // The lines of a settings file: none when it is missing, nothing when it is
 // there but cannot be read.
 std::optional<QStringList> lireReglages(const QString &chemin);
+
+// A settings file of one line a pupil: a value, a semicolon, then the name,
+// last because a name may hold a semicolon. Comment lines start with '#'.
+// Read: the value of each pupil, none when the file cannot be read.
+QMap<QString, QString> lireParEleve(const QString &chemin);
+// Written whole, in name order so the file stays the same for the same
+// values, after an optional comment line. Throws ErreurSuites naming the file.
+void ecrireParEleve(const QString &chemin, const QMap<QString, QString> &valeurs,
+                    const QString &commentaire = QString());
 
 } // namespace dossierClasse

@@ -1,6 +1,5 @@
 #include "enseignant/dureePartie.h"
 
-#include "app/fichierTexte.h"
 #include "app/plateforme.h"
 #include "enseignant/dossierClasse.h"
 
@@ -91,9 +90,7 @@ bool depuisTexte(const QString &texte, DureePartie &d)
 
 namespace {
 
-// One line a pupil: the length, a semicolon, then the name, last because a
-// name may hold a semicolon.
-constexpr QLatin1Char separateur(';');
+// One line a pupil: the length, then the name (dossierClasse::ecrireParEleve).
 const QString enTete = QStringLiteral("# Durée des parties : normale, x1.5, x2 ou sans-horloge N (rangées) ; nom");
 
 } // namespace
@@ -106,15 +103,11 @@ DureesClasse::DureesClasse(const QString &dossierEleves)
 QHash<QString, DureePartie> DureesClasse::toutes() const
 {
     QHash<QString, DureePartie> durees;
-    // A file that cannot be read leaves every game at its designed length.
-    const QStringList lignes = dossierClasse::lireReglages(m_chemin).value_or(QStringList());
-    for (const QString &ligne : lignes) {
-        const qsizetype s = ligne.indexOf(separateur);
-        DureePartie d;
-        if (ligne.startsWith(QLatin1Char('#')) || s < 0 || !dureePartie::depuisTexte(ligne.first(s), d))
-            continue;
-        durees.insert(ligne.sliced(s + 1), d);
-    }
+    // A file that cannot be read, or a line, leaves games at their designed length.
+    const QMap<QString, QString> textes = dossierClasse::lireParEleve(m_chemin);
+    for (auto it = textes.cbegin(); it != textes.cend(); ++it)
+        if (DureePartie d; dureePartie::depuisTexte(it.value(), d))
+            durees.insert(it.key(), d);
     return durees;
 }
 
@@ -132,16 +125,12 @@ void DureesClasse::definirDuree(const QString &nom, const DureePartie &duree)
                                           "nombre dans ces limites.")
                                .arg(DureePartie::rangeesMin)
                                .arg(DureePartie::rangeesMax));
-    QHash<QString, DureePartie> durees = toutes();
+    QMap<QString, QString> textes;
+    for (const auto &[n, d] : toutes().asKeyValueRange())
+        textes.insert(n, dureePartie::versTexte(d));
     if (duree.mode == DureePartie::Mode::Normale)
-        durees.remove(nom);
+        textes.remove(nom);
     else
-        durees.insert(nom, duree);
-
-    QStringList noms = durees.keys();
-    noms.sort(); // a stable file, whatever the order of the hash
-    QStringList lignes{enTete};
-    for (const QString &n : std::as_const(noms))
-        lignes.append(dureePartie::versTexte(durees.value(n)) + separateur + n);
-    fichierTexte::ecrireLignes(m_chemin, lignes);
+        textes.insert(nom, dureePartie::versTexte(duree));
+    dossierClasse::ecrireParEleve(m_chemin, textes, enTete);
 }
