@@ -5,9 +5,9 @@
 
 #include "enseignant/exportClasse.h"
 #include "enseignant/modeleClasse.h"
-#include "pupils/fichierEleve.h"
-#include "pupils/ligneResultat.h"
-#include "pupils/registre.h"
+#include "regles/fichierEleve.h"
+#include "regles/ligneResultat.h"
+#include "classe/registre.h"
 
 #include <QCoreApplication>
 #include <QDate>

@@ -2,7 +2,7 @@
 // the first frame shown. Run it under /usr/bin/time -v for the memory of a
 // whole start.
 
-#include "app/fenetrePrincipale.h"
+#include "fenetre/fenetrePrincipale.h"
 
 #include <QApplication>
 #include <QDir>

@@ -3,8 +3,8 @@
 // linearly with the number of pupils and of lines.
 
 #include "tests/fenetreTest.h"
-#include "app/plateforme.h"
-#include "pupils/registre.h"
+#include "commun/plateforme.h"
+#include "classe/registre.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,7 +1,7 @@
 // Whole-file saves and loads of a pupil's history, the cost every recorded
 // game pays.
 
-#include "app/fichierTexte.h"
+#include "commun/fichierTexte.h"
 
 #include <QDir>
 #include <QTemporaryDir>

@@ -2,7 +2,7 @@
 // frames while the pupil plays, so each must stay far below 16 ms.
 
 #include "tests/fenetreTest.h"
-#include "app/plateforme.h"
+#include "commun/plateforme.h"
 
 #include <QApplication>
 #include <QLineEdit>

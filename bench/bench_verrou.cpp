@@ -3,9 +3,9 @@
 // flushes a new lock file to the disk (fdatasync): on a real disk that flush
 // is most of the cost; run with TMPDIR=/dev/shm to see the rest alone.
 
-#include "app/fichierTexte.h"
-#include "app/verrou.h"
-#include "pupils/enregistrement.h"
+#include "commun/fichierTexte.h"
+#include "commun/verrou.h"
+#include "classe/enregistrement.h"
 
 #include <QTemporaryDir>
 

@@ -1,8 +1,8 @@
 #include "enseignant/codeEnseignant.h"
 
-#include "app/fichierTexte.h"
-#include "app/plateforme.h"
-#include "enseignant/dossierClasse.h"
+#include "commun/fichierTexte.h"
+#include "commun/plateforme.h"
+#include "classe/dossierClasse.h"
 
 #include <QCryptographicHash>
 #include <QDir>

@@ -2,8 +2,8 @@
 // The columns of the class table, shared by the window's table and the
 // spreadsheet export, so that both say the same thing in the same words.
 
-#include "enseignant/bilanClasse.h"
-#include "enseignant/dureePartie.h"
+#include "classe/bilanClasse.h"
+#include "regles/dureePartie.h"
 
 #include <QString>
 #include <QVariant>

@@ -1,6 +1,6 @@
 #include "enseignant/dialogueCode.h"
 
-#include "app/plateforme.h"
+#include "commun/plateforme.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>

@@ -1,6 +1,7 @@
 #include "enseignant/exportClasse.h"
 
-#include "app/plateforme.h"
+#include "classe/dureesClasse.h"
+#include "commun/plateforme.h"
 #include "enseignant/colonnesClasse.h"
 
 #include <QDir>

@@ -4,8 +4,8 @@
 // decimal comma), CR LF after each row. A second file beside it holds every
 // result line, one row per game.
 
-#include "enseignant/bilanClasse.h"
-#include "enseignant/dureePartie.h"
+#include "classe/bilanClasse.h"
+#include "regles/dureePartie.h"
 
 #include <QByteArray>
 #include <QHash>

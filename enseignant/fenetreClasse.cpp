@@ -1,6 +1,6 @@
 #include "enseignant/fenetreClasse.h"
 
-#include "app/plateforme.h"
+#include "commun/plateforme.h"
 #include "enseignant/choixFichier.h"
 #include "enseignant/codeEnseignant.h"
 #include "enseignant/colonnesClasse.h"

@@ -4,7 +4,7 @@
 // pupil's games and the teacher's code. It reads the pupil files only; the
 // game's screens are never touched from here.
 
-#include "enseignant/dureePartie.h"
+#include "regles/dureePartie.h"
 
 #include <QDialog>
 

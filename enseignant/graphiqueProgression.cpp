@@ -1,6 +1,6 @@
 #include "enseignant/graphiqueProgression.h"
 
-#include "enseignant/bilanClasse.h"
+#include "classe/bilanClasse.h"
 
 #include <QFontMetricsF>
 #include <QPainter>

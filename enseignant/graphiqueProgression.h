@@ -4,7 +4,7 @@
 // lines that could not be read, marked where they stand. Drawn with QPainter
 // alone, dark on white, so that it prints as well as it shows.
 
-#include "enseignant/partieLue.h"
+#include "regles/partieLue.h"
 
 #include <QColor>
 #include <QImage>

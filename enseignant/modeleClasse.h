@@ -3,8 +3,9 @@
 // columns of colonnesClasse; TriClasse sorts it the way a French reader
 // expects (Élodie between Eddy and Emma, numbers as numbers).
 
-#include "enseignant/bilanClasse.h"
-#include "enseignant/dureePartie.h"
+#include "classe/dureesClasse.h"
+#include "classe/bilanClasse.h"
+#include "regles/dureePartie.h"
 
 #include <QAbstractTableModel>
 #include <QCollator>

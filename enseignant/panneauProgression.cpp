@@ -1,6 +1,6 @@
 #include "enseignant/panneauProgression.h"
 
-#include "app/plateforme.h"
+#include "commun/plateforme.h"
 #include "enseignant/choixFichier.h"
 #include "enseignant/graphiqueProgression.h"
 

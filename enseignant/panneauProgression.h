@@ -2,7 +2,7 @@
 // The progress chart of one pupil on screen, with a button that saves it as
 // a PNG picture for a report or a parents' meeting.
 
-#include "enseignant/partieLue.h"
+#include "regles/partieLue.h"
 
 #include <QWidget>
 

@@ -1,7 +1,7 @@
 // Splitting a file's text into lines: whatever the bytes, the lines written
 // back with CR LF split into the same lines.
 
-#include "app/fichierTexte.h"
+#include "commun/fichierTexte.h"
 #include "entree.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *octets, size_t taille)

@@ -2,7 +2,7 @@
 // pupil's files and shows in the pupils' list as typed.
 
 #include "entree.h"
-#include "pupils/registre.h"
+#include "classe/registre.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *octets, size_t taille)
 {

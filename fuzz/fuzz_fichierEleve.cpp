@@ -1,10 +1,10 @@
 // A pupil's file as read from the disk: any bytes load or are refused with a
 // message; what loads has the level its second line says.
 
-#include "app/fichierTexte.h"
-#include "app/plateforme.h"
+#include "commun/fichierTexte.h"
+#include "commun/plateforme.h"
 #include "entree.h"
-#include "pupils/fichierEleve.h"
+#include "regles/fichierEleve.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *octets, size_t taille)
 {

@@ -1,10 +1,10 @@
 // A parameter file, then the check of its set: any set is made playable, and
 // a set made playable needs no further correction.
 
-#include "app/fichierTexte.h"
+#include "commun/fichierTexte.h"
 #include "entree.h"
-#include "params/fichierParam.h"
-#include "params/reglesParam.h"
+#include "regles/fichierParam.h"
+#include "regles/reglesParam.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *octets, size_t taille)
 {

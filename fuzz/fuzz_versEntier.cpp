@@ -1,7 +1,7 @@
 // Whole numbers: a text is accepted only when it is the number, written with
 // an optional minus sign and digits, nothing else.
 
-#include "app/plateforme.h"
+#include "commun/plateforme.h"
 #include "entree.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *octets, size_t taille)

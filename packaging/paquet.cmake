@@ -7,7 +7,7 @@ set(SUITES_ID fr.ecole.suites)
 set(paquet ${CMAKE_CURRENT_SOURCE_DIR}/packaging)
 
 # --version tells the project's version; only this file needs it.
-set_property(SOURCE app/ligneCommande.cpp APPEND PROPERTY
+set_property(SOURCE fenetre/ligneCommande.cpp APPEND PROPERTY
   COMPILE_DEFINITIONS SUITES_VERSION="${PROJECT_VERSION}")
 
 install(TARGETS suites RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})

@@ -3,12 +3,12 @@
 // (its objectName, as anyone checking the window against its design finds
 // it), the game behind it, and the few steps a test drives by hand.
 
-#include "app/fenetrePrincipale.h"
-#include "app/formes.h"
-#include "exercise/ecranJeu.h"
-#include "exercise/jauge.h"
-#include "exercise/rangeeCases.h"
-#include "params/panneauParametres.h"
+#include "fenetre/fenetrePrincipale.h"
+#include "commun/formes.h"
+#include "ecrans/ecranJeu.h"
+#include "ecrans/jauge.h"
+#include "ecrans/rangeeCases.h"
+#include "ecrans/panneauParametres.h"
 
 #include <QAction>
 #include <QComboBox>

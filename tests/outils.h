@@ -5,7 +5,7 @@
 // window on top of them.
 
 #include "fenetreTest.h"
-#include "app/plateforme.h"
+#include "commun/plateforme.h"
 
 #include <QComboBox>
 #include <QDir>

@@ -3,7 +3,7 @@
 // the boxes of its row as a pupil sees them.
 
 #include "fenetreTest.h"
-#include "exercise/caseRangee.h"
+#include "ecrans/caseRangee.h"
 #include "outils.h"
 
 #include <QLineEdit>

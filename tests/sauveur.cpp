@@ -10,9 +10,9 @@
 //   sauveur tenir <fichier>
 //       holds the lock of the file until its standard input closes
 
-#include "app/plateforme.h"
-#include "app/verrou.h"
-#include "pupils/enregistrement.h"
+#include "commun/plateforme.h"
+#include "commun/verrou.h"
+#include "classe/enregistrement.h"
 
 #include <QCoreApplication>
 

@@ -3,9 +3,10 @@
 // buttons, the menu keys, where the keyboard goes after each screen, and the
 // names, roles and announcements assistive tools read.
 
-#include "app/acces.h"
+#include "fenetre/acces.h"
+#include "commun/annonces.h"
 #include "outilsRangee.h"
-#include "pupils/classe.h"
+#include "classe/classe.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -17,17 +18,17 @@ namespace {
 QWidget *clavier() { return QApplication::focusWidget(); }
 
 // The changes sent to assistive tools while a recorder lives.
-QList<QPair<QObject *, QAccessible::Event>> annonces;
+QList<QPair<QObject *, QAccessible::Event>> annoncesRecues;
 
 struct Enregistreur
 {
     Enregistreur()
     {
-        annonces.clear();
-        m_avant = acces::remplacerEnvoi([](QObject *o, QAccessible::Event e) { annonces.append({o, e}); });
+        annoncesRecues.clear();
+        m_avant = annonces::remplacerEnvoi([](QObject *o, QAccessible::Event e) { annoncesRecues.append({o, e}); });
     }
-    ~Enregistreur() { acces::remplacerEnvoi(m_avant); }
-    acces::Envoi m_avant;
+    ~Enregistreur() { annonces::remplacerEnvoi(m_avant); }
+    annonces::Envoi m_avant;
 };
 
 QString nomAccessible(QWidget *w)
@@ -328,7 +329,7 @@ void TestAcces::nomsDesCases()
              QStringLiteral("juste"));
     QCOMPARE(QAccessible::queryAccessibleInterface(f().caseRangee(3))->text(QAccessible::Description),
              QStringLiteral("fausse"));
-    QVERIFY(annonces.contains({f().caseRangee(3), QAccessible::DescriptionChanged}));
+    QVERIFY(annoncesRecues.contains({f().caseRangee(3), QAccessible::DescriptionChanged}));
 }
 
 void TestAcces::scoreEtFinAnnonces()
@@ -338,15 +339,15 @@ void TestAcces::scoreEtFinAnnonces()
     repondreJuste(f());
     f().verifierRangee();
     QCOMPARE(nomAccessible(f().gauge), QStringLiteral("Score : 1 point"));
-    QVERIFY(annonces.contains({f().gauge, QAccessible::NameChanged}));
+    QVERIFY(annoncesRecues.contains({f().gauge, QAccessible::NameChanged}));
     f().partie().ticHorloge();
     QCOMPARE(QAccessible::queryAccessibleInterface(f().gauge)->text(QAccessible::Description),
              acces::texteJauge(1, 1));
     QCOMPARE(acces::texteJauge(50, 7), QStringLiteral("7 points, temps écoulé : 50 %"));
-    annonces.clear();
+    annoncesRecues.clear();
     for (int i = 1; i < jauge::ticsPartie; ++i)
         f().partie().ticHorloge();
-    QVERIFY(annonces.contains({f().Fini, QAccessible::NameChanged}));
+    QVERIFY(annoncesRecues.contains({f().Fini, QAccessible::NameChanged}));
     QVERIFY(nomAccessible(f().Fini).startsWith(QStringLiteral("C'est fini pour cette fois.")));
 }
 

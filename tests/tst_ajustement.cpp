@@ -3,7 +3,7 @@
 // the scale-1 window, twice as fine, the gauge drawn sharp at that ratio.
 // The suite runs itself at Qt scale factor 2.
 
-#include "app/ajustement.h"
+#include "fenetre/ajustement.h"
 #include "outils.h"
 
 #include <QApplication>

@@ -3,11 +3,11 @@
 // cannot be read as a row, the file of every game, and the command line,
 // which runs here with no display at all (a plain QCoreApplication).
 
-#include "enseignant/bilanClasse.h"
+#include "classe/bilanClasse.h"
 #include "enseignant/exportClasse.h"
 #include "outils.h"
-#include "pupils/ligneResultat.h"
-#include "pupils/registre.h"
+#include "regles/ligneResultat.h"
+#include "classe/registre.h"
 
 #include <QTextStream>
 

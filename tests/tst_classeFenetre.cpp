@@ -3,6 +3,7 @@
 // CSV export and the game length set from the window. Saves the pictures of
 // the teacher's guide (ecrans/classe.png, ecrans/progression.png).
 
+#include "classe/dureesClasse.h"
 #include "enseignant/choixFichier.h"
 #include "enseignant/codeEnseignant.h"
 #include "enseignant/colonnesClasse.h"
@@ -12,9 +13,9 @@
 #include "enseignant/modeleClasse.h"
 #include "enseignant/panneauProgression.h"
 #include "outils.h"
-#include "params/fichierParam.h"
-#include "pupils/ligneResultat.h"
-#include "pupils/registre.h"
+#include "regles/fichierParam.h"
+#include "regles/ligneResultat.h"
+#include "classe/registre.h"
 
 #include <QComboBox>
 #include <QHeaderView>

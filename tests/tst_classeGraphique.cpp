@@ -6,7 +6,7 @@
 #include "enseignant/graphiqueProgression.h"
 #include "enseignant/panneauProgression.h"
 #include "outils.h"
-#include "pupils/ligneResultat.h"
+#include "regles/ligneResultat.h"
 
 #include <QPushButton>
 

@@ -2,8 +2,8 @@
 // read back from the game's own writers with dates in the formats teachers'
 // machines use, and lines that cannot be read, which are kept, never dropped.
 
-#include "enseignant/partieLue.h"
-#include "pupils/ligneResultat.h"
+#include "regles/partieLue.h"
+#include "regles/ligneResultat.h"
 
 #include <QLocale>
 #include <QtTest>

@@ -3,11 +3,12 @@
 // designed behaviour) and the length of each pupil's games, down to a game
 // without clock that ends after its rows. None of it shows as a pupil.
 
+#include "classe/dureesClasse.h"
 #include "enseignant/codeEnseignant.h"
 #include "enseignant/dialogueCode.h"
-#include "enseignant/dureePartie.h"
+#include "regles/dureePartie.h"
 #include "outils.h"
-#include "pupils/registre.h"
+#include "classe/registre.h"
 
 #include <QLineEdit>
 #include <QPushButton>

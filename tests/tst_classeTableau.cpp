@@ -2,13 +2,14 @@
 // file that cannot be read showing its row with the reason, and the table
 // sorted as a French reader expects.
 
-#include "enseignant/bilanClasse.h"
+#include "classe/dureesClasse.h"
+#include "classe/bilanClasse.h"
 #include "enseignant/colonnesClasse.h"
 #include "enseignant/modeleClasse.h"
 #include "outils.h"
-#include "params/fichierParam.h"
-#include "pupils/ligneResultat.h"
-#include "pupils/registre.h"
+#include "regles/fichierParam.h"
+#include "regles/ligneResultat.h"
+#include "classe/registre.h"
 
 namespace {
 

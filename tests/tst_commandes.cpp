@@ -1,8 +1,8 @@
 // The commands that move between the screens and the levels.
 
 #include "fenetreTest.h"
-#include "app/fichierTexte.h"
-#include "pupils/ligneResultat.h"
+#include "commun/fichierTexte.h"
+#include "regles/ligneResultat.h"
 #include "tst_commandes_outils.h"
 
 #include <QLabel>

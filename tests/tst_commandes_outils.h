@@ -5,7 +5,7 @@
 
 #include "fenetreTest.h"
 #include "outils.h"
-#include "pupils/ligneResultat.h"
+#include "regles/ligneResultat.h"
 
 #include <QComboBox>
 #include <QLineEdit>

@@ -2,11 +2,11 @@
 // coming back with "Changer de joueur".
 
 #include "fenetreTest.h"
-#include "app/fichierTexte.h"
+#include "commun/fichierTexte.h"
 #include "outils.h"
 #include "pannes.h"
-#include "params/fichierParam.h"
-#include "pupils/registre.h"
+#include "regles/fichierParam.h"
+#include "classe/registre.h"
 
 #include <QAction>
 #include <QComboBox>

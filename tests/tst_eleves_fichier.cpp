@@ -1,10 +1,10 @@
 // The pupil file, the names a pupil may have and the listing of the register,
 // without the window.
 
-#include "app/fichierTexte.h"
+#include "commun/fichierTexte.h"
 #include "outils.h"
-#include "pupils/fichierEleve.h"
-#include "pupils/registre.h"
+#include "regles/fichierEleve.h"
+#include "classe/registre.h"
 
 #include <QTextCursor>
 #include <QTextDocument>

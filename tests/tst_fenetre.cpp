@@ -1,8 +1,8 @@
 // The window as designed, its start-up and the preparation of a game.
 
 #include "fenetreTest.h"
-#include "app/dimensions.h"
-#include "exercise/polices.h"
+#include "regles/dimensions.h"
+#include "ecrans/polices.h"
 #include "outils.h"
 
 #include <QAction>

@@ -1,6 +1,6 @@
 // What a filtered field lets in, by every way text reaches a QLineEdit.
 
-#include "exercise/filtreSaisie.h"
+#include "ecrans/filtreSaisie.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

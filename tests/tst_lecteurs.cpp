@@ -1,8 +1,8 @@
 // The readers that turn a text into a whole number: what a file or a field
 // holds is taken whole or refused, nothing after a NUL or a blank.
 
-#include "app/plateforme.h"
-#include "params/reglesParam.h"
+#include "commun/plateforme.h"
+#include "regles/reglesParam.h"
 
 #include <QtTest>
 

@@ -1,9 +1,9 @@
 // The command line and the class-folder setting, read before any window; the
 // folder the game state starts from; Qt's own texts in French.
 
-#include "app/fenetrePrincipale.h"
-#include "app/plateforme.h"
-#include "app/ligneCommande.h"
+#include "fenetre/fenetrePrincipale.h"
+#include "commun/plateforme.h"
+#include "fenetre/ligneCommande.h"
 
 #include <QDialogButtonBox>
 #include <QPushButton>

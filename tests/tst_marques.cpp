@@ -2,9 +2,9 @@
 // box carries a mark of its own, which stays clear once the render is seen
 // as a pupil with deuteranopia or protanopia sees it.
 
-#include "exercise/caseMarquee.h"
-#include "exercise/caseRangee.h"
-#include "exercise/rangeeCases.h"
+#include "ecrans/caseMarquee.h"
+#include "ecrans/caseRangee.h"
+#include "ecrans/rangeeCases.h"
 #include "outilsRangee.h"
 
 #include <QtMath>

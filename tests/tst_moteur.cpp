@@ -1,13 +1,14 @@
 // Whole games played on the game alone, with no widget and no window: the
 // class folder on disk, the pupil's commands as calls, time as ticks.
 
-#include "app/fichierTexte.h"
-#include "app/niveaux.h"
-#include "app/plateforme.h"
-#include "exercise/partie.h"
+#include "classe/dureesClasse.h"
+#include "commun/fichierTexte.h"
+#include "regles/niveaux.h"
+#include "commun/plateforme.h"
+#include "jeu/partie.h"
 #include "outils.h"
-#include "pupils/classe.h"
-#include "pupils/ligneResultat.h"
+#include "classe/classe.h"
+#include "regles/ligneResultat.h"
 
 #include <QFile>
 #include <QTimer>

@@ -1,7 +1,7 @@
 // The ladder of levels and the rules around it, without a window.
 
-#include "app/dimensions.h"
-#include "app/niveaux.h"
+#include "regles/dimensions.h"
+#include "regles/niveaux.h"
 
 #include <QtTest>
 

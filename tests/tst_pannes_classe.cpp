@@ -2,13 +2,13 @@
 // full or read-only disk, two programs saving for one pupil, locks left
 // behind by a dead program or held by a live one, here or on another PC.
 
-#include "app/fichierTexte.h"
-#include "app/verrou.h"
+#include "commun/fichierTexte.h"
+#include "commun/verrou.h"
 #include "outils.h"
 #include "pannes.h"
-#include "params/fichierParam.h"
-#include "pupils/enregistrement.h"
-#include "pupils/registre.h"
+#include "regles/fichierParam.h"
+#include "classe/enregistrement.h"
+#include "classe/registre.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>

@@ -2,9 +2,9 @@
 // three ways to close it; and the parameter files behind it.
 
 #include "fenetreTest.h"
-#include "app/fichierTexte.h"
-#include "params/fichierParam.h"
-#include "pupils/ligneResultat.h"
+#include "commun/fichierTexte.h"
+#include "regles/fichierParam.h"
+#include "regles/ligneResultat.h"
 #include "tst_commandes_outils.h"
 
 #include <QComboBox>

@@ -3,7 +3,7 @@
 // the next level waiting.
 
 #include "fenetreTest.h"
-#include "app/fichierTexte.h"
+#include "commun/fichierTexte.h"
 #include "tst_commandes_outils.h"
 
 #include <QComboBox>

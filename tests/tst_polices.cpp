@@ -2,9 +2,9 @@
 // left out), faces for young readers first, the designed face on show as the
 // list's current item, and each pupil's choice kept for that pupil.
 
-#include "exercise/polices.h"
+#include "ecrans/polices.h"
 #include "outils.h"
-#include "pupils/policesEleves.h"
+#include "classe/policesEleves.h"
 
 #include <QFontDatabase>
 

@@ -1,10 +1,10 @@
 // Making rows without a window: thousands of seeded rows held against the
 // rules, the history of start values, and the settings that give no row.
 
-#include "app/hasard.h"
-#include "app/niveaux.h"
-#include "app/plateforme.h"
-#include "exercise/rangee.h"
+#include "commun/hasard.h"
+#include "regles/niveaux.h"
+#include "commun/plateforme.h"
+#include "regles/rangee.h"
 
 #include <QSet>
 #include <QtTest>

@@ -1,7 +1,7 @@
 // The row of boxes on the window: building, filling, typing, removing.
 
-#include "exercise/rangee.h"
-#include "exercise/saisie.h"
+#include "regles/rangee.h"
+#include "regles/saisie.h"
 #include "outilsRangee.h"
 
 #include <QComboBox>

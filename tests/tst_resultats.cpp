@@ -2,11 +2,11 @@
 // writes into the pupil file, the level step and the bonus, and saves that fail.
 
 #include "fenetreTest.h"
-#include "app/fichierTexte.h"
+#include "commun/fichierTexte.h"
 #include "pannes.h"
-#include "pupils/ligneResultat.h"
-#include "pupils/fichierEleve.h"
-#include "pupils/registre.h"
+#include "regles/ligneResultat.h"
+#include "regles/fichierEleve.h"
+#include "classe/registre.h"
 #include "tst_commandes_outils.h"
 
 #include <QAction>

@@ -1,10 +1,10 @@
 // Whole-file saves: what a failed or killed save leaves behind, and how lines
 // are read back.
 
-#include "app/fichierTexte.h"
+#include "commun/fichierTexte.h"
 #include "outils.h"
 #include "pannes.h"
-#include "pupils/registre.h"
+#include "classe/registre.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

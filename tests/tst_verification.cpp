@@ -1,7 +1,7 @@
 // Checking the answers: the rule on texts, the colours, the point and the
 // pause before the next row.
 
-#include "exercise/verification.h"
+#include "regles/verification.h"
 #include "outilsRangee.h"
 
 class TestVerification : public QObject

@@ -1,0 +1,66 @@
+#pragma once
+// The class folder: the one place that lists, registers, reads and saves the
+// pupils and their parameter sets. Nothing else opens a pupil's file.
+
+#include "regles/etatJeu.h"
+#include "regles/dureePartie.h"
+#include "regles/fichierEleve.h"
+#include "classe/registre.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+class Classe
+{
+public:
+    static inline const QString dossierElevesDefaut = QStringLiteral("Eleves/VORLAN/");
+
+    // The pupils' folder ends with '/'; the parameter folder is its "Param/".
+    explicit Classe(const QString &dossierEleves = dossierElevesDefaut);
+
+    const QString &dossierEleves() const { return m_dossierEleves; }
+    const QString &dossierParam() const { return m_dossierParam; }
+    // The folder below the working directory where classes have always been kept.
+    bool parDefaut() const { return m_dossierEleves == dossierElevesDefaut; }
+
+    // Makes the folder if needed, clears what interrupted saves left, and
+    // lists the pupils in the order the chooser shows them.
+    QStringList listerEleves() const;
+
+    // A refused name writes nothing; the refusal may carry a message.
+    registre::Refus inscrire(const QString &nom) const;
+
+    // The pupil has a file: a regular file directly in the folder (a name with
+    // a path separator names none).
+    bool aUnFichier(const QString &nom) const;
+
+    // Throws ErreurSuites naming the file when it cannot be read.
+    fichierEleve::Contenu lireEleve(const QString &nom) const;
+
+    // One more result line after the pupil's lines as they are on disk now,
+    // under the lock of his file; the level read now goes up by one for a game
+    // won, or becomes niveauChoisi when the menu moved the pupil since his file
+    // was read. Returns what was written. Throws ErreurSuites; the file is then
+    // untouched.
+    fichierEleve::Contenu enregistrerPartie(const QString &nom, const QString &ligneResultat, bool niveauGagne,
+                                            std::optional<int> niveauChoisi) const;
+
+    // A pupil's set; a pupil whose parameter file is missing gets the new
+    // pupil's set, made again on disk. Nothing for a name that is no pupil.
+    std::optional<Parametres> lireParametres(const QString &nom) const;
+    void sauverParametres(const QString &nom, const Parametres &parametres) const;
+    // The face the pupil chose for the boxes, empty when none; and his choice.
+    QString policeDe(const QString &nom) const;
+    void retenirPolice(const QString &nom, const QString &police) const;
+
+    // How long the pupil's games last; as designed unless the teacher set otherwise.
+    DureePartie dureePour(const QString &nom) const;
+    // A new pupil's set: the levels.
+    void creerParametres(const QString &nom) const;
+
+private:
+    QString m_dossierEleves;
+    QString m_dossierParam;
+};

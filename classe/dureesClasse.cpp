@@ -1,0 +1,53 @@
+#include "classe/dureesClasse.h"
+
+#include "classe/dossierClasse.h"
+#include "commun/plateforme.h"
+
+#include <QDir>
+
+namespace {
+
+// One line a pupil: the length, then the name (dossierClasse::ecrireParEleve).
+const QString enTete = QStringLiteral("# Durée des parties : normale, x1.5, x2 ou sans-horloge N (rangées) ; nom");
+
+} // namespace
+
+DureesClasse::DureesClasse(const QString &dossierEleves)
+    : m_chemin(dossierClasse::chemin(dossierEleves) + QStringLiteral("durees.ini"))
+{
+}
+
+QHash<QString, DureePartie> DureesClasse::toutes() const
+{
+    QHash<QString, DureePartie> durees;
+    // A file that cannot be read, or a line, leaves games at their designed length.
+    const QMap<QString, QString> textes = dossierClasse::lireParEleve(m_chemin);
+    for (auto it = textes.cbegin(); it != textes.cend(); ++it)
+        if (DureePartie d; dureePartie::depuisTexte(it.value(), d))
+            durees.insert(it.key(), d);
+    return durees;
+}
+
+DureePartie DureesClasse::dureePour(const QString &nom) const { return toutes().value(nom); }
+
+void DureesClasse::definirDuree(const QString &nom, const DureePartie &duree)
+{
+    if (nom.contains(QLatin1Char('\r')) || nom.contains(QLatin1Char('\n')))
+        throw ErreurSuites(QStringLiteral("La durée de « %1 » ne peut pas être enregistrée dans le fichier « %2 » : "
+                                          "le nom contient un retour à la ligne. Renommez le fichier de l'élève.")
+                               .arg(nom, QDir::toNativeSeparators(m_chemin)));
+    if (duree.mode == DureePartie::Mode::SansHorloge
+        && (duree.rangees < DureePartie::rangeesMin || duree.rangees > DureePartie::rangeesMax))
+        throw ErreurSuites(QStringLiteral("Une partie sans horloge compte de %1 à %2 rangées : choisissez un "
+                                          "nombre dans ces limites.")
+                               .arg(DureePartie::rangeesMin)
+                               .arg(DureePartie::rangeesMax));
+    QMap<QString, QString> textes;
+    for (const auto &[n, d] : toutes().asKeyValueRange())
+        textes.insert(n, dureePartie::versTexte(d));
+    if (duree.mode == DureePartie::Mode::Normale)
+        textes.remove(nom);
+    else
+        textes.insert(nom, dureePartie::versTexte(duree));
+    dossierClasse::ecrireParEleve(m_chemin, textes, enTete);
+}

@@ -1,0 +1,34 @@
+#include "classe/policesEleves.h"
+
+#include "commun/plateforme.h"
+#include "classe/dossierClasse.h"
+
+#include <QDir>
+
+namespace {
+
+// A family never holds the separator of the file's lines.
+constexpr QLatin1Char separateur(';');
+
+} // namespace
+
+PolicesEleves::PolicesEleves(const QString &dossierEleves)
+    : m_chemin(dossierClasse::chemin(dossierEleves) + QStringLiteral("polices.ini"))
+{
+}
+
+QString PolicesEleves::policeDe(const QString &nom) const { return dossierClasse::lireParEleve(m_chemin).value(nom); }
+
+void PolicesEleves::retenir(const QString &nom, const QString &famille) const
+{
+    if (nom.contains(QLatin1Char('\r')) || nom.contains(QLatin1Char('\n')) || famille.contains(separateur))
+        throw ErreurSuites(QStringLiteral("La police de « %1 » ne peut pas être retenue dans le fichier « %2 » : "
+                                          "le nom ou la police contient un caractère interdit. "
+                                          "Choisissez une autre police.")
+                               .arg(nom, QDir::toNativeSeparators(m_chemin)));
+    QMap<QString, QString> polices = dossierClasse::lireParEleve(m_chemin);
+    if (polices.value(nom) == famille)
+        return;
+    polices.insert(nom, famille);
+    dossierClasse::ecrireParEleve(m_chemin, polices);
+}

@@ -1,0 +1,183 @@
+#include "classe/registre.h"
+
+#include "commun/fichierTexte.h"
+#include "commun/verrou.h"
+#include "regles/fichierParam.h"
+#include "regles/fichierEleve.h"
+
+#include <QCollator>
+#include <QDirIterator>
+#include <QLocale>
+#include <QFileInfo>
+
+#include <algorithm>
+
+namespace registre {
+namespace {
+
+// The longest name of one entry on the usual file systems (ext4, NTFS, FAT32
+// long names), in bytes of UTF-8 for the first, which is the stricter.
+constexpr qsizetype longueurNomMax = 255;
+// A path handed to the file operations never held more than 255 characters.
+constexpr qsizetype longueurCheminMax = 255;
+// MAX_PATH without its final null; elsewhere PATH_MAX without it.
+constexpr qsizetype longueurAbsolueWindows = 259;
+constexpr qsizetype longueurAbsolueAutre = 4095;
+
+QString cite(const QString &nom) { return QStringLiteral("« %1 »").arg(nom); }
+
+bool caractereDeControle(QChar c)
+{
+    return c.category() == QChar::Other_Control || c == QChar::LineSeparator
+           || c == QChar::ParagraphSeparator;
+}
+
+bool nomReserveWindows(const QString &nom)
+{
+    // The device names are reserved with any extension, in any case, and
+    // Windows drops the blanks before the extension ("NUL .txt" is NUL).
+    QString base = nom.section(QLatin1Char('.'), 0, 0);
+    while (base.endsWith(QLatin1Char(' ')))
+        base.chop(1);
+    base = base.toUpper();
+    static const QStringList simples{QStringLiteral("CON"), QStringLiteral("PRN"), QStringLiteral("AUX"),
+                                     QStringLiteral("NUL"), QStringLiteral("CONIN$"),
+                                     QStringLiteral("CONOUT$")};
+    if (simples.contains(base))
+        return true;
+    if (base.size() != 4 || !(base.startsWith(QLatin1String("COM")) || base.startsWith(QLatin1String("LPT"))))
+        return false;
+    const QChar chiffre = base.at(3);
+    return (chiffre >= QLatin1Char('0') && chiffre <= QLatin1Char('9')) || chiffre == QChar(0x00B9)
+           || chiffre == QChar(0x00B2) || chiffre == QChar(0x00B3);
+}
+
+QString obstacleWindows(const QString &nom)
+{
+    static const QString interdits = QStringLiteral("<>:\"|?*");
+    for (const QChar c : nom)
+        if (interdits.contains(c))
+            return QStringLiteral("Le nom %1 contient un caractère que Windows refuse dans un nom de "
+                                  "fichier (< > : \" | ? *).")
+                .arg(cite(nom));
+    if (nom.endsWith(QLatin1Char('.')) || nom.endsWith(QLatin1Char(' ')))
+        return QStringLiteral("Sous Windows, un nom de fichier ne peut pas finir par un point ou une "
+                              "espace : %1 ne peut pas servir.")
+            .arg(cite(nom));
+    if (nomReserveWindows(nom))
+        return QStringLiteral("Le nom %1 est réservé par Windows et ne peut pas servir de nom de fichier.")
+            .arg(cite(nom));
+    return {};
+}
+
+// The longest path a save of this pupil hands to the system: the parameter
+// file, the temporary file of a save in the working folder beside it, or the
+// lock of the parameter file in that working folder.
+qsizetype longueurAbsolue(const QString &nom, const QString &dossierParam, bool windows)
+{
+    const QString dossier = QFileInfo(dossierParam).absoluteFilePath() + QLatin1Char('/');
+    const QString fichier = dossier + fichierParam::chemin(QString(), nom);
+    const QString temporaire = dossier + QLatin1String(fichierTexte::dossierTravail)
+                               + QStringLiteral("/s.XXXXXX");
+    const QString verrou = Verrou::chemin(fichier);
+    if (windows)
+        return std::max({fichier.size(), temporaire.size(), verrou.size()});
+    return std::max({fichier.toUtf8().size(), temporaire.toUtf8().size(), verrou.toUtf8().size()});
+}
+
+} // namespace
+
+bool nomCache(const QString &nom)
+{
+    if (nom.startsWith(QLatin1Char('.')) || nom.endsWith(QLatin1Char('~')) || nom.startsWith(QLatin1String("~$")))
+        return true;
+    static const QStringList systeme{QStringLiteral("thumbs.db"), QStringLiteral("ehthumbs.db"),
+                                     QStringLiteral("desktop.ini"), QStringLiteral("icon\r")};
+    if (systeme.contains(nom.toLower()))
+        return true;
+    // Editors' swap and backup files, temporary files, locks.
+    static const QStringList extensions{QStringLiteral(".swp"), QStringLiteral(".swo"), QStringLiteral(".tmp"),
+                                        QStringLiteral(".temp"), QStringLiteral(".lock"), QStringLiteral(".lck"),
+                                        QStringLiteral(".verrou"), QStringLiteral(".rmlock")};
+    for (const QString &e : extensions)
+        if (nom.endsWith(e, Qt::CaseInsensitive))
+            return true;
+    return false;
+}
+
+void trier(QStringList &noms)
+{
+    QCollator francais{QLocale(QLocale::French)};
+    francais.setCaseSensitivity(Qt::CaseInsensitive);
+    francais.setNumericMode(true);
+    // Names the collator finds equal ("A" and "a") keep one order: that of
+    // their characters.
+    std::sort(noms.begin(), noms.end(), [&francais](const QString &a, const QString &b) {
+        const int c = francais.compare(a, b);
+        return c != 0 ? c < 0 : a < b;
+    });
+}
+
+QStringList listerEleves(const QString &dossierEleves)
+{
+    QStringList noms;
+    // Without QDir::Hidden: files hidden by Windows stay out as well.
+    QDirIterator it(dossierEleves, QDir::Files);
+    while (it.hasNext()) {
+        it.next();
+        if (!nomCache(it.fileName()))
+            noms.append(it.fileName());
+    }
+    trier(noms);
+    return noms;
+}
+
+QString obstacle(const QString &nom, const QString &dossierParam, bool windows)
+{
+    if (nom == QLatin1String(".") || nom == QLatin1String(".."))
+        return QStringLiteral("Le nom %1 désigne un dossier et ne peut pas servir de nom de fichier.")
+            .arg(cite(nom));
+    for (const QChar c : nom)
+        if (caractereDeControle(c))
+            return QStringLiteral("Le nom contient un caractère invisible (tabulation, retour à la ligne…) "
+                                  "et ne peut pas servir de nom de fichier.");
+    // A lone half of a surrogate pair would be written as another name.
+    if (QString::fromUtf8(nom.toUtf8()) != nom)
+        return QStringLiteral("Le nom contient un caractère invalide et ne peut pas servir de nom de fichier.");
+    if (windows)
+        if (QString o = obstacleWindows(nom); !o.isEmpty())
+            return o;
+    const QString parametres = fichierParam::chemin(QString(), nom);
+    if (parametres.toUtf8().size() > longueurNomMax
+        || fichierParam::chemin(dossierParam, nom).size() > longueurCheminMax
+        || longueurAbsolue(nom, dossierParam, windows)
+               > (windows ? longueurAbsolueWindows : longueurAbsolueAutre))
+        return QStringLiteral("Le nom %1 est trop long pour servir de nom de fichier.").arg(cite(nom));
+    return {};
+}
+
+Refus examinerNom(const QString &nom, const QString &invite, const QString &dossierEleves,
+                  const QString &dossierParam, bool windows)
+{
+    if (nom.isEmpty() || nom == QLatin1String(" ") || nom == invite || !fichierParam::nomSansSeparateur(nom))
+        return {true, {}};
+    if (nom.trimmed() != nom)
+        return {true, QStringLiteral("Le nom %1 commence ou finit par une espace : dans la liste, il ressemblerait "
+                                     "à un autre nom. Tapez le nom sans espace au début ni à la fin.")
+                          .arg(cite(nom))};
+    if (QString o = obstacle(nom, dossierParam, windows); !o.isEmpty())
+        return {true, o};
+    if (nomCache(nom))
+        return {true, QStringLiteral("Le nom %1 ne peut pas servir : la liste des élèves cache les fichiers dont "
+                                     "le nom commence par un point ou « ~$ », finit par « ~ », « .tmp », « .swp » "
+                                     "ou « .lock », et ceux des systèmes (Thumbs.db, desktop.ini). Choisissez un "
+                                     "autre nom.")
+                          .arg(cite(nom))};
+    // Only a file makes the name taken: a folder of that name fails when the
+    // file is written, and says so.
+    if (fichierTexte::fichierExiste(fichierEleve::chemin(dossierEleves, nom)))
+        return {true, {}};
+    return {};
+}
+
+} // namespace registre

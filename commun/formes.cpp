@@ -1,0 +1,49 @@
+#include "commun/formes.h"
+
+#include <QPainter>
+
+Forme::Forme(Genre genre, QWidget *parent) : QWidget(parent), m_genre(genre) {}
+
+void Forme::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing, m_genre == Genre::Ellipse);
+    p.setPen(QPen(Qt::black, 1));
+    p.setBrush(Qt::white);
+    const QRectF r = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    if (m_genre == Genre::Ellipse)
+        p.drawEllipse(r);
+    else
+        p.drawRect(r);
+}
+
+LabelDessin::LabelDessin(QWidget *parent) : QLabel(parent) {}
+
+QImage &LabelDessin::toile()
+{
+    // One canvas pixel per screen pixel: drawn in the label's coordinates,
+    // the bar and the points stay sharp on a scaled screen.
+    const qreal ratio = devicePixelRatioF();
+    const QSize pixels = (QSizeF(size()) * ratio).toSize();
+    if (m_toile.size() != pixels || m_toile.devicePixelRatio() != ratio) {
+        QImage nouvelle(pixels, QImage::Format_RGB32);
+        nouvelle.setDevicePixelRatio(ratio);
+        nouvelle.fill(palette().color(QPalette::Window));
+        if (!m_toile.isNull()) {
+            QPainter p(&nouvelle);
+            p.drawImage(0, 0, m_toile);
+        }
+        m_toile = nouvelle;
+    }
+    return m_toile;
+}
+
+void LabelDessin::paintEvent(QPaintEvent *e)
+{
+    if (m_toile.isNull()) {
+        QLabel::paintEvent(e);
+        return;
+    }
+    QPainter p(this);
+    p.drawImage(0, 0, m_toile);
+}

@@ -1,0 +1,86 @@
+#include "commun/miseEnForme.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+
+namespace miseEnForme {
+
+void appliquer(QWidget *w, const Police &p, QPalette::ColorRole role)
+{
+    QFont f(QString::fromLatin1(p.nom));
+    f.setPixelSize(p.pixels);
+    f.setBold(p.gras);
+    f.setItalic(p.italique);
+    f.setStyleStrategy(QFont::PreferDefault);
+    w->setFont(f);
+    // Active and inactive only: a disabled control keeps the style's grey text.
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::Active, role, couleurLcl(p.couleur));
+    pal.setColor(QPalette::Inactive, role, couleurLcl(p.couleur));
+    w->setPalette(pal);
+}
+
+void fond(QWidget *w, quint32 couleur, QPalette::ColorRole role)
+{
+    QPalette pal = w->palette();
+    pal.setColor(role, couleurLcl(couleur));
+    w->setPalette(pal);
+    if (role == QPalette::Window)
+        w->setAutoFillBackground(true);
+}
+
+QLabel *etiquette(QWidget *parent, const char *nom, int x, int y, int w, int h, const QString &texte,
+                  const Police *p)
+{
+    auto *l = creer<QLabel>(parent, nom, x, y, w, h);
+    l->setText(texte);
+    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    if (p)
+        appliquer(l, *p, QPalette::WindowText);
+    // The designer's labels size themselves to their text; our faces run a few
+    // pixels wider than the designer's, and a label never cuts its last letters.
+    const int largeurTexte = l->fontMetrics().horizontalAdvance(texte);
+    if (largeurTexte > w)
+        l->resize(largeurTexte, h);
+    return l;
+}
+
+QPushButton *bouton(QWidget *parent, const char *nom, int x, int y, int w, int h, const QString &texte,
+                    const Police *p)
+{
+    auto *b = creer<QPushButton>(parent, nom, x, y, w, h);
+    b->setText(texte);
+    if (p)
+        appliquer(b, *p, QPalette::ButtonText);
+    return b;
+}
+
+QComboBox *liste(QWidget *parent, const char *nom, int x, int y, int w, int h, bool editable)
+{
+    auto *c = creer<QComboBox>(parent, nom, x, y, w, h);
+    c->setEditable(editable);
+    if (editable) {
+        // What the user types stays as typed: no completion rewrites it.
+        c->setCompleter(nullptr);
+        c->setInsertPolicy(QComboBox::NoInsert);
+    }
+    return c;
+}
+
+QLabel *image(QWidget *parent, const char *nom, int x, int y, int w, int h, const char *chemin)
+{
+    auto *l = creer<QLabel>(parent, nom, x, y, w, h);
+    l->setPixmap(QPixmap(QString::fromLatin1(chemin)));
+    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return l;
+}
+
+void poserPanneau(QWidget *panneau, const char *nom, int x, int y, int w, int h, quint32 couleur)
+{
+    panneau->setObjectName(QLatin1String(nom));
+    panneau->setGeometry(x, y, w, h);
+    fond(panneau, couleur);
+}
+
+} // namespace miseEnForme

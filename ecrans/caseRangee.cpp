@@ -1,0 +1,23 @@
+#include "ecrans/caseRangee.h"
+
+#include <QLineEdit>
+
+QColor couleurDe(const QLineEdit *boite) { return boite->palette().color(QPalette::Base); }
+
+void colorer(QLineEdit *boite, const QColor &couleur)
+{
+    QPalette pal = boite->palette();
+    pal.setColor(QPalette::Base, couleur);
+    boite->setPalette(pal);
+}
+
+int taillePoints(const QLineEdit *boite) { return boite->font().pointSize(); }
+
+void mettreTaille(QLineEdit *boite, int points)
+{
+    if (boite->font().pointSize() == points)
+        return;
+    QFont f = boite->font();
+    f.setPointSize(points);
+    boite->setFont(f);
+}

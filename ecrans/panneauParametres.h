@@ -1,0 +1,69 @@
+#pragma once
+// The parameter panel ("Param"): a teacher gives the chosen pupil a set of
+// his own instead of the levels. The panel shows the set, checks each field
+// as it is left, and hands the fields to the game when the teacher decides.
+
+#include "regles/etatJeu.h"
+
+#include <QWidget>
+
+class Partie;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QSlider;
+
+class PanneauParametres : public QWidget
+{
+    Q_OBJECT
+
+public:
+    PanneauParametres(Partie &partie, QWidget *parent);
+
+    // The set in the fields, the bars where a game would take its values.
+    void afficher(const Parametres &p);
+    // Elements 2 to 8 of the set as the fields hold them.
+    Parametres champs() const;
+
+    QSlider *barreCases() const { return m_barreCases; }
+    QSlider *barreVides() const { return m_barreVides; }
+    QComboBox *choixEcart() const { return m_choixEcart; }
+    QComboBox *choixSens() const { return m_choixSens; }
+    QLineEdit *champDe() const { return m_champDe; }
+    QLineEdit *champA() const { return m_champA; }
+    QComboBox *choixOperateur() const { return m_choixOperateur; }
+    QLabel *nombreCases() const { return m_nombreCases; }
+    QLabel *partVides() const { return m_partVides; }
+    QPushButton *boutonDifferencier() const { return m_differencier; }
+    QPushButton *boutonNePasDifferencier() const { return m_nePasDifferencier; }
+    QPushButton *boutonNeRienChanger() const { return m_neRienChanger; }
+
+    // The checks run as a field is left.
+    void quitterEcart();
+    void quitterDe();
+    void quitterA();
+    void quitterBarreCases();
+
+private:
+    void construire();
+    void relier();
+    void elargirEtendue(bool avecMessage);
+    void filtrerChamp(QLineEdit *champ, QChar &touche);
+    QString texteAccepte(const QString &texte, bool valide, const QString &defaut, const QString &champ,
+                         const QString &attendu);
+
+    Partie &m_partie;
+    QLabel *m_nombreCases = nullptr;
+    QLabel *m_partVides = nullptr;
+    QSlider *m_barreCases = nullptr;
+    QSlider *m_barreVides = nullptr;
+    QComboBox *m_choixEcart = nullptr;
+    QComboBox *m_choixSens = nullptr;
+    QLineEdit *m_champDe = nullptr;
+    QLineEdit *m_champA = nullptr;
+    QComboBox *m_choixOperateur = nullptr;
+    QPushButton *m_differencier = nullptr;
+    QPushButton *m_nePasDifferencier = nullptr;
+    QPushButton *m_neRienChanger = nullptr;
+};

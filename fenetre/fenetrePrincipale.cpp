@@ -1,0 +1,226 @@
+#include "fenetre/fenetrePrincipale.h"
+
+#include "fenetre/acces.h"
+#include "commun/auteur.h"
+#include "regles/dimensions.h"
+#include "fenetre/ligneCommande.h"
+#include "commun/miseEnForme.h"
+#include "commun/plateforme.h"
+#include "enseignant/codeEnseignant.h"
+#include "enseignant/fenetreClasse.h"
+#include "ecrans/ecranJeu.h"
+#include "ecrans/panneauFin.h"
+#include "ecrans/panneauParametres.h"
+#include "ecrans/ecranAccueil.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QLayout>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+
+FenetrePrincipale::FenetrePrincipale(const QString &dossierEleves, QWidget *parent)
+    : QMainWindow(parent), m_classe(dossierEleves), m_partie(m_classe)
+{
+    setObjectName(QStringLiteral("Form1"));
+    legender(QStringLiteral("Compléter des suites numériques."));
+    setWindowIcon(QIcon(QStringLiteral(":/icone.png")));
+    construireMenu();
+    construireEcrans();
+    relierPartie();
+    ordreTabulation();
+    acces::equiper({this, &partie(), accueil(), jeu(), fin(), parametres()});
+    plateforme::executer(this, [this] {
+        m_partie.demarrer();
+        ajusterLargeurs();
+        m_jeu->listerPolices();
+    });
+}
+
+FenetrePrincipale::~FenetrePrincipale() = default;
+
+void FenetrePrincipale::construireMenu()
+{
+    // Menu first: its height is added to the 423-pixel client area.
+    auto *menu = new QMenuBar(this);
+    menu->setObjectName(QStringLiteral("MainMenu1"));
+    setMenuBar(menu);
+    const auto sousMenu = [menu](const char *nom, const QString &titre) {
+        QMenu *m = menu->addMenu(titre);
+        m->setObjectName(QLatin1String(nom));
+        return m;
+    };
+    const auto commande = [this](QMenu *m, const char *nom, const QString &titre, auto action) {
+        QAction *a = m->addAction(titre);
+        a->setObjectName(QLatin1String(nom));
+        connect(a, &QAction::triggered, this, [this, action] { plateforme::executer(this, action); });
+        return a;
+    };
+    QMenu *fichier = sousMenu("MenuItem3", QStringLiteral("&Fichier"));
+    commande(fichier, "MenuItem5", QStringLiteral("Niveau &précédent"), [this] {
+        if (codeDonne())
+            m_partie.niveauPrecedent();
+    });
+    commande(fichier, "MenuItem9", QStringLiteral("Niveau &suivant"), [this] {
+        if (codeDonne())
+            m_partie.niveauSuivant();
+    });
+    commande(fichier, "MenuItem6", QStringLiteral("&Changer de joueur"), [this] { m_partie.changerJoueur(); });
+    commande(fichier, "MenuItem4", QStringLiteral("&Quitter"), [this] { m_partie.quitter(); })
+        ->setShortcut(QKeySequence::Quit);
+    QMenu *differencier = sousMenu("MenuItem7", QStringLiteral("&Différencier"));
+    commande(differencier, "MenuItem8", QStringLiteral("&Paramètres individuels"), [this] {
+        if (codeDonne())
+            m_partie.ouvrirParametres();
+    });
+    QMenu *information = sousMenu("MenuItem1", QStringLiteral("&Information"));
+    commande(information, "MenuItem2", QStringLiteral("&A propos ..."), [this] { aPropos(); })
+        ->setIcon(QIcon(QStringLiteral(":/apropos.png")));
+    // The teacher's own menu comes after the designed ones, which stay as they were.
+    QMenu *classe = sousMenu("MenuClasse", QStringLiteral("&Classe"));
+    commande(classe, "MenuTableauClasse", QStringLiteral("&Tableau de la classe…"), [this] {
+        FenetreClasse::ouvrir(this, m_classe.dossierEleves(), m_classe.dossierParam());
+    });
+}
+
+bool FenetrePrincipale::codeDonne()
+{
+    // Without a code set, the commands act at once, as designed.
+    return codeEnseignant::demanderCode(this, CodeEnseignant(m_classe.dossierEleves()));
+}
+
+void FenetrePrincipale::construireEcrans()
+{
+    m_client = new QWidget(this);
+    m_client->setObjectName(QStringLiteral("Client"));
+    miseEnForme::fond(m_client, 0x00FFAEF9);
+    setCentralWidget(m_client);
+    miseEnForme::fond(this, 0x00FFAEF9);
+    // Controls without a designed font were sized for the desktop's small
+    // default face; a desktop default of another size would clip their texts.
+    QFont parDefaut(QStringLiteral("Arial"));
+    parDefaut.setPixelSize(11);
+    m_client->setFont(parDefaut);
+    resize(1002, 423 + menuBar()->sizeHint().height());
+    // Lay the menu and the client area out now, not at the first show, so the
+    // client area has its designed size from the start.
+    layout()->activate();
+
+    // In stacking order: each screen above the ones before.
+    m_jeu = new EcranJeu(m_partie, m_client);
+    m_jeu->setGeometry(m_client->rect());
+    m_client->installEventFilter(this);
+    m_parametres = new PanneauParametres(m_partie, m_client);
+    m_parametres->hide();
+    m_fin = new PanneauFin(m_partie, m_client);
+    m_fin->hide();
+    m_accueil = new EcranAccueil(m_partie, m_client);
+}
+
+bool FenetrePrincipale::eventFilter(QObject *objet, QEvent *event)
+{
+    // The game screen is the client area's bottom layer and keeps its size.
+    if (objet == m_client && event->type() == QEvent::Resize)
+        m_jeu->resize(m_client->size());
+    return QMainWindow::eventFilter(objet, event);
+}
+
+void FenetrePrincipale::relierPartie()
+{
+    connect(&m_partie, &Partie::message, this, [this](const QString &t) { plateforme::message(this, t); });
+    connect(&m_partie, &Partie::erreur, this, [this](const QString &t) { plateforme::erreur(this, t); });
+    connect(&m_partie, &Partie::legendeChangee, this, &FenetrePrincipale::legender);
+    connect(&m_partie, &Partie::visibiliteChangee, this, &FenetrePrincipale::montrer);
+}
+
+void FenetrePrincipale::legender(const QString &legende)
+{
+    // A class kept elsewhere than usual is named, so nobody records into the wrong one.
+    setWindowTitle(ligneCommande::legendeDossier(legende, m_classe.dossierEleves(), m_classe.parDefaut()));
+}
+
+void FenetrePrincipale::montrer(Partie::Element element, bool montre)
+{
+    switch (element) {
+    case Partie::Element::Depart:
+        m_accueil->setVisible(montre);
+        break;
+    case Partie::Element::Fin:
+        m_fin->setVisible(montre);
+        break;
+    case Partie::Element::Parametres:
+        // Over whatever screen is showing, the start panel included.
+        if (montre)
+            m_parametres->raise();
+        m_parametres->setVisible(montre);
+        break;
+    case Partie::Element::Commencer:
+        m_jeu->boutonCommencer()->setVisible(montre);
+        break;
+    case Partie::Element::Verifier:
+        m_jeu->boutonVerifier()->setVisible(montre);
+        break;
+    }
+}
+
+void FenetrePrincipale::ordreTabulation()
+{
+    // Panels in their designed order (Entree, Fini, Param, the row's frame),
+    // then "Vérifier", "Commencer" and the font chooser; inside each panel its
+    // own order.
+    static const char *const noms[] = {"ComboBox1", "Memo1",    "BitBtn1",   "Edit2",     "Button5",
+                                       "BitBtn2",   "BitBtn3",  "BitBtn4",   "BitBtn10",  "TrackBar1",
+                                       "BitBtn7",   "TrackBar2", "ComboBox2", "ComboBox3", "Edit3",
+                                       "Edit4",     "ComboBox4", "BitBtn5",  "BitBtn6",   "BitBtn8",
+                                       "ComboBox5"};
+    QWidget *avant = nullptr;
+    for (const char *nom : noms) {
+        auto *w = m_client->findChild<QWidget *>(QLatin1String(nom));
+        if (avant && w)
+            setTabOrder(avant, w);
+        avant = w;
+    }
+}
+
+void FenetrePrincipale::ajusterLargeurs()
+{
+    const QScreen *ecran = screen() ? screen() : QGuiApplication::primaryScreen();
+    ajusterLargeursPour(ecran ? ecran->geometry().width() : 1024);
+}
+
+void FenetrePrincipale::ajusterLargeursPour(int largeurEcran)
+{
+    const auto l = largeursPour(largeurEcran);
+    resize(l[0], height());
+    m_accueil->elargir(l[1], l[2]);
+    m_parametres->resize(l[3], m_parametres->height());
+    m_jeu->elargir(l[4], l[5], l[6]);
+}
+
+void FenetrePrincipale::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (m_centree)
+        return;
+    m_centree = true;
+    if (const QScreen *ecran = screen()) {
+        QRect cadre = frameGeometry();
+        cadre.moveCenter(ecran->availableGeometry().center());
+        move(cadre.topLeft());
+    }
+}
+
+void FenetrePrincipale::closeEvent(QCloseEvent *event)
+{
+    plateforme::executer(this, [this] { m_partie.fermer(); });
+    event->accept();
+}
+
+void FenetrePrincipale::aPropos()
+{
+    plateforme::message(this,
+                        QStringLiteral("Ce logiciel vous est proposé par ") + auteur::nom() + QChar(13) + auteur::contact());
+}

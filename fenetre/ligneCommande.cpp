@@ -1,0 +1,205 @@
+#include "fenetre/ligneCommande.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLibraryInfo>
+#include <QSettings>
+#include <QTranslator>
+
+#ifndef SUITES_VERSION
+#error "SUITES_VERSION comes from the project's version in CMakeLists.txt"
+#endif
+
+namespace ligneCommande {
+
+namespace {
+
+const QString optionClasse = QStringLiteral("--classe");
+const QString optionExporter = QStringLiteral("--exporter");
+const QString cleReglage = QStringLiteral("dossierClasse");
+
+Lancement erreur(const QString &texte)
+{
+    Lancement l;
+    l.action = Lancement::Erreur;
+    l.message = QStringLiteral("suites : ") + texte;
+    l.code = 2;
+    return l;
+}
+
+// A leading ~ as the shell would read it: the setting is typed by hand.
+QString developper(const QString &chemin)
+{
+    if (chemin == QStringLiteral("~") || chemin.startsWith(QStringLiteral("~/")))
+        return QDir::homePath() + chemin.mid(1);
+    return chemin;
+}
+
+QString avecBarre(const QString &dossier)
+{
+    return dossier.endsWith(QLatin1Char('/')) ? dossier : dossier + QLatin1Char('/');
+}
+
+// Why the class folder cannot be used, empty when it can. origine says where
+// the name came from, so the teacher knows what to correct.
+QString obstacle(const QFileInfo &dossier, const QString &nom, const QString &origine)
+{
+    if (!dossier.exists())
+        return QStringLiteral("le dossier de classe « %1 » (%2) n'existe pas. Vérifiez le chemin "
+                              "(clé USB branchée, partage réseau ouvert ?) ou créez ce dossier, "
+                              "puis relancez suites.")
+            .arg(nom, origine);
+    if (!dossier.isDir())
+        return QStringLiteral("« %1 » (%2) est un fichier, pas un dossier. Indiquez le dossier de "
+                              "la classe : celui qui contient les fichiers des élèves et leur "
+                              "sous-dossier Param.")
+            .arg(nom, origine);
+    if (!dossier.isWritable())
+        return QStringLiteral("le dossier de classe « %1 » (%2) n'est pas accessible en écriture : "
+                              "les résultats des élèves ne pourraient pas y être enregistrés. "
+                              "Demandez le droit d'écriture sur ce dossier, ou choisissez-en un "
+                              "autre.")
+            .arg(nom, origine);
+    return {};
+}
+
+} // namespace
+
+QString dossierHabituel() { return QStringLiteral("Eleves/VORLAN/"); }
+
+Lancement analyser(const QStringList &arguments, const QString &reglage)
+{
+    QString classe;
+    QString exporter;
+    bool classeDonnee = false;
+    bool exporterDonne = false;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString &argument = arguments.at(i);
+        if (argument == QStringLiteral("-h") || argument == QStringLiteral("--help")) {
+            Lancement l;
+            l.action = Lancement::Aide;
+            l.message = aide();
+            return l;
+        }
+        if (argument == QStringLiteral("-v") || argument == QStringLiteral("--version")) {
+            Lancement l;
+            l.action = Lancement::Version;
+            l.message = version();
+            return l;
+        }
+        const qsizetype egal = argument.indexOf(QLatin1Char('='));
+        const QString nom = argument.startsWith(QStringLiteral("--")) && egal > 0 ? argument.left(egal)
+                                                                                 : argument;
+        if (nom == optionClasse || nom == optionExporter) {
+            QString valeur;
+            if (nom != argument)
+                valeur = argument.mid(egal + 1);
+            else if (i + 1 < arguments.size() && !arguments.at(i + 1).startsWith(QLatin1Char('-')))
+                valeur = arguments.at(++i);
+            if (valeur.isEmpty())
+                return erreur(QStringLiteral("l'option %1 attend %2 : suites %1 %2. "
+                                             "Voir suites --help.")
+                                  .arg(nom, nom == optionClasse ? QStringLiteral("DOSSIER")
+                                                                : QStringLiteral("FICHIER.csv")));
+            if (nom == optionClasse) {
+                classe = valeur;
+                classeDonnee = true;
+            } else {
+                exporter = valeur;
+                exporterDonne = true;
+            }
+        } else if (argument.startsWith(QLatin1Char('-'))) {
+            return erreur(QStringLiteral("option inconnue « %1 ». Voir suites --help.").arg(argument));
+        } else {
+            return erreur(QStringLiteral("argument inattendu « %1 ». Pour choisir le dossier de la "
+                                         "classe : suites --classe DOSSIER. Voir suites --help.")
+                              .arg(argument));
+        }
+    }
+
+    Lancement l;
+    if (exporterDonne) {
+        l.action = Lancement::Exporter;
+        l.exporter = exporter;
+    }
+    const QString choisi = classeDonnee ? classe : reglage.trimmed();
+    if (choisi.isEmpty()) {
+        l.dossierEleves = dossierHabituel();
+    } else {
+        const QString origine = classeDonnee
+            ? QStringLiteral("option --classe")
+            : QStringLiteral("réglage %1 dans %2").arg(cleReglage, emplacementReglage());
+        const QFileInfo dossier(developper(QDir::fromNativeSeparators(choisi)));
+        if (const QString o = obstacle(dossier, choisi, origine); !o.isEmpty())
+            return erreur(o);
+        l.dossierEleves = avecBarre(QDir::cleanPath(dossier.absoluteFilePath()));
+        l.parDefaut = false;
+    }
+    l.dossierParam = l.dossierEleves + QStringLiteral("Param/");
+    return l;
+}
+
+QString lireReglage()
+{
+    return QSettings(QStringLiteral("Suites"), QStringLiteral("suites")).value(cleReglage).toString();
+}
+
+QString emplacementReglage()
+{
+    return QDir::toNativeSeparators(QSettings(QStringLiteral("Suites"), QStringLiteral("suites")).fileName());
+}
+
+QString aide()
+{
+    return QStringLiteral(
+               "Utilisation : suites [OPTION]...\n"
+               "Compléter des suites numériques : un exercice de suites de nombres\n"
+               "pour l'école primaire.\n"
+               "\n"
+               "Options :\n"
+               "  --classe DOSSIER        utilise la classe gardée dans DOSSIER (le dossier qui\n"
+               "                          contient les fichiers des élèves et leur sous-dossier\n"
+               "                          Param), par exemple une clé USB ou un partage réseau\n"
+               "  --exporter FICHIER.csv  écrit le tableau de la classe dans FICHIER.csv sans\n"
+               "                          ouvrir de fenêtre\n"
+               "  -h, --help              affiche cette aide et quitte\n"
+               "  -v, --version           affiche la version et quitte\n"
+               "\n"
+               "Dossier de la classe :\n"
+               "  Sans l'option --classe, suites prend le dossier du réglage %1\n"
+               "  s'il est donné, sinon le dossier %2 sous le dossier de lancement\n"
+               "  (depuis le menu : %2 dans votre dossier personnel).\n"
+               "  Le réglage se trouve dans %3 :\n"
+               "  section [General], une ligne %1=/chemin/du/dossier\n"
+               "  (~ y désigne votre dossier personnel).\n"
+               "  Un dossier choisi par l'option ou le réglage doit exister et être\n"
+               "  accessible en écriture ; il est alors indiqué dans le titre de la fenêtre.\n"
+               "\n"
+               "Code de sortie : 0 si tout va bien, 2 si une option ou le dossier est\n"
+               "incorrect.")
+        .arg(cleReglage, dossierHabituel(), emplacementReglage());
+}
+
+QString version()
+{
+    return QStringLiteral("Suites %1\n"
+                          "Compléter des suites numériques.\n"
+                          "Licence GPL-3.0 ou ultérieure : vous pouvez le redistribuer et le "
+                          "modifier ; il est fourni sans aucune garantie.")
+        .arg(QStringLiteral(SUITES_VERSION));
+}
+
+QString legendeDossier(const QString &legende, const QString &dossierEleves, bool parDefaut)
+{
+    if (parDefaut)
+        return legende;
+    const QString suite = QStringLiteral(" — Classe : ") + QDir::toNativeSeparators(dossierEleves);
+    return legende.endsWith(suite) ? legende : legende + suite;
+}
+
+bool chargerTraductionQt(QTranslator &traducteur)
+{
+    return traducteur.load(QStringLiteral("qtbase_fr"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+}
+
+} // namespace ligneCommande

@@ -1,0 +1,80 @@
+#include "fenetre/ajustement.h"
+#include "fenetre/fenetrePrincipale.h"
+#include "enseignant/exportClasse.h"
+#include "fenetre/ligneCommande.h"
+#include "commun/plateforme.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QTextStream>
+#include <QTranslator>
+
+#include <cstdio>
+
+namespace {
+
+void ecrire(std::FILE *flux, const QString &texte)
+{
+    std::fputs((texte + QLatin1Char('\n')).toLocal8Bit().constData(), flux);
+}
+
+// Started from the menu, nobody reads stderr: a wrong setting is also shown in
+// a box, when there is a screen to show it on.
+bool ecranDisponible()
+{
+#if defined(Q_OS_WIN) || defined(Q_OS_MACOS)
+    return true;
+#else
+    return qEnvironmentVariable("QT_QPA_PLATFORM") != QStringLiteral("offscreen")
+        && (qEnvironmentVariableIsSet("DISPLAY") || qEnvironmentVariableIsSet("WAYLAND_DISPLAY"));
+#endif
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    // The command line is read before any window: --help, --version and a wrong
+    // class folder are answered without a display. A core application of its
+    // own gives the arguments as Qt reads them on every system.
+    ligneCommande::Lancement lancement;
+    bool sansArgument = true;
+    {
+        QCoreApplication lecture(argc, argv);
+        const QStringList arguments = QCoreApplication::arguments().mid(1);
+        sansArgument = arguments.isEmpty();
+        lancement = ligneCommande::analyser(arguments, ligneCommande::lireReglage());
+    }
+    switch (lancement.action) {
+    case ligneCommande::Lancement::Aide:
+    case ligneCommande::Lancement::Version:
+        ecrire(stdout, lancement.message);
+        return lancement.code;
+    case ligneCommande::Lancement::Erreur:
+        ecrire(stderr, lancement.message);
+        if (sansArgument && ecranDisponible()) {
+            QApplication boite(argc, argv);
+            plateforme::erreur(nullptr, lancement.message);
+        }
+        return lancement.code;
+    case ligneCommande::Lancement::Exporter: {
+        // No window and no display: the class table goes straight to the file.
+        QCoreApplication export_(argc, argv);
+        QTextStream erreurs(stderr);
+        return exportClasse::exporterEnLigneDeCommande(lancement.dossierEleves, lancement.dossierParam,
+                                                       lancement.exporter, erreurs);
+    }
+    case ligneCommande::Lancement::Fenetre:
+        break;
+    }
+    // A screen too small for the designed window draws the whole program smaller.
+    ajustement::preparerEchelle(argc, argv);
+    QApplication application(argc, argv);
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icone.png")));
+    QTranslator traductionQt;
+    if (ligneCommande::chargerTraductionQt(traductionQt))
+        QApplication::installTranslator(&traductionQt);
+    FenetrePrincipale fenetre(lancement.dossierEleves);
+    fenetre.show();
+    return application.exec();
+}

@@ -1,0 +1,164 @@
+#pragma once
+// The game without its window: the state, the level ladder, the row maker and
+// checker, the two clocks, the points, the level steps and the recording of
+// results through the class folder. The screens send what the pupil does to
+// the methods below and follow the signals; a test plays whole games by
+// calling the same methods and the two tick methods, with no widget.
+
+#include "regles/etatJeu.h"
+#include "commun/hasard.h"
+#include "regles/rangee.h"
+#include "regles/fichierEleve.h"
+#include "regles/dureePartie.h"
+
+#include <QObject>
+#include <QStringList>
+
+#include <optional>
+
+class Classe;
+class QTimer;
+
+class Partie : public QObject
+{
+    Q_OBJECT
+
+public:
+    // What the window shows besides the row: the start, end and parameter
+    // panels and the two game buttons. A state of the game, so the commands
+    // can ask where the pupil is without asking a widget.
+    enum class Element { Depart, Fin, Parametres, Commencer, Verifier };
+    Q_ENUM(Element)
+
+    explicit Partie(Classe &classe, QObject *parent = nullptr);
+    ~Partie() override;
+
+    EtatJeu &etat() { return m_etat; }
+    const EtatJeu &etat() const { return m_etat; }
+    Hasard &hasard() { return m_hasard; }
+    const Classe &classe() const { return m_classe; }
+    // The game clock (objectName "Timer2") and the pause after a right row
+    // ("Timer4"); their timeouts call ticHorloge and ticPause.
+    QTimer *horloge() const { return m_horloge; }
+    QTimer *pause() const { return m_pause; }
+
+    bool estMontre(Element e) const;
+    bool jouerPermis() const { return m_jouerPermis; }
+    // Boxes 1 to this number are on the row panel.
+    int casesPresentes() const { return m_casesPresentes; }
+    // The length of the game prepared last.
+    const DureePartie &duree() const { return m_duree; }
+
+    // --- start-up
+    void demarrer();
+    void listerEleves();
+
+    // --- pupils
+    void inscrire(const QString &nom);
+    void choisirEleve(const QString &nom);
+
+    // --- commands
+    void jouer();
+    void preparer();
+    void commencer();
+    void verifierRangee(const QStringList &textes);
+    void continuer();
+    void autreJoueur();
+    void quitterApresPartie();
+    void quitter();
+    void niveauPrecedent();
+    void niveauSuivant();
+    void changerJoueur();
+    void changerPolice(const QString &police);
+    // The face becomes the chosen pupil's own, found again when he is chosen.
+    void retenirPolice(const QString &police);
+    void fermer();
+
+    // --- individual parameters
+    void ouvrirParametres();
+    void differencier(const Parametres &champs);
+    void nePasDifferencier();
+    void neRienChanger();
+    void afficherParametres();
+    // Elements 2 to 8 of the set from the panel's fields, then applied.
+    void prendreChamps(const Parametres &champs);
+    void appliquerParametres();
+
+    // --- clocks
+    void ticHorloge();
+    void ticPause();
+
+    // --- the game's own steps, which the commands chain
+    void appliquerNiveau();
+    void reinitialiser();
+    void preparerRangee(int n);
+    void proposerRangee();
+    void retirerRangee(int n);
+    void chargerEleve(const QString &nom);
+    void chargerParametres(const QString &nom);
+    void enregistrer(const QString &nom, const QString &ligneResultat, bool niveauGagne = false);
+    void sauverResultat();
+    // Games whose save failed, each with its pupil, waiting for the next save.
+    int resultatsEnAttente() const { return int(m_enAttente.size()); }
+
+signals:
+    void elevesListes(const QStringList &noms);
+    void historiqueChange(const QString &historique);
+    // One line more at the end of the history shown, the rest unchanged.
+    void historiqueAllonge(const QString &ligne);
+    // The chosen pupil had picked this face for the boxes.
+    void policeEleve(const QString &police);
+    void legendeChangee(const QString &legende);
+    void visibiliteChangee(Partie::Element element, bool montre);
+    void jouerPermisChange(bool permis);
+    // Boxes 1 to n are made, numbered as their texts, in this font.
+    void casesCreees(int n, const QString &police);
+    void casesRetirees(int n);
+    void rangeeProposee(const Rangee &rangee);
+    // The operator label, or an empty text when the set hides it.
+    void operateurChange(const QString &legende);
+    void rangeeVerifiee(const QList<bool> &justes);
+    // The gauge: how far the game is, in hundredths, and the points.
+    void jaugeChangee(int avancement, int points, const QColor &fond);
+    void parametresAffiches(const Parametres &parametres);
+    void message(const QString &texte);
+    void erreur(const QString &texte);
+
+private:
+    void montrer(Element e, bool montre);
+    void permettreJouer(bool permis);
+    void changerNiveau(int pas, int borne);
+    void retirerRangeeEtVerifier();
+    void surTic(void (Partie::*tic)());
+    void finirPartie();
+    void enregistrerEnAttente();
+    void montrerEleve(const fichierEleve::Contenu &contenu);
+    void montrerJauge();
+
+    Classe &m_classe;
+    EtatJeu m_etat;
+    Hasard m_hasard;
+    QTimer *m_horloge;
+    QTimer *m_pause;
+    bool m_montre[5] = {true, false, false, true, false};
+    bool m_jouerPermis = false;
+    int m_casesPresentes = 0;
+    DureePartie m_duree;
+    struct ResultatEnAttente
+    {
+        QString nom;
+        QString ligne;
+        bool niveauGagne;
+        std::optional<int> niveauChoisi;
+    };
+    QList<ResultatEnAttente> m_enAttente;
+    // The level the pupil's file gave when last read or written: a level the
+    // menu moved since is the pupil's choice and is recorded as such.
+    int m_niveauLu = 1;
+    // The history as last shown, so a save that only adds a line only adds it.
+    QStringList m_historiqueMontre;
+    // The clock's interval before the game's length stretches it.
+    int m_intervalleBase = 2000;
+    // Every box on the row panel, also those a shorter removal left behind.
+    int m_casesSurPanneau = 0;
+};

@@ -1,0 +1,40 @@
+#pragma once
+// How long a pupil's games last: as designed, longer (the clock ticks more
+// slowly), or with no clock at all, the game then ending after a number of
+// rows. Kept per pupil by the class folder (classe/dureesClasse).
+
+#include <QString>
+
+struct DureePartie
+{
+    enum class Mode { Normale, UneEtDemie, Double, SansHorloge };
+    Mode mode = Mode::Normale;
+    int rangees = 0; // without clock: the rows that end the game
+
+    static constexpr int rangeesMin = 1;
+    static constexpr int rangeesMax = 200;
+    static constexpr int rangeesParDefaut = 10;
+
+    // The clock's interval for a game: the designed interval (level tick and
+    // bonus) times 1, 1.5 or 2. Without clock the clock does not end the game.
+    int intervallePour(int intervalle) const;
+    // The game is over: 100 ticks with a clock, the rows found right without.
+    bool finie(int ticsJeu, int rangeesFaites) const;
+    // Share of the gauge to draw, in hundredths: ticks or rows done.
+    int avancement(int ticsJeu, int rangeesFaites) const;
+
+    // For the teacher: « Normale », « × 1,5 », « × 2 », « Sans horloge, 12 rangées ».
+    QString libelle() const;
+
+    bool operator==(const DureePartie &) const = default;
+};
+
+namespace dureePartie {
+
+inline constexpr int ticsParPartie = 100;
+
+// The text of a line of the file, and back; false when the text is not one.
+QString versTexte(const DureePartie &d);
+bool depuisTexte(const QString &texte, DureePartie &d);
+
+} // namespace dureePartie

@@ -1,0 +1,63 @@
+#include "regles/fichierEleve.h"
+
+#include "commun/fichierTexte.h"
+#include "commun/plateforme.h"
+
+#include <QDir>
+#include <QTextBlock>
+#include <QTextDocument>
+
+namespace fichierEleve {
+
+QString chemin(const QString &dossierEleves, const QString &nom) { return dossierEleves + nom; }
+
+Contenu lire(const QString &chemin) { return depuisLignes(chemin, fichierTexte::lireLignes(chemin)); }
+
+Contenu depuisLignes(const QString &chemin, const QStringList &lignes)
+{
+    const auto refus = [&chemin](const QString &raison) {
+        return ErreurSuites(QStringLiteral("Le fichier de l'élève « %1 » ne peut pas être chargé : %2 "
+                                           "Ouvrez-le avec un éditeur de texte et mettez sur sa deuxième ligne "
+                                           "le niveau de l'élève (un nombre entier), puis recommencez.")
+                                .arg(fichierTexte::nomAffiche(chemin), raison));
+    };
+    if (lignes.size() < 2)
+        throw refus(QStringLiteral("il n'a pas de deuxième ligne pour le niveau."));
+    Contenu c;
+    try {
+        c.niveau = plateforme::versEntier(lignes.at(1));
+    } catch (const ErreurSuites &) {
+        throw refus(QStringLiteral("sa deuxième ligne « %1 » n'est pas un niveau (nombre entier).")
+                        .arg(lignes.at(1)));
+    }
+    c.historique = lignes.mid(2);
+    c.derniereLigne = lignes.constLast();
+    return c;
+}
+
+QStringList nouveau(const QString &niveauTexte) { return {marqueur, niveauTexte, entete}; }
+
+QStringList avecResultat(int niveau, const QStringList &historique, const QString &ligneResultat)
+{
+    QStringList lignes;
+    lignes.reserve(historique.size() + 3);
+    lignes << marqueur << QString::number(niveau);
+    lignes += historique;
+    lignes << ligneResultat;
+    return lignes;
+}
+
+QStringList lignesHistorique(const QTextDocument &document)
+{
+    QStringList lignes;
+    lignes.reserve(document.blockCount());
+    for (QTextBlock b = document.begin(); b.isValid(); b = b.next())
+        lignes.append(b.text());
+    if (!lignes.isEmpty() && lignes.constLast().isEmpty())
+        lignes.removeLast();
+    return lignes;
+}
+
+QString texteHistorique(const QStringList &historique) { return historique.join(QLatin1Char('\n')); }
+
+} // namespace fichierEleve
