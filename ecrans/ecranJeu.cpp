@@ -102,7 +102,7 @@ void EcranJeu::listerPolices()
     const QSignalBlocker bloque(m_choixPolice);
     m_choixPolice->clear();
     m_choixPolice->addItems(polices::proposees());
-    montrerPolice(m_partie.etat().police);
+    montrerPolice(m_partie.police());
 }
 
 void EcranJeu::montrerPolice(const QString &police)

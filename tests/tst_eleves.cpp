@@ -107,7 +107,7 @@ void TestEleves::lister()
     for (const char *f : {"Zoé", "copie.txt", ".cache"})
         ecrireOctets(eleves + QString::fromUtf8(f), fichierNeuf);
     QVERIFY(QDir().mkpath(eleves + QStringLiteral("sous-dossier")));
-    m_banc->form->partie().listerEleves();
+    m_banc->form->essai().listerEleves();
     QCOMPARE(itemsDe(m_banc->form->ComboBox1), registre::listerEleves(eleves));
     QCOMPARE(m_banc->form->ComboBox1->count(), 3); // .cache is hidden
     QCOMPARE(m_banc->form->ComboBox1->currentText(), QStringLiteral("Qui joue ?"));
@@ -130,7 +130,7 @@ void TestEleves::restesDeSauvegardes()
         QVERIFY(v.open(QIODevice::ReadWrite));
         QVERIFY(v.setFileTime(QDateTime::currentDateTime().addDays(-1), QFileDevice::FileModificationTime));
     }
-    m_banc->form->partie().listerEleves();
+    m_banc->form->essai().listerEleves();
     QVERIFY(!QFileInfo::exists(vieux));
     QVERIFY(!QFileInfo::exists(vieuxParam));
     QVERIFY(QFileInfo::exists(jeune));
@@ -358,7 +358,7 @@ void TestEleves::fichierIllisible()
     inscrire(QStringLiteral("Paul"));
     ecrireOctets(eleves + QStringLiteral("Paul"), "*_*\r\n3\r\nTes r\xc3\xa9sultats :\r\n");
     ecrireOctets(eleves + QStringLiteral("Abîmé"), octets);
-    m_banc->form->partie().listerEleves();
+    m_banc->form->essai().listerEleves();
     choisir(QStringLiteral("Paul"));
     const QString legende = m_banc->form->windowTitle();
     m_banc->form->etat().parametres[0] = QStringLiteral("oui");
@@ -379,7 +379,7 @@ void TestEleves::fichierIllisible()
     // enabling "Jouer", records nothing into the damaged file.
     m_banc->form->etat().points = 12;
     m_banc->form->etat().enregistre = 0;
-    m_banc->form->partie().sauverResultat();
+    m_banc->form->essai().sauverResultat();
     m_banc->form->etat().points = 5;
     m_banc->form->etat().enregistre = 0;
     m_banc->form->partie().fermer();

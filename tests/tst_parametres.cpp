@@ -164,7 +164,7 @@ void TestParametres::panneauPendantLaPartie()
 
     // Its end records nothing more.
     while (f.etat().ticsJeu < 100)
-        f.partie().ticHorloge();
+        f.essai().ticHorloge();
     QCOMPARE(ecran(f), QStringLiteral("fini"));
     lignes = fichierTexte::lireLignes(QStringLiteral("Eleves/VORLAN/Paul"));
     QCOMPARE(lignes.size(), 4);
@@ -227,7 +227,7 @@ void TestParametres::affichage()
     QSignalSpy bouge1(f.TrackBar1, &QSlider::valueChanged);
     QSignalSpy bouge2(f.TrackBar2, &QSlider::valueChanged);
 
-    f.partie().afficherParametres();
+    f.essai().afficherParametres();
     QVERIFY(!f.Param->isHidden());
     QCOMPARE(f.ComboBox3->currentIndex(), sens);
     QCOMPARE(f.ComboBox3->currentText(), f.ComboBox3->itemText(sens));
@@ -269,7 +269,7 @@ void TestParametres::lecture()
     f.Edit4->setText(QStringLiteral("80"));
     f.ComboBox4->setCurrentIndex(1);
 
-    f.partie().prendreChamps(f.parametres()->champs());
+    f.essai().prendreChamps(f.parametres()->champs());
     QCOMPARE(QStringList(f.etat().parametres.begin(), f.etat().parametres.end()),
              (QStringList{"x", "y", sens, "3", "7", "50", "12", "80", "non"}));
     QCOMPARE(f.etat().sens, sens);
@@ -307,7 +307,7 @@ void TestParametres::differencier()
     FenetreTest &f = *m_banc->form;
     eleveInscrit(f, Paul);
     ecrireOctets(cheminPaul, octetsLignes(fichier));
-    f.partie().chargerParametres(Paul);
+    f.essai().chargerParametres(Paul);
     ouvrir();
     if (!reglages.isEmpty()) {
         f.ComboBox3->setCurrentText(reglages.at(0));
@@ -394,7 +394,7 @@ void TestParametres::apresLaFin()
     FenetreTest &f = *m_banc->form;
     enJeu();
     while (f.etat().ticsJeu < 100)
-        f.partie().ticHorloge();
+        f.essai().ticHorloge();
     // The row is gone already; the panel removes it again without failing.
     ouvrir();
     f.TrackBar1->setValue(7);
@@ -627,7 +627,7 @@ void TestParametres::frappe()
     FenetreTest &f = *m_banc->form;
     QLineEdit *champ = droite ? f.Edit4 : f.Edit3;
     f.etat().parametres[droite ? 7 : 6] = avant;
-    f.partie().afficherParametres();
+    f.essai().afficherParametres();
     champ->end(false);
     for (const QChar c : tape) {
         if (c == QLatin1Char('<'))
@@ -674,7 +674,7 @@ void TestParametres::barres()
     // Start elsewhere, so that every row moves both bars.
     f.etat().parametres[4] = QStringLiteral("6");
     f.etat().parametres[5] = QStringLiteral("60");
-    f.partie().afficherParametres();
+    f.essai().afficherParametres();
     f.TrackBar1->setValue(cases);
     f.TrackBar2->setValue(vides);
     QCOMPARE(f.Label7->text(), label7);
@@ -758,7 +758,7 @@ void TestParametres::corrections()
     for (int i = 0; i < 9; ++i)
         f.etat().parametres[size_t(i)] = parametres.at(i);
 
-    f.partie().preparer();
+    f.essai().preparer();
     QCOMPARE(QStringList(f.etat().parametres.begin(), f.etat().parametres.end()), corriges);
     QCOMPARE(f.etat().sens, corriges.at(2));
     QCOMPARE(f.etat().ecart, corriges.at(3).toInt());
@@ -776,7 +776,7 @@ void TestParametres::corrections()
     }
     // Told once: the set in force is now playable.
     m_banc->boites.vider();
-    f.partie().appliquerParametres();
+    f.essai().appliquerParametres();
     QVERIFY(m_banc->boites.messages().isEmpty());
 }
 
@@ -851,7 +851,7 @@ void TestParametres::charger()
     // A set belongs to a registered pupil.
     ecrireOctets(f.classe().dossierEleves() + Paul, "*_*\r\n1\r\nTes r\xC3\xA9sultats :\r\n");
     ecrireOctets(cheminPaul, octets);
-    f.partie().chargerParametres(Paul);
+    f.essai().chargerParametres(Paul);
     QCOMPARE(QStringList(f.etat().parametres.begin(), f.etat().parametres.end()), attendu);
 }
 
@@ -880,7 +880,7 @@ void TestParametres::chargerRien()
     // The previous pupil's set stays in force, "oui" included.
     f.etat().parametres[0] = QStringLiteral("oui");
     const Parametres avant = f.etat().parametres;
-    f.partie().chargerParametres(nom);
+    f.essai().chargerParametres(nom);
     QVERIFY(f.etat().parametres == avant);
     QVERIFY(m_banc->boites.erreurs().isEmpty());
 }
@@ -897,7 +897,7 @@ void TestParametres::allerRetour()
     f.classe().sauverParametres(Paul, f.etat().parametres);
     QCOMPARE(octetsDe(cheminPaul).count("\r\n"), 9);
     f.etat().parametres = EtatJeu::parametresDepart();
-    f.partie().chargerParametres(Paul);
+    f.essai().chargerParametres(Paul);
     QVERIFY(f.etat().parametres == ecrits);
 }
 
