@@ -52,7 +52,7 @@ BilanEleve bilanEleve(const QString &dossierEleves, const QString &dossierParam,
     const QString param = fichierParam::chemin(dossierParam, nom);
     if (fichierParam::nomSansSeparateur(nom) && fichierTexte::fichierExiste(param)) {
         try {
-            b.individuel = fichierParam::lire(param)[0] != QLatin1String("non");
+            b.individuel = fichierParam::lire(param).individuels();
         } catch (const ErreurSuites &e) {
             b.erreurParametres = e.texte();
         }

@@ -2,7 +2,7 @@
 // The class folder: the one place that lists, registers, reads and saves the
 // pupils and their parameter sets. Nothing else opens a pupil's file.
 
-#include "regles/etatJeu.h"
+#include "regles/parametresIndividuels.h"
 #include "regles/dureePartie.h"
 #include "regles/fichierEleve.h"
 #include "classe/registre.h"
@@ -49,8 +49,8 @@ public:
 
     // A pupil's set; a pupil whose parameter file is missing gets the new
     // pupil's set, made again on disk. Nothing for a name that is no pupil.
-    std::optional<Parametres> lireParametres(const QString &nom) const;
-    void sauverParametres(const QString &nom, const Parametres &parametres) const;
+    std::optional<ParametresIndividuels> lireParametres(const QString &nom) const;
+    void sauverParametres(const QString &nom, const ParametresIndividuels &parametres) const;
     // The face the pupil chose for the boxes, empty when none; and his choice.
     QString policeDe(const QString &nom) const;
     void retenirPolice(const QString &nom, const QString &police) const;

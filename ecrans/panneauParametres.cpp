@@ -74,33 +74,35 @@ void PanneauParametres::relier()
     evenements::surSortie(m_barreCases, plateforme::garde(this, [this] { quitterBarreCases(); }));
 }
 
-void PanneauParametres::afficher(const Parametres &p)
+void PanneauParametres::afficher(const ParametresIndividuels &p)
 {
-    m_choixSens->setCurrentIndex(p[2] == QLatin1String("C") ? 0 : 1);
-    m_choixEcart->setEditText(p[3]);
+    m_choixSens->setCurrentIndex(p.sens == ParametresIndividuels::Sens::Croissant ? 0 : 1);
+    m_choixEcart->setEditText(p.ecart);
     // The bars stand where a game would take the values; a text that is no
     // number stands where the check of the set would put it.
     const auto joue = reglesParam::controler(p);
     poserPosition(m_barreCases, joue.cases);
-    m_nombreCases->setText(p[4]);
+    m_nombreCases->setText(p.nombreCases);
     poserPosition(m_barreVides, joue.vides / 10);
-    m_partVides->setText(p[5] + QStringLiteral(" %"));
-    poserTexte(m_champDe, p[6]);
-    poserTexte(m_champA, p[7]);
+    m_partVides->setText(p.vides + QStringLiteral(" %"));
+    poserTexte(m_champDe, p.de);
+    poserTexte(m_champA, p.a);
     // The list holds "oui" and "non" only; any text but "oui" hides the label.
-    m_choixOperateur->setCurrentIndex(p[8] == QLatin1String("oui") ? 0 : 1);
+    m_choixOperateur->setCurrentIndex(p.operateur ? 0 : 1);
 }
 
-Parametres PanneauParametres::champs() const
+ParametresIndividuels PanneauParametres::champs() const
 {
-    Parametres p;
-    p[2] = m_choixSens->currentText() == QLatin1String("Croissante") ? QStringLiteral("C") : QStringLiteral("D");
-    p[3] = m_choixEcart->currentText();
-    p[4] = QString::number(m_barreCases->value());
-    p[5] = QString::number(m_barreVides->value() * 10);
-    p[6] = m_champDe->text();
-    p[7] = m_champA->text();
-    p[8] = m_choixOperateur->currentText();
+    ParametresIndividuels p;
+    p.sens = m_choixSens->currentText() == QLatin1String("Croissante") ? ParametresIndividuels::Sens::Croissant
+                                                                        : ParametresIndividuels::Sens::Decroissant;
+    p.ecart = m_choixEcart->currentText();
+    p.nombreCases = QString::number(m_barreCases->value());
+    p.vides = QString::number(m_barreVides->value() * 10);
+    p.de = m_champDe->text();
+    p.a = m_champA->text();
+    // The list holds "oui" and "non" only.
+    p.operateur = m_choixOperateur->currentText() == QLatin1String("oui");
     return p;
 }
 

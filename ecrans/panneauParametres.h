@@ -3,7 +3,7 @@
 // his own instead of the levels. The panel shows the set, checks each field
 // as it is left, and hands the fields to the game when the teacher decides.
 
-#include "regles/etatJeu.h"
+#include "regles/parametresIndividuels.h"
 
 #include <QWidget>
 
@@ -22,9 +22,9 @@ public:
     PanneauParametres(Partie &partie, QWidget *parent);
 
     // The set in the fields, the bars where a game would take its values.
-    void afficher(const Parametres &p);
+    void afficher(const ParametresIndividuels &p);
     // Elements 2 to 8 of the set as the fields hold them.
-    Parametres champs() const;
+    ParametresIndividuels champs() const;
 
     QSlider *barreCases() const { return m_barreCases; }
     QSlider *barreVides() const { return m_barreVides; }

@@ -89,7 +89,7 @@ void Partie::preparer()
 {
     m_horloge->stop();
     m_duree = m_classe.dureePour(m_etat.joueur);
-    if (m_etat.parametres[0] == QLatin1String("non")) {
+    if (!m_etat.parametres.individuels()) {
         appliquerNiveau();
     } else {
         // The clock keeps the interval it last had.
@@ -164,8 +164,7 @@ void Partie::proposerRangee()
     m_etat.valeurs = rangee.valeurs;
     emit rangeeProposee(rangee);
     m_etat.libelleOperateur = libelleOperateurPour(m_etat.sens, m_etat.ecart);
-    emit operateurChange(m_etat.operateur == QLatin1String("oui") ? legendeOperateur(m_etat.sens, m_etat.ecart)
-                                                                   : QString());
+    emit operateurChange(m_etat.operateur ? legendeOperateur(m_etat.sens, m_etat.ecart) : QString());
 }
 
 void Partie::retirerRangee(int n)
@@ -430,13 +429,13 @@ void Partie::sauverResultat()
     const QString date = ligneResultat::dateDuJour();
     QString ligne;
     bool gagne = false;
-    if (m_etat.parametres[0] == QLatin1String("non")) {
+    if (!m_etat.parametres.individuels()) {
         gagne = m_etat.points >= 10;
         ligne = ligneResultat::niveau(date, m_etat.niveau, m_etat.sens, m_etat.mini, m_etat.maxi, m_etat.points);
         m_etat.cumul = gagne ? 0 : cumulApresPartie(m_etat.cumul, m_etat.intervalle);
     } else {
-        ligne = ligneResultat::individuel(date, m_etat.typeSuite, m_etat.libelleOperateur, m_etat.parametres[6],
-                                          m_etat.parametres[7], m_etat.points);
+        ligne = ligneResultat::individuel(date, m_etat.typeSuite, m_etat.libelleOperateur, m_etat.parametres.de,
+                                          m_etat.parametres.a, m_etat.points);
     }
     // Out of play whatever the save does: a failed one waits with its pupil.
     const auto horsJeu = qScopeGuard([this] { m_etat.points = 0; });
@@ -447,11 +446,11 @@ void Partie::fermer()
 {
     const QString date = ligneResultat::dateDuJour();
     const QString ligne =
-        m_etat.parametres[0] == QLatin1String("oui")
-            ? ligneResultat::individuel(date, m_etat.typeSuite, m_etat.libelleOperateur, m_etat.parametres[6],
-                                        m_etat.parametres[7], m_etat.points)
+        m_etat.parametres.mode == ParametresIndividuels::Mode::Individuels
+            ? ligneResultat::individuel(date, m_etat.typeSuite, m_etat.libelleOperateur, m_etat.parametres.de,
+                                        m_etat.parametres.a, m_etat.points)
             : ligneResultat::cloture(date, m_etat.niveau, m_etat.typeSuite, m_etat.libelleOperateur,
-                                     m_etat.parametres[6], m_etat.parametres[7], m_etat.points);
+                                     m_etat.parametres.de, m_etat.parametres.a, m_etat.points);
     enregistrer(m_etat.joueur, ligne);
 }
 
@@ -477,17 +476,27 @@ void Partie::afficherParametres()
     montrer(Element::Parametres, true);
 }
 
-void Partie::prendreChamps(const Parametres &champs)
+void Partie::prendreChamps(const ParametresIndividuels &champs)
 {
-    for (int i = 2; i < 9; ++i)
-        m_etat.parametres[size_t(i)] = champs[size_t(i)];
+    // The mode and the second line stay as they were.
+    ParametresIndividuels &p = m_etat.parametres;
+    p.sens = champs.sens;
+    p.autrement.sens = champs.autrement.sens;
+    p.ecart = champs.ecart;
+    p.nombreCases = champs.nombreCases;
+    p.vides = champs.vides;
+    p.de = champs.de;
+    p.a = champs.a;
+    p.operateur = champs.operateur;
+    p.autrement.operateur = champs.autrement.operateur;
     appliquerParametres();
 }
 
-void Partie::differencier(const Parametres &champs)
+void Partie::differencier(const ParametresIndividuels &champs)
 {
     retirerRangee(m_etat.nbCases);
-    m_etat.parametres[0] = QStringLiteral("oui");
+    m_etat.parametres.mode = ParametresIndividuels::Mode::Individuels;
+    m_etat.parametres.autrement.mode.reset();
     prendreChamps(champs);
     m_classe.sauverParametres(m_etat.joueur, m_etat.parametres);
     preparer();
@@ -497,7 +506,8 @@ void Partie::differencier(const Parametres &champs)
 void Partie::nePasDifferencier()
 {
     retirerRangee(m_etat.nbCases);
-    m_etat.parametres[0] = QStringLiteral("non");
+    m_etat.parametres.mode = ParametresIndividuels::Mode::Niveaux;
+    m_etat.parametres.autrement.mode.reset();
     m_classe.sauverParametres(m_etat.joueur, m_etat.parametres);
     // A game prepared and not yet started has just lost its row: it is prepared
     // again, on the pupil's level. On the start panel "Jouer" will do it.
@@ -527,11 +537,12 @@ void Partie::appliquerParametres()
             QStringList{QStringLiteral("Les paramètres individuels de %1 ont été corrigés :").arg(m_etat.joueur)}
             + c.corrections));
     }
-    m_etat.sens = m_etat.parametres[2];
+    m_etat.sens = m_etat.parametres.sens == ParametresIndividuels::Sens::Croissant ? QStringLiteral("C")
+                                                                                 : QStringLiteral("D");
     m_etat.nbCases = c.cases;
     m_etat.ecart = c.pas;
     m_etat.pourcentVides = c.vides;
     m_etat.mini = c.de;
     m_etat.maxi = c.a;
-    m_etat.operateur = m_etat.parametres[8];
+    m_etat.operateur = m_etat.parametres.operateur;
 }

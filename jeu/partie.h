@@ -63,7 +63,7 @@ public:
 
     // --- individual parameters
     void ouvrirParametres();
-    void differencier(const Parametres &champs);
+    void differencier(const ParametresIndividuels &champs);
     void nePasDifferencier();
     void neRienChanger();
 
@@ -86,7 +86,7 @@ signals:
     void rangeeVerifiee(const QList<bool> &justes);
     // The gauge: how far the game is, in hundredths, and the points.
     void jaugeChangee(int avancement, int points, const QColor &fond);
-    void parametresAffiches(const Parametres &parametres);
+    void parametresAffiches(const ParametresIndividuels &parametres);
     void message(const QString &texte);
     void erreur(const QString &texte);
 
@@ -97,8 +97,8 @@ private:
     void listerEleves();
     void preparer();
     void afficherParametres();
-    // Elements 2 to 8 of the set from the panel's fields, then applied.
-    void prendreChamps(const Parametres &champs);
+    // The panel's fields into the set (its mode and second line stay), then applied.
+    void prendreChamps(const ParametresIndividuels &champs);
     void appliquerParametres();
 
     // --- clocks: the game clock (objectName "Timer2") and the pause after a

@@ -63,20 +63,20 @@ QString messageRefus(const QString &champ, const QString &texte, const QString &
     return QStringLiteral("%1 « %2 » n'est pas %3 : il est remplacé par %4.").arg(champ, texte, attendu, remplacement);
 }
 
-Controle controler(const Parametres &parametres)
+Controle controler(const ParametresIndividuels &parametres)
 {
     Controle c;
     c.parametres = parametres;
-    Parametres &p = c.parametres;
+    ParametresIndividuels &p = c.parametres;
     QStringList &dit = c.corrections;
-    c.cases = corriger(p[4], QStringLiteral("Le nombre de cases"), casesMinimum, casesMaximum, casesMinimum, dit);
-    c.pas = corriger(p[3], QStringLiteral("L'écart"), 1, pasMaximum, 1, dit);
-    c.vides = corriger(p[5], QStringLiteral("Le pourcentage de cases vides"), videsMinimum, videsMaximum, 60, dit);
-    c.de = corriger(p[6], QStringLiteral("Le nombre de gauche"), 0, deMaximum, 0, dit);
+    c.cases = corriger(p.nombreCases, QStringLiteral("Le nombre de cases"), casesMinimum, casesMaximum, casesMinimum, dit);
+    c.pas = corriger(p.ecart, QStringLiteral("L'écart"), 1, pasMaximum, 1, dit);
+    c.vides = corriger(p.vides, QStringLiteral("Le pourcentage de cases vides"), videsMinimum, videsMaximum, 60, dit);
+    c.de = corriger(p.de, QStringLiteral("Le nombre de gauche"), 0, deMaximum, 0, dit);
     // The highest number follows the rule of the panel; past what the panel
     // can give, the numbers would no longer fit the boxes.
     const int plancher = minimumA(c.cases, c.pas, c.de);
-    c.a = corriger(p[7], QStringLiteral("Le nombre de droite"), plancher, std::max(aMaximum, plancher), plancher,
+    c.a = corriger(p.a, QStringLiteral("Le nombre de droite"), plancher, std::max(aMaximum, plancher), plancher,
                    dit);
     return c;
 }

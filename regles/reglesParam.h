@@ -3,7 +3,7 @@
 // row needs, what the panel's fields may hold, and the check of a whole set
 // before a game is played with it (a set may come from a hand-edited file).
 
-#include "regles/etatJeu.h"
+#include "regles/parametresIndividuels.h"
 
 #include <QString>
 #include <QStringList>
@@ -49,7 +49,7 @@ QString messageRefus(const QString &champ, const QString &texte, const QString &
 // replacement is told in one French line.
 struct Controle
 {
-    Parametres parametres;
+    ParametresIndividuels parametres;
     int cases = casesMinimum;
     int pas = 1;
     int vides = 60;
@@ -57,7 +57,7 @@ struct Controle
     int a = 99;
     QStringList corrections;
 };
-Controle controler(const Parametres &parametres);
+Controle controler(const ParametresIndividuels &parametres);
 
 // Lines joined as the message boxes expect them.
 QString lignes(const QStringList &morceaux);

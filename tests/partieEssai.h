@@ -31,7 +31,7 @@ public:
     void chargerEleve(const QString &nom) const { m_partie.chargerEleve(nom); }
     void chargerParametres(const QString &nom) const { m_partie.chargerParametres(nom); }
     void afficherParametres() const { m_partie.afficherParametres(); }
-    void prendreChamps(const Parametres &champs) const { m_partie.prendreChamps(champs); }
+    void prendreChamps(const ParametresIndividuels &champs) const { m_partie.prendreChamps(champs); }
     void appliquerParametres() const { m_partie.appliquerParametres(); }
     void enregistrer(const QString &nom, const QString &ligne, bool niveauGagne = false) const
     {

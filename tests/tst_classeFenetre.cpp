@@ -62,9 +62,9 @@ void classeDeTrente()
         if (e == 7)
             octets = octetsLignes({"*_*", "?", "Tes résultats :"});
         ecrireOctets(eleves + nom, octets);
-        Parametres p = fichierParam::nouvelEleve();
+        QStringList p = fichierParam::versLignes(fichierParam::nouvelEleve());
         p[0] = e == 4 ? QStringLiteral("oui") : QStringLiteral("non");
-        ecrireOctets(fichierParam::chemin(param, nom), octetsLignes(QStringList(p.begin(), p.end())));
+        ecrireOctets(fichierParam::chemin(param, nom), octetsLignes(p));
     }
 }
 

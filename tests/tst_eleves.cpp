@@ -297,7 +297,7 @@ void TestEleves::choisir()
     QFETCH(bool, charge);
     inscrire(QStringLiteral("Paul"));
     ecrireOctets(eleves + QStringLiteral("sous/Paul"), fichierNeuf);
-    m_banc->form->etat().parametres = EtatJeu::parametresDepart();
+    m_banc->form->etat().parametres = ParametresIndividuels();
     m_banc->form->Memo1->setPlainText(QStringLiteral("ancien"));
     m_banc->form->ComboBox1->setEditText(texte);
     QCOMPARE(m_banc->form->etat().joueur, texte);
@@ -306,7 +306,7 @@ void TestEleves::choisir()
         QCOMPARE(m_banc->form->Memo1->toPlainText(), QString());
         QVERIFY(!m_banc->form->BitBtn1->isEnabled());
         QCOMPARE(m_banc->form->windowTitle(), QStringLiteral("Compléter des suites numériques."));
-        QCOMPARE(m_banc->form->etat().parametres, EtatJeu::parametresDepart());
+        QCOMPARE(m_banc->form->etat().parametres, ParametresIndividuels());
         return;
     }
     QCOMPARE(m_banc->form->Memo1->toPlainText(), QStringLiteral("Tes résultats :"));
@@ -361,7 +361,7 @@ void TestEleves::fichierIllisible()
     m_banc->form->essai().listerEleves();
     choisir(QStringLiteral("Paul"));
     const QString legende = m_banc->form->windowTitle();
-    m_banc->form->etat().parametres[0] = QStringLiteral("oui");
+    poserLigne(m_banc->form->etat().parametres, 0, QStringLiteral("oui"));
     ecrireOctets(param + QStringLiteral("Abîmé.param"), "non\r\n");
 
     choisir(QStringLiteral("Abîmé"));
@@ -373,7 +373,7 @@ void TestEleves::fichierIllisible()
     QCOMPARE(m_banc->form->Memo1->toPlainText(), QString());
     QCOMPARE(m_banc->form->etat().niveau, 3);
     QCOMPARE(m_banc->form->windowTitle(), legende);
-    QCOMPARE(m_banc->form->etat().parametres[0], QStringLiteral("oui"));
+    QCOMPARE(lignesDuJeu(m_banc->form->etat().parametres).at(0), QStringLiteral("oui"));
 
     // A game that was under way, or one started by "Changer de joueur"
     // enabling "Jouer", records nothing into the damaged file.
@@ -394,7 +394,7 @@ void TestEleves::changerDeJoueur()
     inscrire(QStringLiteral("Paul"));
     choisir(QStringLiteral("Paul"));
     EtatJeu &e = m_banc->form->etat();
-    e.parametres[0] = QStringLiteral("non");
+    poserLigne(e.parametres, 0, QStringLiteral("non"));
     e.points = 7;
     e.enregistre = 0;
     e.intervalle = 2000;

@@ -379,16 +379,16 @@ void TestFenetre::jouerNiveau()
 void TestFenetre::jouerParametres()
 {
     FenetreTest &f = *m_banc->form;
-    f.etat().parametres[0] = QStringLiteral("oui");
+    poserLigne(f.etat().parametres, 0, QStringLiteral("oui"));
     f.essai().preparer();
     // Right after start the pupil's own set ticks at the window's 2000 ms.
     QCOMPARE(f.Timer2->interval(), 2000);
 
-    f.etat().parametres[0] = QStringLiteral("non");
+    poserLigne(f.etat().parametres, 0, QStringLiteral("non"));
     f.etat().niveau = 32;
     f.essai().preparer();
     QCOMPARE(f.Timer2->interval(), 3200);
-    f.etat().parametres[0] = QStringLiteral("oui");
+    poserLigne(f.etat().parametres, 0, QStringLiteral("oui"));
     f.essai().preparer();
     QCOMPARE(f.Timer2->interval(), 3200);
 }

@@ -76,11 +76,10 @@ void TestLecteurs::champs()
 // goes on into result lines is the clean number.
 void TestLecteurs::controlerRemplaceLeTexteNul()
 {
-    Parametres p{QStringLiteral("non"), QStringLiteral("1"), QStringLiteral("C"), QStringLiteral("1"),
-                 QStringLiteral("5"), QStringLiteral("60") + QChar(0) + QStringLiteral("junk"), QStringLiteral("0"),
-                 QStringLiteral("99"), QStringLiteral("oui")};
+    ParametresIndividuels p;
+    p.vides = QStringLiteral("60") + QChar(0) + QStringLiteral("junk");
     const reglesParam::Controle c = reglesParam::controler(p);
-    QCOMPARE(c.parametres[5], QStringLiteral("60"));
+    QCOMPARE(c.parametres.vides, QStringLiteral("60"));
     QCOMPARE(c.vides, 60);
     QCOMPARE(c.corrections.size(), 1);
 }

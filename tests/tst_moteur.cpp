@@ -224,12 +224,12 @@ void TestMoteur::sansFichierDeParametres()
     m.partie.inscrire(QStringLiteral("Paul"));
     m.partie.inscrire(QStringLiteral("Zoé"));
     m.partie.choisirEleve(QStringLiteral("Paul"));
-    m.essai.etat().parametres[0] = QStringLiteral("oui");
-    m.essai.etat().parametres[4] = QStringLiteral("8");
+    poserLigne(m.essai.etat().parametres, 0, QStringLiteral("oui"));
+    poserLigne(m.essai.etat().parametres, 4, QStringLiteral("8"));
     QVERIFY(QFile::remove(m.classe.dossierParam() + QStringLiteral("Zoé.param")));
     m.partie.choisirEleve(QStringLiteral("Zoé"));
-    QCOMPARE(m.essai.etat().parametres[0], QStringLiteral("non"));
-    QCOMPARE(m.essai.etat().parametres[5], QStringLiteral("40"));
+    QCOMPARE(lignesDuJeu(m.essai.etat().parametres).at(0), QStringLiteral("non"));
+    QCOMPARE(lignesDuJeu(m.essai.etat().parametres).at(5), QStringLiteral("40"));
     QCOMPARE(fichierTexte::lireLignes(m.classe.dossierParam() + QStringLiteral("Zoé.param")).size(), 9);
 }
 

@@ -162,7 +162,7 @@ void TestResultats::sauveResultat()
     QFETCH(int, cumulApres);
     partie(niveau, points);
     EtatJeu &e = m_banc->form->etat();
-    e.parametres[0] = mode;
+    poserLigne(e.parametres, 0, mode);
     e.cumul = cumul;
     e.joueur = joueur;
     e.enregistre = enregistre;
@@ -212,9 +212,9 @@ void TestResultats::fermeture()
     QFETCH(QString, nouvelle);
     partie(4, points);
     EtatJeu &e = m_banc->form->etat();
-    e.parametres[0] = mode;
-    e.parametres[6] = QStringLiteral("7");
-    e.parametres[7] = QStringLiteral("70");
+    poserLigne(e.parametres, 0, mode);
+    poserLigne(e.parametres, 6, QStringLiteral("7"));
+    poserLigne(e.parametres, 7, QStringLiteral("70"));
     e.cumul = 150;
     const QByteArray avant = octetsDe(paul);
     m_banc->form->show();
