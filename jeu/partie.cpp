@@ -18,14 +18,6 @@
 
 #include <algorithm>
 
-namespace {
-
-constexpr int ticsPartie = 100;
-// The pause after a right row lasts this many ticks of the pause timer.
-constexpr int ticsPause = 3;
-
-} // namespace
-
 Partie::Partie(Classe &classe, QObject *parent)
     : QObject(parent), m_classe(classe), m_horloge(new QTimer(this)), m_pause(new QTimer(this))
 {
@@ -234,7 +226,7 @@ void Partie::ticHorloge()
         return;
     ++m_etat.ticsJeu;
     montrerJauge();
-    if (m_etat.ticsJeu != ticsPartie)
+    if (m_etat.ticsJeu != dureePartie::ticsParPartie)
         return;
     finirPartie();
 }
@@ -254,7 +246,7 @@ void Partie::ticPause()
     if (!m_pause->isActive())
         return;
     ++m_etat.attente;
-    if (m_etat.attente == ticsPause) {
+    if (m_etat.attente == dureePartie::ticsPause) {
         m_pause->stop();
         proposerRangee();
     }
@@ -430,7 +422,7 @@ void Partie::sauverResultat()
     QString ligne;
     bool gagne = false;
     if (!m_etat.parametres.individuels()) {
-        gagne = m_etat.points >= 10;
+        gagne = m_etat.points >= pointsPourMonter;
         ligne = ligneResultat::niveau(date, m_etat.niveau, m_etat.sens, m_etat.mini, m_etat.maxi, m_etat.points);
         m_etat.cumul = gagne ? 0 : cumulApresPartie(m_etat.cumul, m_etat.intervalle);
     } else {
@@ -520,7 +512,7 @@ void Partie::neRienChanger()
 {
     montrer(Element::Parametres, false);
     // A game left by "Changer de joueur" is over, even before its last tick.
-    if (m_etat.ticsJeu <= 99 && !estMontre(Element::Commencer) && !estMontre(Element::Depart)) {
+    if (m_etat.ticsJeu < dureePartie::ticsParPartie && !estMontre(Element::Commencer) && !estMontre(Element::Depart)) {
         m_horloge->start();
         montrer(Element::Verifier, true);
     }

@@ -50,6 +50,6 @@ inline void repondreJuste(FenetreTest &f)
 // The pause after a right row, tick by tick.
 inline void finirPause(FenetreTest &f)
 {
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < dureePartie::ticsPause; ++i)
         f.essai().ticPause();
 }

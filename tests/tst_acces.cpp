@@ -234,7 +234,7 @@ void TestAcces::clavierApresChaqueEcran()
     f().MenuItem9->trigger(); // Niveau suivant, during a game
     QCOMPARE(clavier(), f().BitBtn8);
     f().BitBtn8->click();
-    for (int i = 0; i < jauge::ticsPartie; ++i)
+    for (int i = 0; i < dureePartie::ticsParPartie; ++i)
         f().essai().ticHorloge();
     QVERIFY(f().Fini->isVisible());
     QCOMPARE(clavier(), f().BitBtn2);
@@ -345,7 +345,7 @@ void TestAcces::scoreEtFinAnnonces()
              acces::texteJauge(1, 1));
     QCOMPARE(acces::texteJauge(50, 7), QStringLiteral("7 points, temps écoulé : 50 %"));
     annoncesRecues.clear();
-    for (int i = 1; i < jauge::ticsPartie; ++i)
+    for (int i = 1; i < dureePartie::ticsParPartie; ++i)
         f().essai().ticHorloge();
     QVERIFY(annoncesRecues.contains({f().Fini, QAccessible::NameChanged}));
     QVERIFY(nomAccessible(f().Fini).startsWith(QStringLiteral("C'est fini pour cette fois.")));

@@ -38,7 +38,7 @@ struct Moteur
         for (int v : std::as_const(essai.etat().valeurs))
             textes.append(QString::number(v));
         partie.verifierRangee(textes);
-        for (int i = 0; i < 3; ++i)
+        for (int i = 0; i < dureePartie::ticsPause; ++i)
             essai.ticPause();
     }
     void finirPartie()

@@ -58,7 +58,7 @@ void TestPartie::partieEntiere()
     for (int points = 1; points <= 10; ++points) {
         repondreAuClavier(f);
         QCOMPARE(f.etat().points, points);
-        for (int i = 0; i < 3; ++i)
+        for (int i = 0; i < dureePartie::ticsPause; ++i)
             f.essai().ticPause();
         for (int i = 0; i < 5; ++i)
             f.essai().ticHorloge();
