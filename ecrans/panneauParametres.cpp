@@ -57,19 +57,19 @@ void PanneauParametres::relier()
     connect(m_nePasDifferencier, &QPushButton::clicked, this, plateforme::garde(this, [this] { m_partie.nePasDifferencier(); }));
     connect(m_neRienChanger, &QPushButton::clicked, this, plateforme::garde(this, [this] { m_partie.neRienChanger(); }));
     connect(m_barreCases, &QSlider::valueChanged, this,
-            plateforme::garde(this, [this] { m_nombreCases->setText(QString::number(m_barreCases->value())); }));
-    connect(m_barreVides, &QSlider::valueChanged, this, plateforme::garde(this, [this] {
-                m_partVides->setText(QString::number(m_barreVides->value() * 10) + QStringLiteral(" %"));
+            plateforme::garde(this, [this] { m_nbCases->setText(QString::number(m_barreCases->value())); }));
+    connect(m_barrePourcentVides, &QSlider::valueChanged, this, plateforme::garde(this, [this] {
+                m_pourcentVides->setText(QString::number(m_barrePourcentVides->value() * 10) + QStringLiteral(" %"));
             }));
-    for (QLineEdit *champ : {m_champDe, m_champA}) {
+    for (QLineEdit *champ : {m_champMini, m_champMaxi}) {
         filtrerSaisie(champ);
         evenements::surDoubleClic(champ, plateforme::garde(this, [champ] { champ->clear(); }));
         evenements::surTouche(champ, [this, champ](QChar &t) {
             plateforme::executer(this, [&] { filtrerChamp(champ, t); });
         });
     }
-    evenements::surSortie(m_champDe, plateforme::garde(this, [this] { quitterDe(); }));
-    evenements::surSortie(m_champA, plateforme::garde(this, [this] { quitterA(); }));
+    evenements::surSortie(m_champMini, plateforme::garde(this, [this] { quitterMini(); }));
+    evenements::surSortie(m_champMaxi, plateforme::garde(this, [this] { quitterMaxi(); }));
     evenements::surSortie(m_choixEcart, plateforme::garde(this, [this] { quitterEcart(); }));
     evenements::surSortie(m_barreCases, plateforme::garde(this, [this] { quitterBarreCases(); }));
 }
@@ -81,12 +81,12 @@ void PanneauParametres::afficher(const ParametresIndividuels &p)
     // The bars stand where a game would take the values; a text that is no
     // number stands where the check of the set would put it.
     const auto joue = reglesParam::controler(p);
-    poserPosition(m_barreCases, joue.cases);
-    m_nombreCases->setText(p.nombreCases);
-    poserPosition(m_barreVides, joue.vides / 10);
-    m_partVides->setText(p.vides + QStringLiteral(" %"));
-    poserTexte(m_champDe, p.de);
-    poserTexte(m_champA, p.a);
+    poserPosition(m_barreCases, joue.nbCases);
+    m_nbCases->setText(p.nbCases);
+    poserPosition(m_barrePourcentVides, joue.pourcentVides / 10);
+    m_pourcentVides->setText(p.pourcentVides + QStringLiteral(" %"));
+    poserTexte(m_champMini, p.mini);
+    poserTexte(m_champMaxi, p.maxi);
     // The list holds "oui" and "non" only; any text but "oui" hides the label.
     m_choixOperateur->setCurrentIndex(p.operateur ? 0 : 1);
 }
@@ -97,10 +97,10 @@ ParametresIndividuels PanneauParametres::champs() const
     p.sens = m_choixSens->currentText() == QLatin1String("Croissante") ? ParametresIndividuels::Sens::Croissant
                                                                         : ParametresIndividuels::Sens::Decroissant;
     p.ecart = m_choixEcart->currentText();
-    p.nombreCases = QString::number(m_barreCases->value());
-    p.vides = QString::number(m_barreVides->value() * 10);
-    p.de = m_champDe->text();
-    p.a = m_champA->text();
+    p.nbCases = QString::number(m_barreCases->value());
+    p.pourcentVides = QString::number(m_barrePourcentVides->value() * 10);
+    p.mini = m_champMini->text();
+    p.maxi = m_champMaxi->text();
     // The list holds "oui" and "non" only.
     p.operateur = m_choixOperateur->currentText() == QLatin1String("oui");
     return p;
@@ -123,18 +123,18 @@ QString PanneauParametres::texteAccepte(const QString &texte, bool valide, const
 // refused when it is left, and the whole set is checked again when applied.
 void PanneauParametres::elargirEtendue(bool avecMessage)
 {
-    const auto s = reglesParam::lirePas(m_choixEcart->currentText());
-    const auto a = reglesParam::lireDe(m_champDe->text());
-    const auto b = reglesParam::lireA(m_champA->text());
+    const auto s = reglesParam::lireEcart(m_choixEcart->currentText());
+    const auto a = reglesParam::lireMini(m_champMini->text());
+    const auto b = reglesParam::lireMaxi(m_champMaxi->text());
     if (!s || !a || !b)
         return;
     const int n = m_barreCases->value();
     if (reglesParam::etendueSuffisante(n, *s, *a, *b))
         return;
-    const int m = reglesParam::minimumA(n, *s, *a);
+    const int m = reglesParam::plancherMaxi(n, *s, *a);
     if (avecMessage)
-        plateforme::message(this, reglesParam::messageTropPetit(m_champA->text(), m));
-    poserTexte(m_champA, QString::number(m));
+        plateforme::message(this, reglesParam::messageTropPetit(m_champMaxi->text(), m));
+    poserTexte(m_champMaxi, QString::number(m));
 }
 
 // The filter of the boxes, and at most three typed characters.
@@ -149,25 +149,25 @@ void PanneauParametres::filtrerChamp(QLineEdit *champ, QChar &touche)
 void PanneauParametres::quitterEcart()
 {
     const QString texte = m_choixEcart->currentText();
-    m_choixEcart->setEditText(texteAccepte(texte, reglesParam::lirePas(texte).has_value(), QStringLiteral("1"),
+    m_choixEcart->setEditText(texteAccepte(texte, reglesParam::lireEcart(texte).has_value(), QStringLiteral("1"),
                                            QStringLiteral("L'écart"),
-                                           QStringLiteral("un nombre entier de 1 à %1").arg(reglesParam::pasMaximum)));
+                                           QStringLiteral("un nombre entier de 1 à %1").arg(reglesParam::plafondEcart)));
     elargirEtendue(false);
 }
 
-void PanneauParametres::quitterDe()
+void PanneauParametres::quitterMini()
 {
-    const QString texte = m_champDe->text();
-    poserTexte(m_champDe, texteAccepte(texte, reglesParam::lireDe(texte).has_value(), QStringLiteral("0"),
+    const QString texte = m_champMini->text();
+    poserTexte(m_champMini, texteAccepte(texte, reglesParam::lireMini(texte).has_value(), QStringLiteral("0"),
                                        QStringLiteral("Le nombre de gauche"),
-                                       QStringLiteral("un nombre entier de 0 à %1").arg(reglesParam::deMaximum)));
+                                       QStringLiteral("un nombre entier de 0 à %1").arg(reglesParam::plafondMini)));
     elargirEtendue(false);
 }
 
-void PanneauParametres::quitterA()
+void PanneauParametres::quitterMaxi()
 {
-    const QString texte = m_champA->text();
-    poserTexte(m_champA, texteAccepte(texte, reglesParam::lireA(texte).has_value(), QStringLiteral("0"),
+    const QString texte = m_champMaxi->text();
+    poserTexte(m_champMaxi, texteAccepte(texte, reglesParam::lireMaxi(texte).has_value(), QStringLiteral("0"),
                                       QStringLiteral("Le nombre de droite"), QStringLiteral("un nombre entier")));
     elargirEtendue(true);
 }

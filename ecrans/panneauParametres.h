@@ -27,22 +27,22 @@ public:
     ParametresIndividuels champs() const;
 
     QSlider *barreCases() const { return m_barreCases; }
-    QSlider *barreVides() const { return m_barreVides; }
+    QSlider *barreVides() const { return m_barrePourcentVides; }
     QComboBox *choixEcart() const { return m_choixEcart; }
     QComboBox *choixSens() const { return m_choixSens; }
-    QLineEdit *champDe() const { return m_champDe; }
-    QLineEdit *champA() const { return m_champA; }
+    QLineEdit *champDe() const { return m_champMini; }
+    QLineEdit *champA() const { return m_champMaxi; }
     QComboBox *choixOperateur() const { return m_choixOperateur; }
-    QLabel *nombreCases() const { return m_nombreCases; }
-    QLabel *partVides() const { return m_partVides; }
+    QLabel *nombreCases() const { return m_nbCases; }
+    QLabel *partVides() const { return m_pourcentVides; }
     QPushButton *boutonDifferencier() const { return m_differencier; }
     QPushButton *boutonNePasDifferencier() const { return m_nePasDifferencier; }
     QPushButton *boutonNeRienChanger() const { return m_neRienChanger; }
 
     // The checks run as a field is left.
     void quitterEcart();
-    void quitterDe();
-    void quitterA();
+    void quitterMini();
+    void quitterMaxi();
     void quitterBarreCases();
 
 private:
@@ -54,14 +54,14 @@ private:
                          const QString &attendu);
 
     Partie &m_partie;
-    QLabel *m_nombreCases = nullptr;
-    QLabel *m_partVides = nullptr;
+    QLabel *m_nbCases = nullptr;
+    QLabel *m_pourcentVides = nullptr;
     QSlider *m_barreCases = nullptr;
-    QSlider *m_barreVides = nullptr;
+    QSlider *m_barrePourcentVides = nullptr;
     QComboBox *m_choixEcart = nullptr;
     QComboBox *m_choixSens = nullptr;
-    QLineEdit *m_champDe = nullptr;
-    QLineEdit *m_champA = nullptr;
+    QLineEdit *m_champMini = nullptr;
+    QLineEdit *m_champMaxi = nullptr;
     QComboBox *m_choixOperateur = nullptr;
     QPushButton *m_differencier = nullptr;
     QPushButton *m_nePasDifferencier = nullptr;

@@ -26,8 +26,8 @@ void PanneauParametres::construire()
     const Police times37{"Times New Roman", 37, noir};
     const Police times48{"Times New Roman", 48, noir};
     etiquette(this, "Label3", 49, 140, 177, 22, QStringLiteral("Nombre total de cases :"), &times19);
-    m_nombreCases = etiquette(this, "Label7", 429, 125, 25, 56, QStringLiteral("5"), &times48);
-    m_partVides = etiquette(this, "Label6", 815, 130, 79, 43, QStringLiteral("60 %"), &times37);
+    m_nbCases = etiquette(this, "Label7", 429, 125, 25, 56, QStringLiteral("5"), &times48);
+    m_pourcentVides = etiquette(this, "Label6", 815, 130, 79, 43, QStringLiteral("60 %"), &times37);
     etiquette(this, "Label8", 551, 140, 116, 22, QStringLiteral("% cases vides :"), &times19);
     etiquette(this, "Label9", 596, 49, 185, 22, QStringLiteral("Ecart entre les nombres :"), &times19);
     etiquette(this, "Label10", 33, 49, 111, 22, QStringLiteral("Type de suite :"), &times19);
@@ -46,12 +46,12 @@ void PanneauParametres::construire()
     m_barreCases->setTickPosition(QSlider::TicksBothSides);
     m_barreCases->setTickInterval(1);
     m_neRienChanger = bouton(this, "BitBtn7", 63, 307, 148, 30, QStringLiteral("Ne rien changer"));
-    m_barreVides = creer<QSlider>(this, "TrackBar2", 678, 130, 121, 48);
-    m_barreVides->setOrientation(Qt::Horizontal);
-    m_barreVides->setRange(5, 7);
-    m_barreVides->setValue(6);
-    m_barreVides->setTickPosition(QSlider::TicksBothSides);
-    m_barreVides->setTickInterval(1);
+    m_barrePourcentVides = creer<QSlider>(this, "TrackBar2", 678, 130, 121, 48);
+    m_barrePourcentVides->setOrientation(Qt::Horizontal);
+    m_barrePourcentVides->setRange(5, 7);
+    m_barrePourcentVides->setValue(6);
+    m_barrePourcentVides->setTickPosition(QSlider::TicksBothSides);
+    m_barrePourcentVides->setTickInterval(1);
 
     m_choixEcart = liste(this, "ComboBox2", 795, 38, 81, 44, true);
     for (int i = 1; i <= 10; ++i)
@@ -66,18 +66,18 @@ void PanneauParametres::construire()
     fond(m_choixSens, 0x00FFEAFF, QPalette::Base);
 
     const Police rouge37{"Times New Roman", 37, rouge};
-    m_champDe = creer<QLineEdit>(this, "Edit3", 238, 212, 100, 47);
-    m_champDe->setText(QStringLiteral("1"));
-    appliquer(m_champDe, rouge37, QPalette::Text);
-    fond(m_champDe, 0x00FFFFFF, QPalette::Base);
-    m_champDe->setAlignment(Qt::AlignCenter);
-    m_champDe->setMaxLength(3);
-    m_champA = creer<QLineEdit>(this, "Edit4", 383, 211, 100, 47);
-    m_champA->setText(QStringLiteral("99"));
-    appliquer(m_champA, rouge37, QPalette::Text);
-    fond(m_champA, 0x00FFFFDD, QPalette::Base);
-    m_champA->setAlignment(Qt::AlignCenter);
-    m_champA->setMaxLength(3);
+    m_champMini = creer<QLineEdit>(this, "Edit3", 238, 212, 100, 47);
+    m_champMini->setText(QStringLiteral("1"));
+    appliquer(m_champMini, rouge37, QPalette::Text);
+    fond(m_champMini, 0x00FFFFFF, QPalette::Base);
+    m_champMini->setAlignment(Qt::AlignCenter);
+    m_champMini->setMaxLength(3);
+    m_champMaxi = creer<QLineEdit>(this, "Edit4", 383, 211, 100, 47);
+    m_champMaxi->setText(QStringLiteral("99"));
+    appliquer(m_champMaxi, rouge37, QPalette::Text);
+    fond(m_champMaxi, 0x00FFFFDD, QPalette::Base);
+    m_champMaxi->setAlignment(Qt::AlignCenter);
+    m_champMaxi->setMaxLength(3);
     m_choixOperateur = liste(this, "ComboBox4", 827, 222, 72, 31, false);
     m_choixOperateur->addItems({QStringLiteral("oui"), QStringLiteral("non")});
     m_choixOperateur->setCurrentIndex(0);

@@ -107,7 +107,7 @@ QByteArray csvParties(const QList<BilanEleve> &classe)
                 continue;
             }
             rangees.append({b.nom, colonnesClasse::date(p), forme(p.forme),
-                            p.aNiveau() ? QString::number(p.niveau) : QString(), libelleSens(p), p.de(), p.a(),
+                            p.aNiveau() ? QString::number(p.niveau) : QString(), libelleSens(p), p.mini(), p.maxi(),
                             QString::number(p.points), {}});
         }
     }

@@ -287,7 +287,7 @@ void Partie::niveauSuivant() { changerNiveau(+1, niveauMaximum); }
 
 // One level up or down during a game: the game so far is recorded under the
 // new level, then the new level is prepared.
-void Partie::changerNiveau(int pas, int borne)
+void Partie::changerNiveau(int saut, int borne)
 {
     if (estMontre(Element::Depart)) {
         emit message(QStringList{QStringLiteral("Il est nécessaire de commencer le jeu"),
@@ -296,10 +296,10 @@ void Partie::changerNiveau(int pas, int borne)
         return;
     }
     // A level beyond the ladder (53 after passing 52) counts as at the bound.
-    if (pas < 0 ? m_etat.niveau <= borne : m_etat.niveau >= borne)
+    if (saut < 0 ? m_etat.niveau <= borne : m_etat.niveau >= borne)
         return;
     retirerRangeeEtVerifier();
-    m_etat.niveau += pas;
+    m_etat.niveau += saut;
     m_horloge->stop();
     sauverResultat();
     preparer();
@@ -426,8 +426,8 @@ void Partie::sauverResultat()
         ligne = ligneResultat::niveau(date, m_etat.niveau, m_etat.sens, m_etat.mini, m_etat.maxi, m_etat.points);
         m_etat.cumul = gagne ? 0 : cumulApresPartie(m_etat.cumul, m_etat.intervalle);
     } else {
-        ligne = ligneResultat::individuel(date, m_etat.typeSuite, m_etat.libelleOperateur, m_etat.parametres.de,
-                                          m_etat.parametres.a, m_etat.points);
+        ligne = ligneResultat::individuel(date, m_etat.typeSuite, m_etat.libelleOperateur, m_etat.parametres.mini,
+                                          m_etat.parametres.maxi, m_etat.points);
     }
     // Out of play whatever the save does: a failed one waits with its pupil.
     const auto horsJeu = qScopeGuard([this] { m_etat.points = 0; });
@@ -439,10 +439,10 @@ void Partie::fermer()
     const QString date = ligneResultat::dateDuJour();
     const QString ligne =
         m_etat.parametres.mode == ParametresIndividuels::Mode::Individuels
-            ? ligneResultat::individuel(date, m_etat.typeSuite, m_etat.libelleOperateur, m_etat.parametres.de,
-                                        m_etat.parametres.a, m_etat.points)
+            ? ligneResultat::individuel(date, m_etat.typeSuite, m_etat.libelleOperateur, m_etat.parametres.mini,
+                                        m_etat.parametres.maxi, m_etat.points)
             : ligneResultat::cloture(date, m_etat.niveau, m_etat.typeSuite, m_etat.libelleOperateur,
-                                     m_etat.parametres.de, m_etat.parametres.a, m_etat.points);
+                                     m_etat.parametres.mini, m_etat.parametres.maxi, m_etat.points);
     enregistrer(m_etat.joueur, ligne);
 }
 
@@ -475,10 +475,10 @@ void Partie::prendreChamps(const ParametresIndividuels &champs)
     p.sens = champs.sens;
     p.autrement.sens = champs.autrement.sens;
     p.ecart = champs.ecart;
-    p.nombreCases = champs.nombreCases;
-    p.vides = champs.vides;
-    p.de = champs.de;
-    p.a = champs.a;
+    p.nbCases = champs.nbCases;
+    p.pourcentVides = champs.pourcentVides;
+    p.mini = champs.mini;
+    p.maxi = champs.maxi;
     p.operateur = champs.operateur;
     p.autrement.operateur = champs.autrement.operateur;
     appliquerParametres();
@@ -531,10 +531,10 @@ void Partie::appliquerParametres()
     }
     m_etat.sens = m_etat.parametres.sens == ParametresIndividuels::Sens::Croissant ? QStringLiteral("C")
                                                                                  : QStringLiteral("D");
-    m_etat.nbCases = c.cases;
-    m_etat.ecart = c.pas;
-    m_etat.pourcentVides = c.vides;
-    m_etat.mini = c.de;
-    m_etat.maxi = c.a;
+    m_etat.nbCases = c.nbCases;
+    m_etat.ecart = c.ecart;
+    m_etat.pourcentVides = c.pourcentVides;
+    m_etat.mini = c.mini;
+    m_etat.maxi = c.maxi;
     m_etat.operateur = m_etat.parametres.operateur;
 }

@@ -119,7 +119,7 @@ private:
 
     void montrer(Element e, bool montre);
     void permettreJouer(bool permis);
-    void changerNiveau(int pas, int borne);
+    void changerNiveau(int saut, int borne);
     void retirerRangeeEtVerifier();
     void surTic(void (Partie::*tic)());
     void finirPartie();

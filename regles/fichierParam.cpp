@@ -18,7 +18,7 @@ QString ecrit(const std::optional<QString> &autrement, const QString &mot) { ret
 ParametresIndividuels nouvelEleve()
 {
     ParametresIndividuels p;
-    p.vides = QStringLiteral("40");
+    p.pourcentVides = QStringLiteral("40");
     return p;
 }
 
@@ -55,10 +55,10 @@ ParametresIndividuels depuisLignes(const QStringList &lignes)
     if (sens != croissant && sens != decroissant)
         p.autrement.sens = sens;
     p.ecart = ligne(3);
-    p.nombreCases = ligne(4);
-    p.vides = ligne(5);
-    p.de = ligne(6);
-    p.a = ligne(7);
+    p.nbCases = ligne(4);
+    p.pourcentVides = ligne(5);
+    p.mini = ligne(6);
+    p.maxi = ligne(7);
     const QString operateur = ligne(8);
     p.operateur = operateur == oui;
     if (operateur != oui && operateur != non)
@@ -74,10 +74,10 @@ QStringList versLignes(const ParametresIndividuels &p)
         p.ligne2,
         ecrit(p.autrement.sens, p.sens == ParametresIndividuels::Sens::Croissant ? croissant : decroissant),
         p.ecart,
-        p.nombreCases,
-        p.vides,
-        p.de,
-        p.a,
+        p.nbCases,
+        p.pourcentVides,
+        p.mini,
+        p.maxi,
         ecrit(p.autrement.operateur, p.operateur ? oui : non),
     };
 }

@@ -21,10 +21,10 @@ struct ParametresIndividuels
     QString ligne2 = QStringLiteral("1"); // carried along, no role in play
     Sens sens = Sens::Croissant;
     QString ecart = QStringLiteral("1");
-    QString nombreCases = QStringLiteral("5");
-    QString vides = QStringLiteral("60");
-    QString de = QStringLiteral("0");
-    QString a = QStringLiteral("99");
+    QString nbCases = QStringLiteral("5");
+    QString pourcentVides = QStringLiteral("60");
+    QString mini = QStringLiteral("0");
+    QString maxi = QStringLiteral("99");
     bool operateur = true; // line 9: "oui" shows the operator label
     // Lines 1, 3 and 9 as a hand-edited file spelt them when they were not the
     // program's own words: written back as they were read.

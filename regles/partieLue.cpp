@@ -65,8 +65,8 @@ bool corpsIndividuel(QStringView ligne, QStringView t, PartieLue &p)
     const qsizetype a = bornes.indexOf(QStringLiteral(" à "));
     if (a < 0)
         return false;
-    borne(ligne, bornes.first(a), p.debutDe, p.longueurDe);
-    borne(ligne, bornes.sliced(a + 3), p.debutA, p.longueurA);
+    borne(ligne, bornes.first(a), p.debutMini, p.longueurMini);
+    borne(ligne, bornes.sliced(a + 3), p.debutMaxi, p.longueurMaxi);
     return true;
 }
 
@@ -92,8 +92,8 @@ bool corpsNiveaux(QStringView ligne, QStringView t, PartieLue &p)
     int mini = 0, maxi = 0;
     if (a < 0 || !entier(bornes.first(a), mini) || !entier(bornes.sliced(a + 3), maxi))
         return false;
-    borne(ligne, bornes.first(a), p.debutDe, p.longueurDe);
-    borne(ligne, bornes.sliced(a + 3), p.debutA, p.longueurA);
+    borne(ligne, bornes.first(a), p.debutMini, p.longueurMini);
+    borne(ligne, bornes.sliced(a + 3), p.debutMaxi, p.longueurMaxi);
     return true;
 }
 

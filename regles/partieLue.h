@@ -26,9 +26,9 @@ struct PartieLue
 
     // The range, as written; kept as places in the line, so that reading a
     // long history makes no string per bound.
-    QString de() const { return texte.sliced(debutDe, longueurDe); }
-    QString a() const { return texte.sliced(debutA, longueurA); }
-    qsizetype debutDe = 0, longueurDe = 0, debutA = 0, longueurA = 0;
+    QString mini() const { return texte.sliced(debutMini, longueurMini); }
+    QString maxi() const { return texte.sliced(debutMaxi, longueurMaxi); }
+    qsizetype debutMini = 0, longueurMini = 0, debutMaxi = 0, longueurMaxi = 0;
 
     bool lisible() const { return forme != Forme::Illisible; }
     bool aNiveau() const { return forme == Forme::Niveaux || forme == Forme::Cloture; }

@@ -93,8 +93,8 @@ void TestClasseLignes::allerRetour()
     QCOMPARE(p.forme, forme);
     QCOMPARE(p.niveau, niveau);
     QCOMPARE(p.sens, sens);
-    QCOMPARE(p.de(), de);
-    QCOMPARE(p.a(), a);
+    QCOMPARE(p.mini(), de);
+    QCOMPARE(p.maxi(), a);
     QCOMPARE(p.points, points);
     QCOMPARE(p.dateTexte, dateTexte);
     QCOMPARE(p.date, jour);

@@ -67,9 +67,9 @@ void TestLecteurs::champs()
 {
     QFETCH(QString, texte);
     QFETCH(bool, lu);
-    QCOMPARE(reglesParam::lirePas(texte).has_value(), lu);
-    QCOMPARE(reglesParam::lireDe(texte).has_value(), lu);
-    QCOMPARE(reglesParam::lireA(texte + QStringLiteral("0")).has_value(), lu);
+    QCOMPARE(reglesParam::lireEcart(texte).has_value(), lu);
+    QCOMPARE(reglesParam::lireMini(texte).has_value(), lu);
+    QCOMPARE(reglesParam::lireMaxi(texte + QStringLiteral("0")).has_value(), lu);
 }
 
 // A set whose share of blanks holds a NUL is corrected, and the text that
@@ -77,10 +77,10 @@ void TestLecteurs::champs()
 void TestLecteurs::controlerRemplaceLeTexteNul()
 {
     ParametresIndividuels p;
-    p.vides = QStringLiteral("60") + QChar(0) + QStringLiteral("junk");
+    p.pourcentVides = QStringLiteral("60") + QChar(0) + QStringLiteral("junk");
     const reglesParam::Controle c = reglesParam::controler(p);
-    QCOMPARE(c.parametres.vides, QStringLiteral("60"));
-    QCOMPARE(c.vides, 60);
+    QCOMPARE(c.parametres.pourcentVides, QStringLiteral("60"));
+    QCOMPARE(c.pourcentVides, 60);
     QCOMPARE(c.corrections.size(), 1);
 }
 

@@ -231,7 +231,7 @@ void TestPannesClasse::parametresManquants()
 {
     ParametresIndividuels paul = fichierParam::nouvelEleve();
     paul.mode = ParametresIndividuels::Mode::Individuels;
-    paul.a = QStringLiteral("500");
+    paul.maxi = QStringLiteral("500");
     enregistrement::sauverParametres(m_param, QStringLiteral("Paul"), paul);
     bool cree = true;
     QCOMPARE(enregistrement::lireParametres(m_param, QStringLiteral("Paul"), &cree), paul);

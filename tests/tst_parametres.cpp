@@ -573,9 +573,9 @@ void TestParametres::regle()
     if (quitte == QLatin1String("ComboBox2"))
         f.parametres()->quitterEcart();
     else if (quitte == QLatin1String("Edit3"))
-        f.parametres()->quitterDe();
+        f.parametres()->quitterMini();
     else if (quitte == QLatin1String("Edit4"))
-        f.parametres()->quitterA();
+        f.parametres()->quitterMaxi();
     else
         f.parametres()->quitterBarreCases();
     QCOMPARE(m_banc->boites.messages(), messages);
@@ -649,7 +649,7 @@ void TestParametres::doubleClic()
     }
     // Emptied "to" then left: 0, then raised by the rule with its message.
     f.Edit3->setText(QStringLiteral("0"));
-    f.parametres()->quitterA();
+    f.parametres()->quitterMaxi();
     QCOMPARE(f.Edit4->text(), QStringLiteral("20"));
     QCOMPARE(m_banc->boites.messages(), QStringList{messageTropPetit.arg(QStringLiteral("0"), QStringLiteral("20"))});
 }
