@@ -3,7 +3,7 @@
 // at first. Read through the same reader as the game, so a file the game
 // cannot load shows here with the same reason; it never hides the others.
 
-#include "regles/partieLue.h"
+#include "regles/lecteurParties.h"
 
 #include <QDate>
 #include <QList>

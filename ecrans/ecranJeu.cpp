@@ -1,6 +1,7 @@
 #include "ecrans/ecranJeu.h"
 
-#include "commun/formes.h"
+#include "commun/forme.h"
+#include "commun/labelDessin.h"
 #include "commun/miseEnForme.h"
 #include "commun/plateforme.h"
 #include "ecrans/jauge.h"

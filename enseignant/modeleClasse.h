@@ -1,15 +1,12 @@
 #pragma once
 // The class table for a view: one row per pupil in the chooser's order, the
-// columns of colonnesClasse; TriClasse sorts it the way a French reader
-// expects (Élodie between Eddy and Emma, numbers as numbers).
+// columns of colonnesClasse; TriClasse sorts it.
 
 #include "classe/dureesClasse.h"
 #include "classe/bilanClasse.h"
 #include "regles/dureePartie.h"
 
 #include <QAbstractTableModel>
-#include <QCollator>
-#include <QSortFilterProxyModel>
 
 class ModeleClasse : public QAbstractTableModel
 {
@@ -46,18 +43,4 @@ private:
         DureesClasse magasin;
         QHash<QString, DureePartie> cache;
     } m_durees;
-};
-
-class TriClasse : public QSortFilterProxyModel
-{
-    Q_OBJECT
-
-public:
-    explicit TriClasse(QObject *parent = nullptr);
-
-protected:
-    bool lessThan(const QModelIndex &gauche, const QModelIndex &droite) const override;
-
-private:
-    QCollator m_collation;
 };

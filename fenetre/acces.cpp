@@ -1,7 +1,7 @@
 #include "fenetre/acces.h"
 
 #include "commun/annonces.h"
-#include "commun/formes.h"
+#include "commun/forme.h"
 #include "commun/plateforme.h"
 #include "ecrans/ecranJeu.h"
 #include "regles/dureePartie.h"

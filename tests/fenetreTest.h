@@ -4,7 +4,8 @@
 // it), the game behind it, and the few steps a test drives by hand.
 
 #include "fenetre/fenetrePrincipale.h"
-#include "commun/formes.h"
+#include "commun/forme.h"
+#include "commun/labelDessin.h"
 #include "ecrans/ecranJeu.h"
 #include "ecrans/jauge.h"
 #include "ecrans/rangeeCases.h"

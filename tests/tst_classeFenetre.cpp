@@ -11,6 +11,7 @@
 #include "enseignant/fenetreClasse.h"
 #include "enseignant/graphiqueProgression.h"
 #include "enseignant/modeleClasse.h"
+#include "enseignant/dessinProgression.h"
 #include "enseignant/panneauProgression.h"
 #include "outils.h"
 #include "regles/fichierParam.h"
@@ -147,7 +148,7 @@ void TestClasseFenetre::graphiqueDuChoisi()
 {
     const int lea = int(registre::listerEleves(eleves).indexOf(QStringLiteral("Léa")));
     m_fenetre->choisir(lea);
-    auto *vue = m_fenetre->graphique()->findChild<VueProgression *>();
+    auto *vue = m_fenetre->graphique()->findChild<DessinProgression *>();
     QVERIFY(vue);
     QCOMPARE(vue->parties().size(), 41);
     QCOMPARE(vue->titre(), QStringLiteral("Progression de Léa"));

@@ -6,6 +6,7 @@
 #include "classe/bilanClasse.h"
 #include "enseignant/colonnesClasse.h"
 #include "enseignant/modeleClasse.h"
+#include "enseignant/triClasse.h"
 #include "outils.h"
 #include "regles/fichierParam.h"
 #include "regles/ligneResultat.h"
