@@ -23,21 +23,8 @@ public:
 
     // The set in the fields, the bars where a game would take its values.
     void afficher(const ParametresIndividuels &p);
-    // Elements 2 to 8 of the set as the fields hold them.
+    // The set as the fields hold it; its mode and second line are left as new.
     ParametresIndividuels champs() const;
-
-    QSlider *barreCases() const { return m_barreCases; }
-    QSlider *barreVides() const { return m_barrePourcentVides; }
-    QComboBox *choixEcart() const { return m_choixEcart; }
-    QComboBox *choixSens() const { return m_choixSens; }
-    QLineEdit *champDe() const { return m_champMini; }
-    QLineEdit *champA() const { return m_champMaxi; }
-    QComboBox *choixOperateur() const { return m_choixOperateur; }
-    QLabel *nombreCases() const { return m_nbCases; }
-    QLabel *partVides() const { return m_pourcentVides; }
-    QPushButton *boutonDifferencier() const { return m_differencier; }
-    QPushButton *boutonNePasDifferencier() const { return m_nePasDifferencier; }
-    QPushButton *boutonNeRienChanger() const { return m_neRienChanger; }
 
     // The checks run as a field is left.
     void quitterEcart();

@@ -25,7 +25,6 @@ public:
     const BilanEleve &eleve(int rangee) const { return m_classe.at(rangee); }
     const QList<BilanEleve> &classe() const { return m_classe; }
     const QHash<QString, DureePartie> &durees() const { return m_durees.cache; }
-    DureesClasse &magasinDurees() { return m_durees.magasin; }
 
     // Stores the pupil's game length and shows it. Throws ErreurSuites.
     void definirDuree(int rangee, const DureePartie &duree);

@@ -152,7 +152,6 @@ void Partie::proposerRangee()
         return;
     const Rangee rangee = faireRangee(m_etat, m_hasard);
     m_etat.nbRemplies = int(rangee.remplies.size());
-    m_etat.depart = rangee.depart;
     m_etat.valeurs = rangee.valeurs;
     emit rangeeProposee(rangee);
     m_etat.libelleOperateur = libelleOperateurPour(m_etat.sens, m_etat.ecart);

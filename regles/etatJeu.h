@@ -29,7 +29,6 @@ struct EtatJeu
     QColor couleurJauge; // invalid until the first game starts
     int nbCases = 0;
     QList<int> valeurs;
-    QList<int> remplies;
     QString typeSuite;
     QString libelleOperateur;
     int points = 0;
@@ -41,5 +40,4 @@ struct EtatJeu
     QString joueur;
     QString ligne;
     std::array<int, 4> derniers{0, 0, 0, 0};
-    int depart = 0;
 };

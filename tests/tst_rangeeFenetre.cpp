@@ -183,7 +183,6 @@ void TestRangeeFenetre::rangeeProposee()
         QCOMPARE(donnees, e.nbRemplies);
         QCOMPARE(donnees, nombreRemplies(e.nbCases, e.pourcentVides));
         QVERIFY(!estDonnee(cases.last()));
-        QVERIFY(e.remplies.isEmpty());
         QCOMPARE(e.derniers[3], std::min(e.valeurs.first(), e.valeurs.last()));
         QVERIFY(!f().Panel1->isHidden());
 
