@@ -33,7 +33,6 @@ namespace bilanClasse {
 
 // How many of the last games the average and the recent pass look at.
 inline constexpr int recentes = 5;
-inline constexpr int pointsPassage = 10;
 
 // The pupil's row; a lecteur shared over a class reads dates once.
 BilanEleve bilanEleve(const QString &dossierEleves, const QString &dossierParam, const QString &nom,
