@@ -4,7 +4,7 @@
 
 #include <QPainter>
 
-DessinProgression::VueProgression(QWidget *parent) : QWidget(parent)
+DessinProgression::DessinProgression(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("VueProgression"));
     setMinimumSize(360, 220);
