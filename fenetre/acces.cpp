@@ -2,6 +2,7 @@
 
 #include "commun/annonces.h"
 #include "commun/forme.h"
+#include "commun/labelDessin.h"
 #include "commun/plateforme.h"
 #include "ecrans/ecranJeu.h"
 #include "regles/dureePartie.h"
