@@ -2,7 +2,7 @@
 // read back from the game's own writers with dates in the formats teachers'
 // machines use, and lines that cannot be read, which are kept, never dropped.
 
-#include "regles/partieLue.h"
+#include "regles/lecteurParties.h"
 #include "regles/ligneResultat.h"
 
 #include <QLocale>
