@@ -92,6 +92,7 @@ void Partie::preparer()
         appliquerParametres();
         preparerRangee(m_etat.nbCases);
     }
+    emit dureeAnnoncee(m_duree.annonce(m_horloge->interval()));
     montrer(Element::Commencer, true);
     montrer(Element::Depart, false);
     permettreJouer(false);

@@ -121,6 +121,8 @@ signals:
     // The gauge: how far the game is, in hundredths, and the points.
     void jaugeChangee(int avancement, int points, const QColor &fond);
     void parametresAffiches(const Parametres &parametres);
+    // How long the game prepared lasts, in words (DureePartie::annonce).
+    void dureeAnnoncee(const QString &texte);
     void message(const QString &texte);
     void erreur(const QString &texte);
 

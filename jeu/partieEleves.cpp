@@ -121,9 +121,13 @@ void Partie::sauverResultat()
     QString ligne;
     bool gagne = false;
     if (m_etat.parametres[0] == QLatin1String("non")) {
-        gagne = m_etat.points >= 10;
         ligne = ligneResultat::niveau(date, m_etat.niveau, m_etat.sens, m_etat.mini, m_etat.maxi, m_etat.points);
-        m_etat.cumul = gagne ? 0 : cumulApresPartie(m_etat.cumul, m_etat.intervalle);
+        // A game without clock ends after its rows, not its time: its points
+        // say nothing of speed, so it moves neither the level nor the clock.
+        if (m_duree.mode != DureePartie::Mode::SansHorloge) {
+            gagne = m_etat.points >= 10;
+            m_etat.cumul = gagne ? 0 : cumulApresPartie(m_etat.cumul, m_etat.intervalle);
+        }
     } else {
         ligne = ligneResultat::individuel(date, m_etat.typeSuite, m_etat.libelleOperateur, m_etat.parametres[6],
                                           m_etat.parametres[7], m_etat.points);
