@@ -6,6 +6,7 @@
 #include "regles/fichierParam.h"
 #include "classe/enregistrement.h"
 #include "classe/policesEleves.h"
+#include "classe/transaction.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -28,6 +29,9 @@ Classe::Classe(const QString &dossierEleves)
 QStringList Classe::listerEleves() const
 {
     QDir().mkpath(m_dossierEleves);
+    // A teacher's command cut short (the program killed during a rename) is
+    // finished or undone before anybody is listed.
+    Transaction::reprendre(m_dossierEleves);
     fichierTexte::nettoyerTravail(m_dossierEleves, ageRestesSecondes);
     fichierTexte::nettoyerTravail(m_dossierParam, ageRestesSecondes);
     return registre::listerEleves(m_dossierEleves);

@@ -40,14 +40,19 @@ QMap<QString, QString> lireParEleve(const QString &chemin)
     return valeurs;
 }
 
-void ecrireParEleve(const QString &chemin, const QMap<QString, QString> &valeurs, const QString &commentaire)
+QStringList lignesParEleve(const QMap<QString, QString> &valeurs, const QString &commentaire)
 {
     QStringList lignes;
     if (!commentaire.isEmpty())
         lignes.append(commentaire);
     for (auto it = valeurs.cbegin(); it != valeurs.cend(); ++it)
         lignes.append(it.value() + QLatin1Char(';') + it.key());
-    fichierTexte::ecrireLignes(chemin, lignes);
+    return lignes;
+}
+
+void ecrireParEleve(const QString &chemin, const QMap<QString, QString> &valeurs, const QString &commentaire)
+{
+    fichierTexte::ecrireLignes(chemin, lignesParEleve(valeurs, commentaire));
 }
 
 } // namespace dossierClasse

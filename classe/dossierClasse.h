@@ -35,6 +35,8 @@ std::optional<QStringList> lireReglages(const QString &chemin);
 QMap<QString, QString> lireParEleve(const QString &chemin);
 // Written whole, in name order so the file stays the same for the same
 // values, after an optional comment line. Throws ErreurSuites naming the file.
+// The lines ecrireParEleve writes.
+QStringList lignesParEleve(const QMap<QString, QString> &valeurs, const QString &commentaire = QString());
 void ecrireParEleve(const QString &chemin, const QMap<QString, QString> &valeurs,
                     const QString &commentaire = QString());
 

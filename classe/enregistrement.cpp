@@ -7,33 +7,57 @@
 
 #include <QFile>
 
+#include <functional>
+
 namespace enregistrement {
+
+namespace {
+
+// The one read-change-write of a pupil's file: under its lock, from the file
+// as it is on the disk now; `changer` edits the lines and what they say.
+// `quoi` begins the message when the file is gone.
+fichierEleve::Contenu modifierEleve(const QString &dossierEleves, const QString &nom, const QString &quoi,
+                                    const std::function<void(QStringList &, fichierEleve::Contenu &)> &changer)
+{
+    const QString chemin = fichierEleve::chemin(dossierEleves, nom);
+    const Verrou verrou(chemin);
+    if (!fichierTexte::fichierExiste(chemin))
+        throw ErreurSuites(QStringLiteral("%1 : le fichier de l'élève « %2 » est "
+                                          "introuvable. Il a peut-être été renommé ou supprimé ; choisissez de "
+                                          "nouveau l'élève dans la liste (ou inscrivez-le), puis recommencez.")
+                               .arg(quoi, fichierTexte::nomAffiche(chemin)));
+    QStringList lignes = fichierTexte::lireLignes(chemin);
+    fichierEleve::Contenu contenu = fichierEleve::depuisLignes(chemin, lignes);
+    changer(lignes, contenu);
+    // Only the level line changes: the marker and every other line stay as
+    // the file holds them.
+    lignes[1] = QString::number(contenu.niveau);
+    fichierTexte::ecrireLignes(chemin, lignes);
+    contenu.historique = lignes.mid(2);
+    contenu.derniereLigne = lignes.constLast();
+    return contenu;
+}
+
+} // namespace
 
 fichierEleve::Contenu enregistrerPartie(const QString &dossierEleves, const QString &nom,
                                         const QString &ligneResultat, bool niveauGagne,
                                         std::optional<int> niveauChoisi)
 {
-    const QString chemin = fichierEleve::chemin(dossierEleves, nom);
-    const Verrou verrou(chemin);
-    if (!fichierTexte::fichierExiste(chemin))
-        throw ErreurSuites(QStringLiteral("Impossible d'enregistrer la partie : le fichier de l'élève « %1 » est "
-                                          "introuvable. Il a peut-être été renommé ou supprimé ; choisissez de "
-                                          "nouveau l'élève dans la liste (ou inscrivez-le), puis recommencez.")
-                               .arg(fichierTexte::nomAffiche(chemin)));
-    QStringList lignes = fichierTexte::lireLignes(chemin);
-    fichierEleve::Contenu contenu = fichierEleve::depuisLignes(chemin, lignes);
-    if (niveauChoisi)
-        contenu.niveau = *niveauChoisi;
-    if (niveauGagne)
-        ++contenu.niveau;
-    // Only the level line changes: the marker and every other line stay as
-    // the file holds them.
-    lignes[1] = QString::number(contenu.niveau);
-    lignes.append(ligneResultat);
-    fichierTexte::ecrireLignes(chemin, lignes);
-    contenu.historique = lignes.mid(2);
-    contenu.derniereLigne = ligneResultat;
-    return contenu;
+    return modifierEleve(dossierEleves, nom, QStringLiteral("Impossible d'enregistrer la partie"),
+                         [&](QStringList &lignes, fichierEleve::Contenu &contenu) {
+                             if (niveauChoisi)
+                                 contenu.niveau = *niveauChoisi;
+                             if (niveauGagne)
+                                 ++contenu.niveau;
+                             lignes.append(ligneResultat);
+                         });
+}
+
+fichierEleve::Contenu changerNiveau(const QString &dossierEleves, const QString &nom, int niveau)
+{
+    return modifierEleve(dossierEleves, nom, QStringLiteral("Impossible de changer le niveau"),
+                         [niveau](QStringList &, fichierEleve::Contenu &contenu) { contenu.niveau = niveau; });
 }
 
 bool inscrire(const QString &dossierEleves, const QString &dossierParam, const QString &nom)

@@ -25,6 +25,10 @@ fichierEleve::Contenu enregistrerPartie(const QString &dossierEleves, const QStr
                                         const QString &ligneResultat, bool niveauGagne,
                                         std::optional<int> niveauChoisi = std::nullopt);
 
+// The level the pupil plays next, set by the teacher: only the level line
+// changes, under the same lock and from the file as it is now.
+fichierEleve::Contenu changerNiveau(const QString &dossierEleves, const QString &nom, int niveau);
+
 // Registers a new pupil: the parameter file (the default set), then the
 // pupil file (level 1), so that a listed pupil always has parameters. False,
 // with nothing written, when the pupil file exists already.

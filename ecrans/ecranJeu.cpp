@@ -48,6 +48,11 @@ EcranJeu::EcranJeu(Partie &partie, QWidget *parent) : QWidget(parent), m_partie(
     connect(&m_partie, &Partie::rangeeVerifiee, m_rangee, &RangeeCases::colorerVerification);
     connect(&m_partie, &Partie::operateurChange, this, &EcranJeu::montrerOperateur);
     connect(&m_partie, &Partie::jaugeChangee, this, &EcranJeu::afficherJauge);
+    // The designed text until a game is prepared, then that game's real length.
+    connect(&m_partie, &Partie::dureeAnnoncee, this, [this](const QString &texte) {
+        m_duree->setText(texte);
+        m_duree->resize(qMax(139, m_duree->sizeHint().width()), m_duree->height());
+    });
 }
 
 void EcranJeu::construire()

@@ -1,9 +1,12 @@
 #include "enseignant/fenetreClasse.h"
 
 #include "commun/plateforme.h"
+#include "enseignant/boutons.h"
 #include "enseignant/choixFichier.h"
 #include "enseignant/codeEnseignant.h"
+#include "classe/gestionEleves.h"
 #include "enseignant/colonnesClasse.h"
+#include "enseignant/commandesEleves.h"
 #include "enseignant/dialogueCode.h"
 #include "enseignant/exportClasse.h"
 #include "enseignant/modeleClasse.h"
@@ -24,25 +27,15 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-namespace {
-
-QPushButton *bouton(QWidget *parent, const QString &nom, const QString &texte, const QString &aide)
-{
-    auto *b = new QPushButton(texte, parent);
-    b->setObjectName(nom);
-    b->setToolTip(aide);
-    b->setAutoDefault(false);
-    return b;
-}
-
-} // namespace
+using boutons::bouton;
 
 FenetreClasse::FenetreClasse(const QString &dossierEleves, const QString &dossierParam, QWidget *parent)
     : QDialog(parent), m_dossierEleves(dossierEleves), m_modele(new ModeleClasse(dossierEleves, dossierParam, this)),
       m_tri(new TriClasse(this)), m_table(new QTableView(this)), m_graphique(new PanneauProgression(this)),
       m_dureeDe(new QLabel(this)), m_choixDuree(new QComboBox(this)), m_rangees(new QSpinBox(this)),
       m_appliquer(bouton(this, QStringLiteral("boutonAppliquerDuree"), QStringLiteral("Appliquer"),
-                         QStringLiteral("Enregistre la durée des parties de l'élève choisi.")))
+                         QStringLiteral("Enregistre la durée des parties de l'élève choisi."))),
+      m_commandes(new CommandesEleves(dossierEleves, this)), m_choixAnnee(new QComboBox(this))
 {
     setObjectName(QStringLiteral("FenetreClasse"));
     setWindowTitle(QStringLiteral("Tableau de la classe"));
@@ -65,7 +58,8 @@ FenetreClasse::FenetreClasse(const QString &dossierEleves, const QString &dossie
     m_table->verticalHeader()->setDefaultSectionSize(m_table->fontMetrics().height() + 8);
     m_table->horizontalHeader()->setStretchLastSection(true);
     m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
-    m_table->setWordWrap(false);
+    // The reason a file cannot be read wraps in its column rather than being cut.
+    m_table->setWordWrap(true);
 
     m_choixDuree->setObjectName(QStringLiteral("choixDuree"));
     m_choixDuree->addItem(QStringLiteral("Normale"), int(DureePartie::Mode::Normale));
@@ -73,7 +67,8 @@ FenetreClasse::FenetreClasse(const QString &dossierEleves, const QString &dossie
     m_choixDuree->addItem(QStringLiteral("Plus longue (× 2)"), int(DureePartie::Mode::Double));
     m_choixDuree->addItem(QStringLiteral("Sans horloge"), int(DureePartie::Mode::SansHorloge));
     m_choixDuree->setToolTip(QStringLiteral("Une partie plus longue laisse plus de temps ; sans horloge, la partie "
-                                            "finit après le nombre de rangées choisi."));
+                                            "finit après le nombre de rangées choisi. Une partie sans horloge est "
+                                            "enregistrée, mais ne change ni le niveau ni la vitesse de l'horloge."));
     m_rangees->setObjectName(QStringLiteral("rangeesSansHorloge"));
     m_rangees->setRange(DureePartie::rangeesMin, DureePartie::rangeesMax);
     m_rangees->setValue(DureePartie::rangeesParDefaut);
@@ -93,6 +88,12 @@ FenetreClasse::FenetreClasse(const QString &dossierEleves, const QString &dossie
     r->addWidget(m_dureeDe);
     r->addWidget(m_choixDuree);
     r->addWidget(m_rangees);
+    auto *sansHorloge = new QLabel(QStringLiteral("Sans horloge, la partie est enregistrée mais ne change ni le "
+                                                  "niveau ni la vitesse de l'horloge."),
+                                   reglages);
+    sansHorloge->setObjectName(QStringLiteral("noteSansHorloge"));
+    sansHorloge->setWordWrap(true);
+    r->addWidget(sansHorloge);
     r->addWidget(m_appliquer);
     r->addSpacing(16);
     r->addWidget(code);
@@ -103,6 +104,8 @@ FenetreClasse::FenetreClasse(const QString &dossierEleves, const QString &dossie
     auto *b = new QHBoxLayout(bas);
     b->setContentsMargins(0, 0, 0, 0);
     b->addWidget(m_graphique, 1);
+    m_commandes->setMaximumWidth(240);
+    b->addWidget(m_commandes);
     b->addWidget(reglages);
 
     auto *separation = new QSplitter(Qt::Vertical, this);
@@ -120,7 +123,12 @@ FenetreClasse::FenetreClasse(const QString &dossierEleves, const QString &dossie
     auto *dossier = new QLabel(QStringLiteral("Élèves du dossier « %1 ». Cliquez sur un titre de colonne pour trier.")
                                    .arg(QDir::toNativeSeparators(dossierEleves)),
                                this);
-    l->addWidget(dossier);
+    m_choixAnnee->setObjectName(QStringLiteral("choixAnnee"));
+    m_choixAnnee->setToolTip(QStringLiteral("L'année en cours, ou une archive (nouvelle année, élèves retirés)."));
+    auto *haut = new QHBoxLayout;
+    haut->addWidget(dossier, 1);
+    haut->addWidget(m_choixAnnee);
+    l->addLayout(haut);
     l->addWidget(separation, 1);
     l->addLayout(boutons);
 
@@ -133,12 +141,27 @@ FenetreClasse::FenetreClasse(const QString &dossierEleves, const QString &dossie
     connect(recharger, &QPushButton::clicked, this, [this] { actualiser(); });
     connect(code, &QPushButton::clicked, this, [this] { ouvrirCode(); });
     connect(fermer, &QPushButton::clicked, this, &QDialog::accept);
+    connect(m_commandes, &CommandesEleves::classeChangee, this, [this](const QString &nom) {
+        actualiser();
+        choisirNom(nom);
+        listerAnnees();
+        emit elevesChanges();
+    });
+    connect(m_choixAnnee, &QComboBox::activated, this, &FenetreClasse::choisirAnnee);
+    listerAnnees();
 
-    m_table->resizeColumnsToContents();
+    ajusterColonnes();
     if (m_modele->rowCount() > 0)
         choisir(0);
     else
         montrerChoisi();
+}
+
+void FenetreClasse::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    // The table's real width is known only now.
+    ajusterColonnes();
 }
 
 FenetreClasse *FenetreClasse::ouvrir(QWidget *parent, const QString &dossierEleves, const QString &dossierParam)
@@ -169,8 +192,11 @@ void FenetreClasse::montrerChoisi()
 {
     const int r = rangeeChoisie();
     const bool choisi = r >= 0;
-    m_choixDuree->setEnabled(choisi);
-    m_appliquer->setEnabled(choisi);
+    // An archive is read only; the lengths belong to the class's pupils.
+    m_choixDuree->setEnabled(choisi && !m_modele->archive());
+    m_appliquer->setEnabled(choisi && !m_modele->archive());
+    m_commandes->definirEleve(choisi ? m_modele->eleve(r).nom : QString(), choisi ? m_modele->eleve(r).niveau : 1,
+                              !m_modele->archive());
     if (!choisi) {
         m_graphique->definir({}, QString());
         m_dureeDe->setText(QStringLiteral("Choisissez un élève dans le tableau."));
@@ -191,12 +217,55 @@ void FenetreClasse::actualiser()
     const int r = rangeeChoisie();
     const QString nom = r >= 0 ? m_modele->eleve(r).nom : QString();
     m_modele->charger();
+    ajusterColonnes();
+    choisirNom(nom);
+}
+
+void FenetreClasse::choisirNom(const QString &nom)
+{
     for (int i = 0; i < m_modele->rowCount(); ++i)
         if (m_modele->eleve(i).nom == nom) {
             choisir(i);
             return;
         }
     montrerChoisi();
+}
+
+void FenetreClasse::ajusterColonnes()
+{
+    m_table->resizeColumnsToContents();
+    // The reason a file cannot be read takes the room the other columns
+    // leave (never less than 240 pixels) and wraps there, so that the table
+    // needs no scrolling to read it.
+    int autres = 0;
+    for (int c = 0; c < colonnesClasse::Nombre; ++c)
+        if (c != colonnesClasse::Erreur)
+            autres += m_table->columnWidth(c);
+    const int place = qMax(240, m_table->viewport()->width() - autres);
+    m_table->setColumnWidth(colonnesClasse::Erreur, qMin(m_table->columnWidth(colonnesClasse::Erreur), place));
+    m_table->resizeRowsToContents();
+}
+
+void FenetreClasse::listerAnnees()
+{
+    const QSignalBlocker bloque(m_choixAnnee);
+    const QString montre = m_choixAnnee->currentData().toString();
+    m_choixAnnee->clear();
+    m_choixAnnee->addItem(QStringLiteral("Année en cours"), QString());
+    for (const gestionEleves::Archive &a : gestionEleves::archives(m_dossierEleves))
+        m_choixAnnee->addItem(a.libelle(), a.dossier);
+    m_choixAnnee->setCurrentIndex(qMax(0, m_choixAnnee->findData(montre)));
+}
+
+void FenetreClasse::choisirAnnee(int index)
+{
+    m_choixAnnee->setCurrentIndex(index);
+    m_modele->lireArchive(m_choixAnnee->itemData(index).toString());
+    ajusterColonnes();
+    if (m_modele->rowCount() > 0)
+        choisir(0);
+    else
+        montrerChoisi();
 }
 
 bool FenetreClasse::appliquerDuree()
@@ -213,6 +282,8 @@ bool FenetreClasse::appliquerDuree()
         m_modele->definirDuree(r, d);
         fait = true;
     });
+    // « Sans horloge, 12 rangée(s) » is longer than what the column held.
+    m_table->resizeColumnToContents(colonnesClasse::Duree);
     return fait;
 }
 

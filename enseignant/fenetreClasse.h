@@ -8,6 +8,7 @@
 
 #include <QDialog>
 
+class CommandesEleves;
 class ModeleClasse;
 class PanneauProgression;
 class QComboBox;
@@ -43,6 +44,8 @@ public:
     bool appliquerDuree();
     // Opens the code dialog (not modal to the caller: nothing waits on it).
     void ouvrirCode();
+    // Shows the class (0) or one of its archives, in the chooser's order.
+    void choisirAnnee(int index);
 
     ModeleClasse *modele() const { return m_modele; }
     TriClasse *tri() const { return m_tri; }
@@ -50,9 +53,21 @@ public:
     PanneauProgression *graphique() const { return m_graphique; }
     QComboBox *choixDuree() const { return m_choixDuree; }
     QSpinBox *rangees() const { return m_rangees; }
+    CommandesEleves *commandes() const { return m_commandes; }
+    QComboBox *choixAnnee() const { return m_choixAnnee; }
+
+signals:
+    // A command renamed, removed, moved or archived pupils.
+    void elevesChanges();
+
+protected:
+    void showEvent(QShowEvent *event) override;
 
 private:
     void montrerChoisi();
+    void ajusterColonnes();
+    void listerAnnees();
+    void choisirNom(const QString &nom);
 
     QString m_dossierEleves;
     ModeleClasse *m_modele;
@@ -63,4 +78,6 @@ private:
     QComboBox *m_choixDuree;
     QSpinBox *m_rangees;
     QPushButton *m_appliquer;
+    CommandesEleves *m_commandes;
+    QComboBox *m_choixAnnee;
 };

@@ -16,9 +16,15 @@ ModeleClasse::ModeleClasse(const QString &dossierEleves, const QString &dossierP
 void ModeleClasse::charger()
 {
     beginResetModel();
-    m_classe = bilanClasse::chargerClasse(m_dossierEleves, m_dossierParam);
+    m_classe = bilanClasse::chargerClasse(archive() ? m_archive : m_dossierEleves, m_dossierParam);
     m_durees.cache = m_durees.magasin.toutes();
     endResetModel();
+}
+
+void ModeleClasse::lireArchive(const QString &dossier)
+{
+    m_archive = dossier;
+    charger();
 }
 
 void ModeleClasse::definirDuree(int rangee, const DureePartie &duree)

@@ -21,6 +21,10 @@ public:
     // Reads the class folder again: the pupil files, the parameter files and
     // the game lengths.
     void charger();
+    // Shows an archive of the class (a folder in the pupil files' own form)
+    // instead of the class; an empty text goes back to the class.
+    void lireArchive(const QString &dossier);
+    bool archive() const { return !m_archive.isEmpty(); }
 
     const BilanEleve &eleve(int rangee) const { return m_classe.at(rangee); }
     const QList<BilanEleve> &classe() const { return m_classe; }
@@ -36,6 +40,7 @@ public:
 
 private:
     QString m_dossierEleves, m_dossierParam;
+    QString m_archive;
     QList<BilanEleve> m_classe;
     struct
     {

@@ -18,6 +18,8 @@ PanneauProgression::PanneauProgression(QWidget *parent)
     m_bouton->setObjectName(QStringLiteral("boutonEnregistrerImage"));
     m_bouton->setToolTip(QStringLiteral("Enregistre ce graphique en image PNG, pour l'imprimer ou le joindre à un bilan."));
     m_bouton->setEnabled(false);
+    // Enter in the teacher's window must not open a save dialog.
+    m_bouton->setAutoDefault(false);
     connect(m_bouton, &QPushButton::clicked, this, [this] { enregistrerImage(); });
 
     auto *boutons = new QHBoxLayout;

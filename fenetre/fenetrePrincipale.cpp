@@ -1,6 +1,8 @@
 #include "fenetre/fenetrePrincipale.h"
 
 #include "fenetre/acces.h"
+#include "fenetre/classesRecentes.h"
+#include "enseignant/choixDossier.h"
 #include "commun/auteur.h"
 #include "regles/dimensions.h"
 #include "fenetre/ligneCommande.h"
@@ -15,6 +17,8 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLayout>
 #include <QMenu>
@@ -82,8 +86,66 @@ void FenetrePrincipale::construireMenu()
     // The teacher's own menu comes after the designed ones, which stay as they were.
     QMenu *classe = sousMenu("MenuClasse", QStringLiteral("&Classe"));
     commande(classe, "MenuTableauClasse", QStringLiteral("&Tableau de la classe…"), [this] {
-        FenetreClasse::ouvrir(this, m_classe.dossierEleves(), m_classe.dossierParam());
+        if (auto *f = FenetreClasse::ouvrir(this, m_classe.dossierEleves(), m_classe.dossierParam()))
+            connect(f, &FenetreClasse::elevesChanges, this,
+                    plateforme::garde(this, [this] { m_partie.listerEleves(); }));
     });
+    commande(classe, "MenuAutreClasse", QStringLiteral("&Ouvrir une autre classe…"), [this] {
+        if (!codeDonne())
+            return;
+        const QString dossier = choixDossier::choisir(this, QStringLiteral("Ouvrir une autre classe"));
+        if (!dossier.isEmpty())
+            ouvrirClasse(dossier);
+    });
+    QMenu *recentes = classe->addMenu(QStringLiteral("Classes &récentes"));
+    recentes->setObjectName(QStringLiteral("MenuClassesRecentes"));
+    connect(recentes, &QMenu::aboutToShow, this, [this, recentes] { listerRecentes(recentes); });
+    listerRecentes(recentes);
+}
+
+void FenetrePrincipale::listerRecentes(QMenu *menu)
+{
+    menu->clear();
+    const QString ouverte = QDir::cleanPath(QFileInfo(m_classe.dossierEleves()).absoluteFilePath());
+    for (const QString &dossier : classesRecentes::lire()) {
+        if (dossier == ouverte)
+            continue;
+        QAction *a = menu->addAction(QDir::toNativeSeparators(dossier));
+        connect(a, &QAction::triggered, this, [this, dossier] {
+            plateforme::executer(this, [this, dossier] {
+                if (codeDonne())
+                    ouvrirClasse(dossier);
+            });
+        });
+    }
+    menu->setEnabled(!menu->isEmpty());
+}
+
+void FenetrePrincipale::ouvrirClasse(const QString &dossier)
+{
+    const QFileInfo info(dossier);
+    if (!info.isDir() || !info.isWritable())
+        throw ErreurSuites(QStringLiteral("Le dossier « %1 » ne peut pas servir de classe : il doit exister et être "
+                                          "accessible en écriture. Vérifiez le chemin (clé USB branchée, partage "
+                                          "réseau ouvert ?), puis recommencez.")
+                               .arg(QDir::toNativeSeparators(dossier)));
+    // The game in progress goes into the class it was played in.
+    m_partie.changerJoueur();
+    if (m_partie.resultatsEnAttente() > 0)
+        throw ErreurSuites(QStringLiteral("Des parties attendent encore d'être enregistrées dans la classe ouverte. "
+                                          "Une autre classe ne peut pas être ouverte avant : réglez ce qui empêche "
+                                          "l'enregistrement (partage réseau, disque), jouez une partie pour les "
+                                          "enregistrer, puis recommencez."));
+    for (FenetreClasse *f : findChildren<FenetreClasse *>())
+        f->close();
+    classesRecentes::retenir(m_classe.dossierEleves());
+    const QString chemin = QDir::cleanPath(info.absoluteFilePath());
+    m_classe = Classe(chemin + QLatin1Char('/'));
+    classesRecentes::retenir(chemin);
+    // No pupil of the other class is chosen: his name may be another's here.
+    m_partie.choisirEleve(QString());
+    m_partie.listerEleves();
+    legender(QStringLiteral("Compléter des suites numériques."));
 }
 
 bool FenetrePrincipale::codeDonne()

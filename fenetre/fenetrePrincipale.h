@@ -11,6 +11,7 @@
 
 class EcranAccueil;
 class EcranJeu;
+class QMenu;
 class PanneauFin;
 class PanneauParametres;
 
@@ -31,6 +32,11 @@ public:
     PanneauFin *fin() const { return m_fin; }
     PanneauParametres *parametres() const { return m_parametres; }
 
+    // « Classe › Ouvrir une autre classe… »: the game in progress is recorded
+    // in its own class, then the window works on this folder. Throws
+    // ErreurSuites, nothing changed, when the folder cannot serve.
+    void ouvrirClasse(const QString &dossier);
+
     // The designed widths, widened for the screen the window is on.
     void ajusterLargeurs();
     void ajusterLargeursPour(int largeurEcran);
@@ -50,6 +56,7 @@ private:
     void aPropos();
     // The teacher's code, when one is set, before a teacher's command.
     bool codeDonne();
+    void listerRecentes(QMenu *menu);
 
     Classe m_classe;
     Partie m_partie;

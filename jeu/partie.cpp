@@ -89,6 +89,7 @@ void Partie::preparer()
         appliquerParametres();
         preparerRangee(m_etat.nbCases);
     }
+    emit dureeAnnoncee(m_duree.annonce(m_horloge->interval()));
     montrer(Element::Commencer, true);
     montrer(Element::Depart, false);
     permettreJouer(false);
@@ -421,9 +422,13 @@ void Partie::sauverResultat()
     QString ligne;
     bool gagne = false;
     if (!m_etat.parametres.individuels()) {
-        gagne = m_etat.points >= pointsPourMonter;
         ligne = ligneResultat::niveau(date, m_etat.niveau, m_etat.sens, m_etat.mini, m_etat.maxi, m_etat.points);
-        m_etat.cumul = gagne ? 0 : cumulApresPartie(m_etat.cumul, m_etat.intervalle);
+        // A game without clock ends after its rows, not its time: its points
+        // say nothing of speed, so it moves neither the level nor the clock.
+        if (m_duree.mode != DureePartie::Mode::SansHorloge) {
+            gagne = m_etat.points >= pointsPourMonter;
+            m_etat.cumul = gagne ? 0 : cumulApresPartie(m_etat.cumul, m_etat.intervalle);
+        }
     } else {
         ligne = ligneResultat::individuel(date, m_etat.typeSuite, m_etat.libelleOperateur, m_etat.parametres.mini,
                                           m_etat.parametres.maxi, m_etat.points);

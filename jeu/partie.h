@@ -42,8 +42,12 @@ public:
     void demarrer();
 
     // --- pupils
+    // The chooser lists the class again (the teacher renamed, removed or moved a pupil).
+    void listerEleves();
     void inscrire(const QString &nom);
     void choisirEleve(const QString &nom);
+    // Games whose save failed, each with its pupil, waiting for the next save.
+    int resultatsEnAttente() const { return int(m_enAttente.size()); }
 
     // --- commands
     void jouer();
@@ -87,6 +91,8 @@ signals:
     // The gauge: how far the game is, in hundredths, and the points.
     void jaugeChangee(int avancement, int points, const QColor &fond);
     void parametresAffiches(const ParametresIndividuels &parametres);
+    // How long the game prepared lasts, in words (DureePartie::annonce).
+    void dureeAnnoncee(const QString &texte);
     void message(const QString &texte);
     void erreur(const QString &texte);
 
@@ -94,7 +100,6 @@ private:
     // Tests reach the state, the clocks and the game's own steps through it.
     friend class PartieEssai;
 
-    void listerEleves();
     void preparer();
     void afficherParametres();
     // The panel's fields into the set (its mode and second line stay), then applied.

@@ -45,6 +45,20 @@ QString DureePartie::libelle() const
     return QStringLiteral("Normale");
 }
 
+QString DureePartie::annonce(int intervalleHorloge) const
+{
+    if (mode == Mode::SansHorloge)
+        return QStringLiteral("Durée du jeu : sans horloge : %1 %2.")
+            .arg(rangees)
+            .arg(rangees > 1 ? QStringLiteral("rangées") : QStringLiteral("rangée"));
+    const int secondes = (dureePartie::ticsParPartie * intervalleHorloge + 500) / 1000;
+    const int mn = secondes / 60, s = secondes % 60;
+    QString texte = mn > 0 ? QStringLiteral("%1 mn").arg(mn) : QString();
+    if (s > 0 || mn == 0)
+        texte += (texte.isEmpty() ? QString() : QStringLiteral(" ")) + QStringLiteral("%1 s").arg(s);
+    return QStringLiteral("Durée du jeu : %1.").arg(texte);
+}
+
 namespace dureePartie {
 
 QString versTexte(const DureePartie &d)

@@ -25,6 +25,10 @@ struct DureePartie
 
     // For the teacher: « Normale », « × 1,5 », « × 2 », « Sans horloge, 12 rangées ».
     QString libelle() const;
+    // For the game screen, from the clock's real interval (level tick, bonus
+    // and length): « Durée du jeu : 3 mn 20 s. », « Durée du jeu : sans
+    // horloge : 10 rangées. »
+    QString annonce(int intervalleHorloge) const;
 
     bool operator==(const DureePartie &) const = default;
 };

@@ -51,7 +51,7 @@ QString lignes(const QStringList &morceaux) { return morceaux.join(QChar(13)); }
 
 QString messageTropPetit(const QString &texteMaxi, int minimum)
 {
-    return lignes({QStringLiteral("Le nombre choisit est trop petit."),
+    return lignes({QStringLiteral("Le nombre choisi est trop petit."),
                    QStringLiteral("Il faut réduire le nombre de gauche"),
                    QStringLiteral("ou choisir un nombre supérieur à ") + texteMaxi + QStringLiteral("."),
                    QStringLiteral("Je conseille un minimum de ") + QString::number(minimum) + QStringLiteral(".")});

@@ -9,14 +9,20 @@
 //       registers <prefixe><k> for k from debut on, reporting each one
 //   sauveur tenir <fichier>
 //       holds the lock of the file until its standard input closes
+//   sauveur gerer <arret> <commande> <dossierEleves> <autreDossier> <jour>
+//       runs a teacher's command (see tst_gestionEleves) and dies, as if
+//       killed, right after step <arret> of its change (0: never)
 
 #include "commun/plateforme.h"
 #include "commun/verrou.h"
 #include "classe/enregistrement.h"
+#include "commandesEleves.h"
+#include "classe/transaction.h"
 
 #include <QCoreApplication>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -48,6 +54,14 @@ int main(int argc, char *argv[])
                 enregistrement::inscrire(a.at(2), a.at(3), a.at(4) + QString::number(k));
                 rapporter(k);
             }
+        }
+        if (a.size() == 7 && a.at(1) == QLatin1String("gerer")) {
+            const int arret = a.at(2).toInt();
+            Transaction::remplacerEtape([arret](int etape) {
+                if (etape == arret)
+                    std::_Exit(9);
+            });
+            return lancerCommande(a.at(3), a.at(4), a.at(5), QDate::fromString(a.at(6), Qt::ISODate)) ? 0 : 2;
         }
         if (a.size() == 3 && a.at(1) == QLatin1String("tenir")) {
             const Verrou verrou(a.at(2));

@@ -277,7 +277,9 @@ void TestFenetre::menu()
         {QStringLiteral("Différencier"), {QStringLiteral("Paramètres individuels")}},
         {QStringLiteral("Information"), {QStringLiteral("A propos ...")}},
         // The teacher's menu comes after the designed ones.
-        {QStringLiteral("Classe"), {QStringLiteral("Tableau de la classe…")}},
+        {QStringLiteral("Classe"),
+         {QStringLiteral("Tableau de la classe…"), QStringLiteral("Ouvrir une autre classe…"),
+          QStringLiteral("Classes récentes")}},
     };
     const QList<QAction *> menus = m_banc->form->menuBar()->actions();
     QCOMPARE(menus.size(), attendu.size());
@@ -287,7 +289,8 @@ void TestFenetre::menu()
         QStringList items;
         for (QAction *a : menus.at(i)->menu()->actions()) {
             items.append(QString(a->text()).remove(QLatin1Char('&')));
-            QVERIFY(a->isEnabled());
+            // « Classes récentes » is greyed out while no other class was opened.
+            QVERIFY(a->isEnabled() || (a->menu() && a->menu()->isEmpty()));
         }
         QCOMPARE(items, attendu.at(i).second);
     }

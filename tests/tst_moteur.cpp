@@ -13,6 +13,8 @@
 #include <QFile>
 #include <QTimer>
 
+Q_DECLARE_METATYPE(DureePartie)
+
 namespace {
 
 const QDate jour(2024, 12, 14);
@@ -79,6 +81,10 @@ private slots:
     void horlogesPrecises();
     void dureeDeLaPartie_data();
     void dureeDeLaPartie();
+    void sansHorlogeNiNiveauNiVitesse_data();
+    void sansHorlogeNiNiveauNiVitesse();
+    void dureeAnnoncee_data();
+    void dureeAnnoncee();
 };
 
 void TestMoteur::partieEntiere_data()
@@ -304,6 +310,66 @@ void TestMoteur::dureeDeLaPartie()
     const QStringList lignes = m.lignes(QStringLiteral("Zoé"));
     QCOMPARE(lignes.constLast(), date() + QStringLiteral(" -> Niveau 1 (C) 0 à 99 : 3 point(s)."));
     QCOMPARE(lignes.size(), 4);
+}
+
+void TestMoteur::sansHorlogeNiNiveauNiVitesse_data()
+{
+    QTest::addColumn<int>("rangees");
+    QTest::newRow("3 rangées") << 3;
+    QTest::newRow("10 rangées, le nombre qui fait passer un niveau") << 10;
+    QTest::newRow("12 rangées") << 12;
+}
+
+// A game without clock is recorded, but its points say nothing of speed: the
+// level stays, and the next game's clock is neither slower nor reset.
+void TestMoteur::sansHorlogeNiNiveauNiVitesse()
+{
+    QFETCH(int, rangees);
+    Moteur m;
+    m.partie.inscrire(QStringLiteral("Zoé"));
+    DureesClasse(m.classe.dossierEleves()).definirDuree(QStringLiteral("Zoé"), {DureePartie::Mode::SansHorloge, rangees});
+    m.partie.choisirEleve(QStringLiteral("Zoé"));
+    m.partie.jouer();
+    m.partie.commencer();
+    for (int i = 0; i < rangees; ++i)
+        m.rangeeJuste();
+    QVERIFY(m.partie.estMontre(Partie::Element::Fin));
+    const QStringList lignes = m.lignes(QStringLiteral("Zoé"));
+    QCOMPARE(lignes.size(), 4);
+    QCOMPARE(lignes.at(1), QStringLiteral("1"));
+    QCOMPARE(lignes.constLast(),
+             date() + QStringLiteral(" -> Niveau 1 (C) 0 à 99 : %1 point(s).").arg(rangees));
+    QCOMPARE(m.essai.etat().cumul, 0);
+    m.partie.continuer();
+    QCOMPARE(m.essai.etat().niveau, 1);
+    QCOMPARE(m.essai.horloge()->interval(), 2000);
+}
+
+void TestMoteur::dureeAnnoncee_data()
+{
+    QTest::addColumn<DureePartie>("duree");
+    QTest::addColumn<QString>("texte");
+    QTest::newRow("normale, 2 000 ms") << DureePartie() << QStringLiteral("Durée du jeu : 3 mn 20 s.");
+    QTest::newRow("× 1,5") << DureePartie{DureePartie::Mode::UneEtDemie, 0} << QStringLiteral("Durée du jeu : 5 mn.");
+    QTest::newRow("× 2") << DureePartie{DureePartie::Mode::Double, 0} << QStringLiteral("Durée du jeu : 6 mn 40 s.");
+    QTest::newRow("sans horloge") << DureePartie{DureePartie::Mode::SansHorloge, 12}
+                                  << QStringLiteral("Durée du jeu : sans horloge : 12 rangées.");
+}
+
+// The game says how long it lasts when it is prepared, from the clock it
+// really has: the level's tick and the pupil's length.
+void TestMoteur::dureeAnnoncee()
+{
+    QFETCH(DureePartie, duree);
+    QFETCH(QString, texte);
+    Moteur m;
+    QString annonce;
+    QObject::connect(&m.partie, &Partie::dureeAnnoncee, [&](const QString &t) { annonce = t; });
+    m.partie.inscrire(QStringLiteral("Zoé"));
+    DureesClasse(m.classe.dossierEleves()).definirDuree(QStringLiteral("Zoé"), duree);
+    m.partie.choisirEleve(QStringLiteral("Zoé"));
+    m.partie.jouer();
+    QCOMPARE(annonce, texte);
 }
 
 QTEST_GUILESS_MAIN(TestMoteur)

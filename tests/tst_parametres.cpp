@@ -18,7 +18,7 @@
 namespace {
 const QString Paul = QStringLiteral("Paul");
 const QString cheminPaul = QStringLiteral("Eleves/VORLAN/Param/Paul.param");
-const QString messageTropPetit = QStringLiteral("Le nombre choisit est trop petit.\r"
+const QString messageTropPetit = QStringLiteral("Le nombre choisi est trop petit.\r"
                                                 "Il faut réduire le nombre de gauche\r"
                                                 "ou choisir un nombre supérieur à %1.\r"
                                                 "Je conseille un minimum de %2.");

@@ -1,0 +1,470 @@
+// The teacher's commands on pupils: what each one does to the class folder,
+// and that each one is all or nothing under the faults of the class folder
+// (a full disk, a missing file, a lock held elsewhere, a kill at every step
+// of its change, finished or undone at the next start).
+
+#include "classe/bilanClasse.h"
+#include "classe/classe.h"
+#include "classe/gestionEleves.h"
+#include "classe/registre.h"
+#include "classe/transaction.h"
+#include "commandesEleves.h"
+#include "commun/fichierTexte.h"
+#include "commun/verrou.h"
+#include "outils.h"
+#include "pannes.h"
+
+#include <QDirIterator>
+#include <QProcess>
+
+#include <memory>
+
+namespace {
+
+const QDate jour(2027, 7, 1);
+const QString entete = QStringLiteral("Tes résultats :");
+
+using Instantane = QMap<QString, QByteArray>;
+// A file (relative to the classes) and what it holds, "" when it is gone.
+using Fichiers = QMap<QString, QString>;
+
+// Every file below the folder with its bytes, but the locks and temporary
+// files of saves: what a teacher finds, the hidden settings, archives,
+// journals and files set aside included.
+Instantane instantane(const QString &racine)
+{
+    Instantane i;
+    QDirIterator it(racine, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString chemin = it.next();
+        const QString relatif = QDir(racine).relativeFilePath(chemin);
+        if (!relatif.contains(QLatin1String(".ecriture")) && !relatif.startsWith(QLatin1String("remplissage")))
+            i.insert(relatif, octetsDe(chemin));
+    }
+    return i;
+}
+
+QString differences(const Instantane &a, const Instantane &b)
+{
+    QStringList d;
+    for (auto it = a.cbegin(); it != a.cend(); ++it)
+        if (!b.contains(it.key()))
+            d.append(QStringLiteral("- ") + it.key());
+        else if (b.value(it.key()) != it.value())
+            d.append(QStringLiteral("≠ ") + it.key());
+    for (auto it = b.cbegin(); it != b.cend(); ++it)
+        if (!a.contains(it.key()))
+            d.append(QStringLiteral("+ ") + it.key());
+    return d.join(QLatin1Char('\n'));
+}
+
+// Two classes below racine: CM1 with Paul (level 7, his parameters, face,
+// game length and an archive of last year) and Zoé; CM2 with Léa.
+void preparerClasses(const QString &racine, int lignesPaul = 3)
+{
+    const QString cm1 = racine + QStringLiteral("/CM1/");
+    QStringList paul{QStringLiteral("*_*"), QStringLiteral("7"), entete};
+    for (int i = 0; i < lignesPaul; ++i)
+        paul.append(QStringLiteral("12/03/2027 Niveau 7 C de 0 à 99 : %1 points").arg(i));
+    fichierTexte::ecrireLignes(cm1 + QStringLiteral("Paul"), paul);
+    fichierTexte::ecrireLignes(cm1 + QStringLiteral("Zoé"),
+                               {QStringLiteral("*_*"), QStringLiteral("3"), entete,
+                                QStringLiteral("13/03/2027 Niveau 3 D de 0 à 99 : 4 points")});
+    fichierTexte::ecrireLignes(cm1 + QStringLiteral("Param/Paul.param"),
+                               {QStringLiteral("oui"), QString(), QStringLiteral("C"), QStringLiteral("5"),
+                                QStringLiteral("6"), QStringLiteral("40"), QStringLiteral("0"),
+                                QStringLiteral("99"), QStringLiteral("oui")});
+    fichierTexte::ecrireLignes(cm1 + QStringLiteral("Param/Zoé.param"), {QStringLiteral("non")});
+    fichierTexte::ecrireLignes(cm1 + QStringLiteral(".classe/polices.ini"),
+                               {QStringLiteral("Andika;Paul"), QStringLiteral("OpenDyslexic;Zoé")});
+    fichierTexte::ecrireLignes(cm1 + QStringLiteral(".classe/durees.ini"),
+                               {QStringLiteral("# durées"), QStringLiteral("x2;Paul")});
+    fichierTexte::ecrireLignes(cm1 + QStringLiteral(".classe/archives/2026-07-01/Paul"),
+                               {QStringLiteral("*_*"), QStringLiteral("4"), entete,
+                                QStringLiteral("01/06/2026 Niveau 4 C de 0 à 99 : 11 points")});
+    const QString cm2 = racine + QStringLiteral("/CM2/");
+    fichierTexte::ecrireLignes(cm2 + QStringLiteral("Léa"), fichierEleve::nouveau(QStringLiteral("2")));
+    fichierTexte::ecrireLignes(cm2 + QStringLiteral(".classe/polices.ini"), {QStringLiteral("Andika;Léa")});
+}
+
+QString erreurDe(const std::function<void()> &f)
+{
+    try {
+        f();
+    } catch (const ErreurSuites &e) {
+        return e.texte();
+    }
+    return {};
+}
+
+std::unique_ptr<QProcess> lancerSauveur(const QStringList &arguments)
+{
+    auto p = std::make_unique<QProcess>();
+    p->start(QStringLiteral(SAUVEUR), arguments);
+    return p;
+}
+
+} // namespace
+
+class TestGestionEleves : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void commandes_data();
+    void commandes();
+    void niveauSeul();
+    void archiverDeuxFois();
+    void archivesRelues();
+    void nomsRefuses_data();
+    void nomsRefuses();
+    void refus_data();
+    void refus();
+    void disquePlein_data();
+    void disquePlein();
+    void tueeEnCours_data();
+    void tueeEnCours();
+    void journalVivant();
+
+private:
+    QString lancer(const QString &commande);
+    // What the command leaves in a copy of the classes, and the steps of its change.
+    Instantane apres(const QString &commande, int *etapes = nullptr, int lignesPaul = 3);
+
+    std::unique_ptr<DossierDeTravail> m_dossier;
+    QString m_racine, m_cm1, m_cm2;
+    std::chrono::milliseconds m_attente{};
+};
+
+void TestGestionEleves::init()
+{
+    m_dossier = std::make_unique<DossierDeTravail>();
+    m_racine = m_dossier->chemin(QStringLiteral("classes"));
+    m_cm1 = m_racine + QStringLiteral("/CM1/");
+    m_cm2 = m_racine + QStringLiteral("/CM2/");
+    m_attente = Verrou::remplacerAttente(std::chrono::milliseconds(300));
+}
+
+void TestGestionEleves::cleanup()
+{
+    Verrou::remplacerAttente(m_attente);
+    m_dossier.reset();
+}
+
+QString TestGestionEleves::lancer(const QString &commande)
+{
+    return erreurDe([&] { QVERIFY(lancerCommande(commande, m_cm1, m_cm2, jour)); });
+}
+
+Instantane TestGestionEleves::apres(const QString &commande, int *etapes, int lignesPaul)
+{
+    const QString racine = m_dossier->chemin(QStringLiteral("reference"));
+    QDir(racine).removeRecursively();
+    preparerClasses(racine, lignesPaul);
+    int n = 0;
+    const Transaction::Etape avant = Transaction::remplacerEtape([&n](int) { ++n; });
+    const QString erreur =
+        erreurDe([&] { lancerCommande(commande, racine + QStringLiteral("/CM1/"), racine + QStringLiteral("/CM2/"), jour); });
+    Transaction::remplacerEtape(avant);
+    [&] { QVERIFY2(erreur.isEmpty(), qPrintable(erreur)); }();
+    if (etapes)
+        *etapes = n;
+    return instantane(racine);
+}
+
+void TestGestionEleves::commandes_data()
+{
+    QTest::addColumn<QString>("commande");
+    QTest::addColumn<QStringList>("eleves1");
+    QTest::addColumn<QStringList>("eleves2");
+    QTest::addColumn<Fichiers>("fichiers");
+    const auto m = [](std::initializer_list<std::pair<QString, QString>> l) {
+        Fichiers r;
+        for (const auto &[k, v] : l)
+            r.insert(k, v);
+        return r;
+    };
+    const QString paul3 = QStringLiteral("12/03/2027 Niveau 7 C de 0 à 99 : 2 points");
+    QTest::newRow("niveau") << commandesEleves.at(0) << QStringList{"Paul", "Zoé"} << QStringList{"Léa"}
+                            << m({{"CM1/Paul", "*_*|12|" + entete + "|12/03/2027 Niveau 7 C de 0 à 99 : 0 points|"
+                                                   "12/03/2027 Niveau 7 C de 0 à 99 : 1 points|" + paul3}});
+    QTest::newRow("archiver, niveau 1") << commandesEleves.at(1) << QStringList{"Paul", "Zoé"} << QStringList{"Léa"}
+                                        << m({{"CM1/Paul", "*_*|1|" + entete},
+                                              {"CM1/Zoé", "*_*|1|" + entete},
+                                              {"CM1/.classe/archives/2027-07-01/Zoé",
+                                               "*_*|3|" + entete + "|13/03/2027 Niveau 3 D de 0 à 99 : 4 points"},
+                                              {"CM1/.classe/archives/2026-07-01/Paul",
+                                               "*_*|4|" + entete + "|01/06/2026 Niveau 4 C de 0 à 99 : 11 points"}});
+    QTest::newRow("renommer") << commandesEleves.at(2) << QStringList{"Paulo", "Zoé"} << QStringList{"Léa"}
+                              << m({{"CM1/Paul", ""},
+                                    {"CM1/Param/Paul.param", ""},
+                                    {"CM1/Param/Paulo.param", "oui||C|5|6|40|0|99|oui"},
+                                    {"CM1/.classe/polices.ini", "Andika;Paulo|OpenDyslexic;Zoé"},
+                                    {"CM1/.classe/durees.ini", "# durées|x2;Paulo"},
+                                    {"CM1/.classe/archives/2026-07-01/Paul", ""},
+                                    {"CM1/.classe/archives/2026-07-01/Paulo",
+                                     "*_*|4|" + entete + "|01/06/2026 Niveau 4 C de 0 à 99 : 11 points"}});
+    QTest::newRow("déplacer") << commandesEleves.at(3) << QStringList{"Zoé"} << QStringList{"Léa", "Paul"}
+                              << m({{"CM1/Param/Paul.param", ""},
+                                    {"CM2/Param/Paul.param", "oui||C|5|6|40|0|99|oui"},
+                                    {"CM1/.classe/polices.ini", "OpenDyslexic;Zoé"},
+                                    {"CM2/.classe/polices.ini", "Andika;Léa|Andika;Paul"},
+                                    {"CM1/.classe/durees.ini", "# durées"},
+                                    {"CM2/.classe/durees.ini", "# durées|x2;Paul"},
+                                    {"CM2/.classe/archives/2026-07-01/Paul",
+                                     "*_*|4|" + entete + "|01/06/2026 Niveau 4 C de 0 à 99 : 11 points"}});
+    QTest::newRow("retirer") << commandesEleves.at(4) << QStringList{"Zoé"} << QStringList{"Léa"}
+                             << m({{"CM1/Paul", ""},
+                                   {"CM1/.classe/retires/2027-07-01/Param/Paul.param", "oui||C|5|6|40|0|99|oui"},
+                                   {"CM1/.classe/retires/2027-07-01/.classe/polices.ini", "Andika;Paul"},
+                                   {"CM1/.classe/retires/2027-07-01/.classe/archives/2026-07-01/Paul",
+                                    "*_*|4|" + entete + "|01/06/2026 Niveau 4 C de 0 à 99 : 11 points"}});
+}
+
+// Each command moves a pupil's files together and leaves no journal, no
+// file set aside.
+void TestGestionEleves::commandes()
+{
+    QFETCH(QString, commande);
+    QFETCH(QStringList, eleves1);
+    QFETCH(QStringList, eleves2);
+    QFETCH(Fichiers, fichiers);
+    preparerClasses(m_racine);
+    const QString erreur = lancer(commande);
+    QVERIFY2(erreur.isEmpty(), qPrintable(erreur));
+    QCOMPARE(Classe(m_cm1).listerEleves(), eleves1);
+    QCOMPARE(Classe(m_cm2).listerEleves(), eleves2);
+    for (auto it = fichiers.cbegin(); it != fichiers.cend(); ++it) {
+        const QString chemin = m_racine + QLatin1Char('/') + it.key();
+        if (it.value().isEmpty())
+            QVERIFY2(!QFileInfo::exists(chemin), qPrintable(it.key()));
+        else
+            QCOMPARE(fichierTexte::lireLignes(chemin).join(QLatin1Char('|')), it.value());
+    }
+    for (const QString &f : instantane(m_racine).keys())
+        QVERIFY2(!f.contains(QLatin1String(".reprise")) && !f.contains(QLatin1String("journal")), qPrintable(f));
+}
+
+// The level line alone changes, whatever else the file holds.
+void TestGestionEleves::niveauSeul()
+{
+    ecrireOctets(m_cm1 + QStringLiteral("Paul"), "marque\n7\nnote \xc3\xa0 moi\n\n");
+    gestionEleves::changerNiveau(m_cm1, QStringLiteral("Paul"), 52);
+    QCOMPARE(octetsDe(m_cm1 + QStringLiteral("Paul")), QByteArray("marque\r\n52\r\nnote \xc3\xa0 moi\r\n\r\n"));
+    for (const int n : {0, 53}) {
+        QVERIFY(erreurDe([&] { gestionEleves::changerNiveau(m_cm1, QStringLiteral("Paul"), n); })
+                    .contains(QStringLiteral("de 1 à 52")));
+    }
+    QCOMPARE(fichierEleve::lire(m_cm1 + QStringLiteral("Paul")).niveau, 52);
+}
+
+// A second archive the same day follows the first; the level kept stays.
+void TestGestionEleves::archiverDeuxFois()
+{
+    preparerClasses(m_racine);
+    gestionEleves::archiver(m_cm1, {QStringLiteral("Zoé")}, false, jour);
+    fichierTexte::ecrireLignes(m_cm1 + QStringLiteral("Zoé"),
+                               {QStringLiteral("*_*"), QStringLiteral("4"), entete, QStringLiteral("seconde")});
+    gestionEleves::archiver(m_cm1, {QStringLiteral("Zoé")}, false, jour);
+    QCOMPARE(fichierTexte::lireLignes(m_cm1 + QStringLiteral("Zoé")),
+             (QStringList{QStringLiteral("*_*"), QStringLiteral("4"), entete}));
+    QCOMPARE(fichierTexte::lireLignes(m_cm1 + QStringLiteral(".classe/archives/2027-07-01/Zoé")),
+             (QStringList{QStringLiteral("*_*"), QStringLiteral("4"), entete,
+                          QStringLiteral("13/03/2027 Niveau 3 D de 0 à 99 : 4 points"), QStringLiteral("seconde")}));
+}
+
+// Archives and removed pupils are read back as classes, newest first.
+void TestGestionEleves::archivesRelues()
+{
+    preparerClasses(m_racine);
+    gestionEleves::archiver(m_cm1, {QStringLiteral("Paul"), QStringLiteral("Zoé")}, false, jour);
+    gestionEleves::retirer(m_cm1, QStringLiteral("Zoé"), jour);
+    const QList<gestionEleves::Archive> a = gestionEleves::archives(m_cm1);
+    QStringList libelles;
+    for (const auto &x : a)
+        libelles.append(x.libelle());
+    QCOMPARE(libelles, (QStringList{QStringLiteral("Archive du 01/07/2027"),
+                                    QStringLiteral("Élèves retirés le 01/07/2027"),
+                                    QStringLiteral("Archive du 01/07/2026")}));
+    const QList<BilanEleve> archivee = bilanClasse::chargerClasse(a.at(0).dossier, m_cm1 + QStringLiteral("Param/"));
+    // Zoé's archive left with her.
+    QCOMPARE(archivee.size(), 1);
+    QCOMPARE(archivee.at(0).nom, QStringLiteral("Paul"));
+    QCOMPARE(archivee.at(0).niveau, 7);
+    QCOMPARE(archivee.at(0).parties.size(), 3);
+    QCOMPARE(bilanClasse::chargerClasse(m_cm1, m_cm1 + QStringLiteral("Param/")).at(0).parties.size(), 0);
+    QCOMPARE(registre::listerEleves(a.at(1).dossier), QStringList{QStringLiteral("Zoé")});
+    QCOMPARE(gestionEleves::archives(a.at(1).dossier).size(), 1);
+}
+
+void TestGestionEleves::nomsRefuses_data()
+{
+    QTest::addColumn<QString>("nouveau");
+    QTest::addColumn<QString>("dit");
+    QTest::newRow("déjà pris") << QStringLiteral("Zoé") << QStringLiteral("déjà ce nom");
+    QTest::newRow("vide") << QString() << QStringLiteral("vide");
+    QTest::newRow("séparateur") << QStringLiteral("a/b") << QStringLiteral("« / »");
+    QTest::newRow("espace au bout") << QStringLiteral("Paul ") << QStringLiteral("espace");
+    QTest::newRow("caché par la liste") << QStringLiteral("Paul~") << QStringLiteral("cache");
+}
+
+// A new name follows the rules of a registration; a refused one changes nothing.
+void TestGestionEleves::nomsRefuses()
+{
+    QFETCH(QString, nouveau);
+    QFETCH(QString, dit);
+    preparerClasses(m_racine);
+    const Instantane avant = instantane(m_racine);
+    const QString erreur = erreurDe([&] { gestionEleves::renommer(m_cm1, QStringLiteral("Paul"), nouveau); });
+    QVERIFY2(erreur.contains(dit) && !erreur.isEmpty(), qPrintable(erreur));
+    QCOMPARE(differences(avant, instantane(m_racine)), QString());
+}
+
+void TestGestionEleves::refus_data()
+{
+    QTest::addColumn<QString>("commande");
+    QTest::addColumn<QString>("panne");
+    QTest::addColumn<QString>("dit");
+    for (const QString &c : commandesEleves) {
+        QTest::addRow("%s, fichier de l'élève disparu", qPrintable(c)) << c << "disparu" << "introuvable";
+        QTest::addRow("%s, verrou tenu par un autre poste", qPrintable(c)) << c << "verrou" << "Réessayez";
+    }
+    QTest::newRow("archiver, le second illisible") << commandesEleves.at(1) << "illisible" << "« douze »";
+    QTest::newRow("déplacer, autre classe absente") << commandesEleves.at(3) << "classe absente" << "n'existe pas";
+    QTest::newRow("déplacer, nom déjà dans l'autre classe") << commandesEleves.at(3) << "homonyme" << "déjà inscrit";
+}
+
+// A command that cannot be done whole is not done at all, and says why.
+void TestGestionEleves::refus()
+{
+    QFETCH(QString, commande);
+    QFETCH(QString, panne);
+    QFETCH(QString, dit);
+    preparerClasses(m_racine);
+    std::unique_ptr<QProcess> tient;
+    if (panne == QLatin1String("disparu")) {
+        QVERIFY(QFile::remove(m_cm1 + QStringLiteral("Paul")));
+    } else if (panne == QLatin1String("verrou")) {
+        tient = lancerSauveur({QStringLiteral("tenir"), m_cm1 + QStringLiteral("Paul")});
+        QVERIFY(tient->waitForReadyRead(10000));
+    } else if (panne == QLatin1String("illisible")) {
+        ecrireOctets(m_cm1 + QStringLiteral("Zoé"), "*_*\r\ndouze\r\n");
+    } else if (panne == QLatin1String("classe absente")) {
+        QVERIFY(QDir(m_cm2).removeRecursively());
+    } else if (panne == QLatin1String("homonyme")) {
+        fichierTexte::ecrireLignes(m_cm2 + QStringLiteral("Paul"), fichierEleve::nouveau(QStringLiteral("1")));
+    }
+    const Instantane avant = instantane(m_racine);
+    const QString erreur = lancer(commande);
+    QVERIFY2(erreur.contains(dit), qPrintable(erreur));
+    QCOMPARE(differences(avant, instantane(m_racine)), QString());
+    if (tient) {
+        tient->closeWriteChannel();
+        QVERIFY(tient->waitForFinished(5000));
+    }
+}
+
+void TestGestionEleves::disquePlein_data()
+{
+    QTest::addColumn<QString>("commande");
+    QTest::addColumn<int>("pages"); // left free on the full disk
+    for (const QString &c : commandesEleves)
+        for (const int pages : {0, 1, 2, 3, 5})
+            QTest::addRow("%s, %d page(s) libre(s)", qPrintable(c), pages) << c << pages;
+}
+
+// The disk fills up at some step of the change (the small disk never holds
+// the whole change and its locks): the classes are as they were.
+void TestGestionEleves::disquePlein()
+{
+    QFETCH(QString, commande);
+    QFETCH(int, pages);
+    Panne panne(Panne::DisquePlein, m_racine);
+    SAUTER_SI_INDISPONIBLE(panne);
+    // Paul's file takes two pages: copying it needs room.
+    constexpr int lignesPaul = 100;
+    preparerClasses(m_racine, lignesPaul);
+    const Instantane avant = instantane(m_racine);
+    panne.declencher(QString());
+    SAUTER_SI_INDISPONIBLE(panne);
+    const QString bloc = m_racine + QStringLiteral("/remplissage/bloc");
+    QVERIFY(QFile::resize(bloc, qMax<qint64>(0, QFileInfo(bloc).size() - pages * 4096)));
+    const QString erreur = lancer(commande);
+    const Instantane attendu = apres(commande, nullptr, lignesPaul);
+    if (erreur.isEmpty()) {
+        QCOMPARE(differences(attendu, instantane(m_racine)), QString());
+        return;
+    }
+    QCOMPARE(differences(avant, instantane(m_racine)), QString());
+}
+
+void TestGestionEleves::tueeEnCours_data()
+{
+    QTest::addColumn<QString>("commande");
+    QTest::addColumn<int>("arret");
+    QTest::addColumn<bool>("fini");
+    m_dossier = std::make_unique<DossierDeTravail>();
+    for (const QString &c : commandesEleves.mid(1)) {
+        int etapes = 0;
+        apres(c, &etapes);
+        QVERIFY(etapes > 2);
+        for (int arret = 1; arret <= etapes; ++arret)
+            QTest::addRow("%s, tué après l'étape %d sur %d", qPrintable(c), arret, etapes)
+                << c << arret << (arret == etapes);
+    }
+    m_dossier.reset();
+}
+
+// The program dies after any step of a change: the next start undoes it, or
+// finishes it once it was whole; either way the classes are exactly as
+// before or exactly as after, with no journal and nothing set aside.
+void TestGestionEleves::tueeEnCours()
+{
+#ifndef Q_OS_UNIX
+    QSKIP("un programme tué à une étape donnée : seulement sous Unix");
+#endif
+    QFETCH(QString, commande);
+    QFETCH(int, arret);
+    QFETCH(bool, fini);
+    preparerClasses(m_racine);
+    const Instantane avant = instantane(m_racine);
+    const Instantane attendu = apres(commande);
+    auto enfant = lancerSauveur({QStringLiteral("gerer"), QString::number(arret), commande, m_cm1, m_cm2,
+                                 jour.toString(Qt::ISODate)});
+    QVERIFY(enfant->waitForFinished(20000));
+    QCOMPARE(enfant->exitCode(), 9);
+    // The next start.
+    Classe(m_cm1).listerEleves();
+    QCOMPARE(differences(fini ? attendu : avant, instantane(m_racine)), QString());
+    // The locks the dead program left do not stop the same command again.
+    if (!fini) {
+        const QString erreur = lancer(commande);
+        QVERIFY2(erreur.isEmpty(), qPrintable(erreur));
+        QCOMPARE(differences(attendu, instantane(m_racine)), QString());
+    }
+}
+
+// A journal whose program still works (another PC in the middle of a
+// rename) is left alone by the start of another copy.
+void TestGestionEleves::journalVivant()
+{
+    preparerClasses(m_racine);
+    const QString journal = m_cm1 + QStringLiteral(".classe/journal/1-2-3");
+    fichierTexte::ecrireLignes(journal, {QStringLiteral("# Suites : changement en cours du dossier de la classe"),
+                                         QStringLiteral("en cours"), QStringLiteral("C;") + m_cm1 + QStringLiteral("Zoé")});
+    auto tient = lancerSauveur({QStringLiteral("tenir"), journal});
+    QVERIFY(tient->waitForReadyRead(10000));
+    Classe(m_cm1).listerEleves();
+    QVERIFY(QFileInfo::exists(m_cm1 + QStringLiteral("Zoé")));
+    QVERIFY(QFileInfo::exists(journal));
+    tient->closeWriteChannel();
+    QVERIFY(tient->waitForFinished(5000));
+    // Its program gone, the change it had begun is undone.
+    QCOMPARE(Classe(m_cm1).listerEleves(), QStringList{QStringLiteral("Paul")});
+    QVERIFY(!QFileInfo::exists(journal));
+}
+
+QTEST_GUILESS_MAIN(TestGestionEleves)
+#include "tst_gestionEleves.moc"
