@@ -6,6 +6,7 @@
 #include "enseignant/graphiqueProgression.h"
 #include "enseignant/panneauProgression.h"
 #include "outils.h"
+#include "regles/lecteurParties.h"
 #include "regles/ligneResultat.h"
 
 #include <QPushButton>
