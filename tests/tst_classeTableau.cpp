@@ -3,6 +3,7 @@
 // sorted as a French reader expects.
 
 #include "classe/dureesClasse.h"
+#include "commun/fichierTexte.h"
 #include "classe/bilanClasse.h"
 #include "enseignant/colonnesClasse.h"
 #include "enseignant/modeleClasse.h"
@@ -222,7 +223,7 @@ void TestClasseTableau::dureeModifiee()
     QCOMPARE(DureesClasse(eleves).dureePour(QStringLiteral("Bruno")),
              (DureePartie{DureePartie::Mode::SansHorloge, 12}));
     // The pupil files and the parameter files keep their form.
-    QCOMPARE(fichierParam::lire(fichierParam::chemin(param, QStringLiteral("Bruno"))).size(), size_t(9));
+    QCOMPARE(fichierTexte::lireLignes(fichierParam::chemin(param, QStringLiteral("Bruno"))).size(), 9);
     QCOMPARE(registre::listerEleves(eleves).size(), 5);
 }
 
