@@ -18,6 +18,8 @@ constexpr int ageRestesSecondes = 3600;
 
 } // namespace
 
+QString Classe::dossierPersonnel() { return QDir::homePath() + QLatin1Char('/') + dossierElevesDefaut; }
+
 Classe::Classe(const QString &dossierEleves)
     : m_dossierEleves(dossierEleves), m_dossierParam(dossierEleves + QStringLiteral("Param/"))
 {

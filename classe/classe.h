@@ -16,14 +16,20 @@ class Classe
 {
 public:
     static inline const QString dossierElevesDefaut = QStringLiteral("Eleves/VORLAN/");
+    // The same folder in the home folder: the class of the menu entry.
+    static QString dossierPersonnel();
 
     // The pupils' folder ends with '/'; the parameter folder is its "Param/".
     explicit Classe(const QString &dossierEleves = dossierElevesDefaut);
 
     const QString &dossierEleves() const { return m_dossierEleves; }
     const QString &dossierParam() const { return m_dossierParam; }
-    // The folder below the working directory where classes have always been kept.
-    bool parDefaut() const { return m_dossierEleves == dossierElevesDefaut; }
+    // The folder where classes have always been kept: below the working
+    // directory, or in the home folder when started from the menu.
+    bool parDefaut() const
+    {
+        return m_dossierEleves == dossierElevesDefaut || m_dossierEleves == dossierPersonnel();
+    }
 
     // Makes the folder if needed, clears what interrupted saves left, and
     // lists the pupils in the order the chooser shows them.
