@@ -3,6 +3,7 @@
 // sorted as a French reader expects.
 
 #include "classe/dureesClasse.h"
+#include "commun/fichierTexte.h"
 #include "classe/bilanClasse.h"
 #include "enseignant/colonnesClasse.h"
 #include "enseignant/modeleClasse.h"
