@@ -13,9 +13,10 @@
 
 namespace {
 
+// Through fprintf, which the package's fortified build checks (__fprintf_chk).
 void ecrire(std::FILE *flux, const QString &texte)
 {
-    std::fputs((texte + QLatin1Char('\n')).toLocal8Bit().constData(), flux);
+    std::fprintf(flux, "%s\n", texte.toLocal8Bit().constData());
 }
 
 // Started from the menu, nobody reads stderr: a wrong setting is also shown in

@@ -27,7 +27,7 @@ deb="$(bash "$racine/scripts/paquet" 2>"$travail/paquet.log" | tail -n1)" \
   || { cat "$travail/paquet.log" >&2; echec "scripts/paquet"; }
 echo "paquet : $deb"
 
-lintian --no-tag-display-limit "$deb" >"$travail/lintian.txt" 2>&1 || true
+lintian --tag-display-limit 0 "$deb" >"$travail/lintian.txt" 2>&1 || true
 cat "$travail/lintian.txt"
 ! grep -qE '^[EW]: ' "$travail/lintian.txt" || echec "lintian signale des erreurs ou des avertissements"
 
@@ -63,9 +63,18 @@ if [ "$(id -u)" -eq 0 ]; then
   utilisateur=(setpriv --reuid=nobody --regid="$(id -gn nobody)" --clear-groups)
 fi
 
-exec 7< <(Xvfb -displayfd 1 -nolisten tcp -screen 0 1280x1024x24 2>"$travail/xvfb.log" & echo "pid $!")
-read -r _ xvfb <&7
-read -r -t 30 ecran <&7 || echec "Xvfb ne démarre pas"
+# SUITES_ECRAN: a display number of one's own where several people share the
+# machine; else Xvfb takes a free one.
+if [ -n "${SUITES_ECRAN:-}" ]; then
+  Xvfb ":$SUITES_ECRAN" -nolisten tcp -screen 0 1280x1024x24 2>"$travail/xvfb.log" &
+  xvfb=$!
+  ecran="$SUITES_ECRAN"
+  for _ in $(seq 50); do [ -S "/tmp/.X11-unix/X$ecran" ] && break; sleep 0.2; done
+else
+  exec 7< <(Xvfb -displayfd 1 -nolisten tcp -screen 0 1280x1024x24 2>"$travail/xvfb.log" & echo "pid $!")
+  read -r _ xvfb <&7
+  read -r -t 30 ecran <&7 || echec "Xvfb ne démarre pas"
+fi
 export DISPLAY=":$ecran"
 
 (cd / && exec "${utilisateur[@]}" env -i HOME="$maison" DISPLAY="$DISPLAY" LANG=C.UTF-8 \
@@ -91,6 +100,7 @@ done
 [ ! -e /Eleves ] || echec "un dossier /Eleves a été fait"
 echo "inscrit dans $maison/Eleves/VORLAN/$nom"
 
-xdotool key --window "$fenetre" ctrl+q
+# Ctrl+Q as the teacher would; the kill at the end covers a window already gone.
+xdotool key ctrl+q 2>/dev/null || true
 for _ in $(seq 20); do kill -0 "$programme" 2>/dev/null || break; sleep 0.5; done
 echo "paquet.sh : tout va bien"
