@@ -277,7 +277,9 @@ void TestFenetre::menu()
         {QStringLiteral("Différencier"), {QStringLiteral("Paramètres individuels")}},
         {QStringLiteral("Information"), {QStringLiteral("A propos ...")}},
         // The teacher's menu comes after the designed ones.
-        {QStringLiteral("Classe"), {QStringLiteral("Tableau de la classe…")}},
+        {QStringLiteral("Classe"),
+         {QStringLiteral("Tableau de la classe…"), QStringLiteral("Ouvrir une autre classe…"),
+          QStringLiteral("Classes récentes")}},
     };
     const QList<QAction *> menus = m_banc->form->menuBar()->actions();
     QCOMPARE(menus.size(), attendu.size());
