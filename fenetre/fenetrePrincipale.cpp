@@ -118,7 +118,6 @@ void FenetrePrincipale::listerRecentes(QMenu *menu)
             });
         });
     }
-    menu->setEnabled(!menu->isEmpty());
 }
 
 void FenetrePrincipale::ouvrirClasse(const QString &dossier)
