@@ -1,6 +1,8 @@
 #include "enseignant/exportClasse.h"
 
 #include "classe/dureesClasse.h"
+#include "classe/periodeClasse.h"
+#include "commun/fichierTexte.h"
 #include "commun/plateforme.h"
 #include "enseignant/colonnesClasse.h"
 
@@ -8,6 +10,8 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QTextStream>
+
+#include <cerrno>
 
 namespace exportClasse {
 namespace {
@@ -29,27 +33,35 @@ QString forme(PartieLue::Forme f)
     return QStringLiteral("illisible");
 }
 
-// QSaveFile: the file appears whole under its name, or the old one stays.
+} // namespace
+
 void ecrireEntier(const QString &chemin, const QByteArray &octets)
 {
+    // QSaveFile: the file appears whole under its name, or the old one stays.
     QSaveFile f(chemin);
-    const auto echec = [&chemin](const QString &raison) {
+    const auto echec = [&chemin, &f] {
+        // The system's reason in French, never Qt's English errorString().
+        const QString raison = fichierTexte::raisonFichier(f, errno);
         return ErreurSuites(QStringLiteral("Impossible d'écrire le fichier « %1 » : %2 Choisissez un autre "
-                                           "dossier ou fermez le fichier s'il est ouvert dans un tableur.")
+                                           "dossier ou fermez le fichier s'il est ouvert dans un autre programme.")
                                 .arg(affiche(chemin), raison));
     };
+    errno = 0;
     if (!f.open(QIODevice::WriteOnly))
-        throw echec(f.errorString() + QLatin1Char('.'));
+        throw echec();
     if (f.write(octets) != octets.size()) {
-        const QString raison = f.errorString();
+        const ErreurSuites e = echec();
         f.cancelWriting();
-        throw echec(raison + QLatin1Char('.'));
+        throw e;
     }
     if (!f.commit())
-        throw echec(f.errorString() + QLatin1Char('.'));
+        throw echec();
 }
 
-} // namespace
+QString avecExtension(const QString &chemin, const QString &extension)
+{
+    return chemin.endsWith(extension, Qt::CaseInsensitive) ? chemin : chemin + extension;
+}
 
 QString champ(const QString &texte)
 {
@@ -139,25 +151,36 @@ void exporterClasse(const QList<BilanEleve> &classe, const QHash<QString, DureeP
     ecrireEntier(cheminParties(fichierCsv), csvParties(classe));
 }
 
-int exporterEnLigneDeCommande(const QString &dossierEleves, const QString &dossierParam,
-                              const QString &fichierCsv, QTextStream &erreurs)
+int sansFenetre(const QString &dossierEleves, const QString &dossierParam, const Periode &periode,
+                const QString &fichier, QTextStream &erreurs, const Ecriture &ecrire)
 {
     if (!QFileInfo(dossierEleves).isDir()) {
         erreurs << QStringLiteral("Le dossier des élèves « %1 » n'existe pas : lancez la commande dans le "
-                                  "dossier de la classe, celui qui contient le dossier Eleves.")
+                                  "dossier de la classe, celui qui contient le dossier Eleves, ou donnez-le "
+                                  "avec --classe DOSSIER.")
                        .arg(affiche(QFileInfo(dossierEleves).absoluteFilePath()))
                 << Qt::endl;
-        return 1;
+        return sortieEchec;
     }
     try {
-        verifierDestination(dossierEleves, fichierCsv);
-        exporterClasse(bilanClasse::chargerClasse(dossierEleves, dossierParam),
-                       DureesClasse(dossierEleves).toutes(), fichierCsv);
+        verifierDestination(dossierEleves, fichier);
+        const Periode p = PeriodeClasse(dossierEleves).completer(periode);
+        ecrire(bilanClasse::restreindre(bilanClasse::chargerClasse(dossierEleves, dossierParam), p),
+               DureesClasse(dossierEleves).toutes(), p);
     } catch (const ErreurSuites &e) {
         erreurs << e.texte() << Qt::endl;
-        return 1;
+        return sortieEchec;
     }
-    return 0;
+    return sortieReussie;
+}
+
+int exporterEnLigneDeCommande(const QString &dossierEleves, const QString &dossierParam, const QString &fichierCsv,
+                              QTextStream &erreurs, const Periode &periode)
+{
+    const QString fichier = avecExtension(fichierCsv, QStringLiteral(".csv"));
+    return sansFenetre(dossierEleves, dossierParam, periode, fichier, erreurs,
+                       [&fichier](const QList<BilanEleve> &classe, const QHash<QString, DureePartie> &durees,
+                                  const Periode &) { exporterClasse(classe, durees, fichier); });
 }
 
 } // namespace exportClasse

@@ -4,10 +4,12 @@
 // pupil's games and the teacher's code. It reads the pupil files only; the
 // game's screens are never touched from here.
 
+#include "enseignant/rapportClasse.h"
 #include "regles/dureePartie.h"
 
 #include <QDialog>
 
+class ChoixPeriode;
 class ModeleClasse;
 class PanneauProgression;
 class QComboBox;
@@ -44,6 +46,13 @@ public:
     // Opens the code dialog (not modal to the caller: nothing waits on it).
     void ouvrirCode();
 
+    // The reports of the class over the period shown, in the chooser's order:
+    // through Qt's print dialog, or into a PDF file (impressionRapport).
+    rapportClasse::Contenu contenuRapport() const;
+    bool imprimer();
+    bool enregistrerPdf();
+    ChoixPeriode *choixPeriode() const { return m_periode; }
+
     ModeleClasse *modele() const { return m_modele; }
     TriClasse *tri() const { return m_tri; }
     QTableView *table() const { return m_table; }
@@ -63,4 +72,5 @@ private:
     QComboBox *m_choixDuree;
     QSpinBox *m_rangees;
     QPushButton *m_appliquer;
+    ChoixPeriode *m_periode;
 };

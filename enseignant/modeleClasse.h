@@ -6,6 +6,7 @@
 #include "classe/dureesClasse.h"
 #include "classe/bilanClasse.h"
 #include "regles/dureePartie.h"
+#include "regles/periode.h"
 
 #include <QAbstractTableModel>
 #include <QCollator>
@@ -25,6 +26,12 @@ public:
     // the game lengths.
     void charger();
 
+    // The period shown: every row, the chart, the export and the reports see
+    // only its games. Read again from memory, not from the files.
+    void definirPeriode(const Periode &periode);
+    const Periode &periode() const { return m_periode; }
+
+    // The pupils over the period shown.
     const BilanEleve &eleve(int rangee) const { return m_classe.at(rangee); }
     const QList<BilanEleve> &classe() const { return m_classe; }
     const QHash<QString, DureePartie> &durees() const { return m_durees.cache; }
@@ -40,7 +47,9 @@ public:
 
 private:
     QString m_dossierEleves, m_dossierParam;
-    QList<BilanEleve> m_classe;
+    QList<BilanEleve> m_complete; // every game, as read
+    QList<BilanEleve> m_classe;   // over m_periode
+    Periode m_periode;
     struct
     {
         DureesClasse magasin;

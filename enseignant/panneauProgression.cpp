@@ -3,9 +3,12 @@
 #include "commun/plateforme.h"
 #include "enseignant/choixFichier.h"
 #include "enseignant/graphiqueProgression.h"
+#include "regles/francais.h"
 
 #include <QDir>
 #include <QHBoxLayout>
+#include <QHelpEvent>
+#include <QToolTip>
 #include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -27,6 +30,19 @@ void VueProgression::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     graphiqueProgression::peindre(p, m_parties, rect(), m_titre);
+}
+
+bool VueProgression::event(QEvent *e)
+{
+    if (e->type() != QEvent::ToolTip)
+        return QWidget::event(e);
+    const auto *aide = static_cast<QHelpEvent *>(e);
+    const QString texte = graphiqueProgression::aideA(m_parties, size(), aide->pos());
+    if (texte.isEmpty())
+        QToolTip::hideText();
+    else
+        QToolTip::showText(aide->globalPos(), texte, this);
+    return true;
 }
 
 PanneauProgression::PanneauProgression(QWidget *parent)
@@ -51,7 +67,7 @@ PanneauProgression::PanneauProgression(QWidget *parent)
 void PanneauProgression::definir(const QList<PartieLue> &parties, const QString &nom)
 {
     m_nom = nom;
-    m_vue->definir(parties, nom.isEmpty() ? QString() : QStringLiteral("Progression de %1").arg(nom));
+    m_vue->definir(parties, nom.isEmpty() ? QString() : QStringLiteral("Progression ") + francais::de(nom));
     m_bouton->setEnabled(!nom.isEmpty());
 }
 
