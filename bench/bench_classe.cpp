@@ -1,15 +1,17 @@
 // The class table at scale: a class of 40 pupils with 2,000 result lines each
 // (the three forms, a few hundred dates, some lines typed by hand) read into
 // the table's model must take under 100 ms; the export of the same class is
-// measured beside it.
+// measured beside it, and the reports (from the files to the PDF's bytes),
+// which must take under 1 s.
 
 #include "enseignant/exportClasse.h"
 #include "enseignant/modeleClasse.h"
+#include "enseignant/rapportClasse.h"
 #include "regles/fichierEleve.h"
 #include "regles/ligneResultat.h"
 #include "classe/registre.h"
 
-#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QDate>
 #include <QDir>
 #include <QFile>
@@ -90,16 +92,34 @@ void exporterLaClasse(benchmark::State &etat)
     }
 }
 
+// What « suites --rapport » does once the command line is read: the class
+// read from its files, then the summary and a page a pupil, charts included.
+void rapportDeLaClasse(benchmark::State &etat)
+{
+    QDir::setCurrent(classe(int(etat.range(0)), int(etat.range(1))));
+    qsizetype taille = 0;
+    for (auto _ : etat) {
+        const QList<BilanEleve> c =
+            bilanClasse::chargerClasse(QStringLiteral("Eleves/VORLAN/"), QStringLiteral("Eleves/VORLAN/Param/"));
+        taille = rapportClasse::pdf({QStringLiteral("VORLAN"), Periode::tout(), QDate(2026, 12, 17), c, {}}).size();
+        benchmark::DoNotOptimize(taille);
+    }
+    etat.counters["octets"] = double(taille);
+}
+
 } // namespace
 
+BENCHMARK(rapportDeLaClasse)->Args({40, 2000})->Unit(benchmark::kMillisecond);
 BENCHMARK(chargerLaClasse)->Args({40, 2000})->Args({30, 200})->Unit(benchmark::kMillisecond);
 BENCHMARK(lireLesFichiers)->Args({40, 2000})->Unit(benchmark::kMillisecond);
 BENCHMARK(exporterLaClasse)->Args({40, 2000})->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    // The table's data needs no display, like the command-line export.
-    QCoreApplication app(argc, argv);
+    // The table's data needs no display, like the command-line export; the
+    // reports need fonts, which the offscreen platform gives.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -15,15 +15,18 @@ void resumer(BilanEleve &b)
     b.nbIllisibles = 0;
     b.derniere.reset();
     b.meilleur.reset();
+    qint64 total = 0;
     for (const PartieLue &p : std::as_const(b.parties)) {
         if (!p.lisible()) {
             ++b.nbIllisibles;
             continue;
         }
         ++b.nbParties;
+        total += p.points;
         b.meilleur = qMax(b.meilleur.value_or(p.points), p.points);
         b.derniere = p;
     }
+    b.moyenne = b.nbParties ? std::optional<double>(double(total) / b.nbParties) : std::nullopt;
 
     int vues = 0, somme = 0;
     b.passageRecent = false;
@@ -60,6 +63,18 @@ BilanEleve bilanEleve(const QString &dossierEleves, const QString &dossierParam,
     }
     resumer(b);
     return b;
+}
+
+QList<BilanEleve> restreindre(const QList<BilanEleve> &classe, const Periode &periode)
+{
+    if (periode.genre == Periode::Genre::Tout)
+        return classe;
+    QList<BilanEleve> vue = classe;
+    for (BilanEleve &b : vue) {
+        b.parties = periode.filtrer(b.parties);
+        resumer(b);
+    }
+    return vue;
 }
 
 QList<BilanEleve> chargerClasse(const QString &dossierEleves, const QString &dossierParam)

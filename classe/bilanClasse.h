@@ -4,6 +4,7 @@
 // cannot load shows here with the same reason; it never hides the others.
 
 #include "regles/lecteurParties.h"
+#include "regles/periode.h"
 
 #include <QDate>
 #include <QList>
@@ -24,6 +25,7 @@ struct BilanEleve
     std::optional<PartieLue> derniere; // the last readable game
     std::optional<int> meilleur;
     std::optional<double> moyenneCinq; // over the last five readable games
+    std::optional<double> moyenne;     // over every readable game (of the period)
     // A game on the levels with 10 points or more among the last five
     // readable games: the pupil went up a level lately.
     bool passageRecent = false;
@@ -43,5 +45,9 @@ QList<BilanEleve> chargerClasse(const QString &dossierEleves, const QString &dos
 
 // The figures of a pupil's games (count, last, best, average, recent pass).
 void resumer(BilanEleve &b);
+
+// The class seen over a period: each pupil's games of the period and their
+// figures; the level stays the one of the file, the level now.
+QList<BilanEleve> restreindre(const QList<BilanEleve> &classe, const Periode &periode);
 
 } // namespace bilanClasse

@@ -34,22 +34,6 @@ namespace {
                            .arg(nomAffiche(chemin), pourquoi));
 }
 
-// The system's own error when there is one; Qt's code otherwise (on Windows
-// the file calls leave errno alone).
-QString raisonFichier(const QFileDevice &f, int numeroErreur)
-{
-    if (numeroErreur != 0)
-        return raison(numeroErreur);
-    switch (f.error()) {
-    case QFileDevice::PermissionsError:
-        return raison(EACCES);
-    case QFileDevice::ResourceError:
-        return raison(ENOSPC);
-    default:
-        return raison(EIO);
-    }
-}
-
 // The data must be on the disk before the rename makes it the file: a crash
 // or a power cut after the rename then never leaves a truncated file.
 bool versDisque(QFile &f)
@@ -108,6 +92,20 @@ QString raison(int numeroErreur)
         return QStringLiteral("le système a refusé l'opération (code %1). Vérifiez le disque et le dossier "
                               "de la classe, puis recommencez.")
             .arg(numeroErreur);
+    }
+}
+
+QString raisonFichier(const QFileDevice &f, int numeroErreur)
+{
+    if (numeroErreur != 0)
+        return raison(numeroErreur);
+    switch (f.error()) {
+    case QFileDevice::PermissionsError:
+        return raison(EACCES);
+    case QFileDevice::ResourceError:
+        return raison(ENOSPC);
+    default:
+        return raison(EIO);
     }
 }
 

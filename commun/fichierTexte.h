@@ -10,6 +10,8 @@
 
 #include <system_error>
 
+class QFileDevice;
+
 namespace fichierTexte {
 
 // Name of the hidden working folder of a save, inside the target's folder. The
@@ -44,6 +46,9 @@ QDateTime heureDisque(const QString &dossier);
 // system gave (an errno value, or an error code mapped to one).
 QString raison(int numeroErreur);
 QString raison(const std::error_code &erreur);
+// The system's own error when there is one; Qt's code of the file otherwise
+// (on Windows the file calls leave errno alone). Never Qt's English text.
+QString raisonFichier(const QFileDevice &f, int numeroErreur);
 
 // The path of a file as the teacher finds it: absolute, with the system's
 // separators.

@@ -2,7 +2,9 @@
 
 #include "enseignant/graphiqueProgression.h"
 
+#include <QHelpEvent>
 #include <QPainter>
+#include <QToolTip>
 
 DessinProgression::DessinProgression(QWidget *parent) : QWidget(parent)
 {
@@ -21,4 +23,17 @@ void DessinProgression::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     graphiqueProgression::peindre(p, m_parties, rect(), m_titre);
+}
+
+bool DessinProgression::event(QEvent *e)
+{
+    if (e->type() != QEvent::ToolTip)
+        return QWidget::event(e);
+    const auto *aide = static_cast<QHelpEvent *>(e);
+    const QString texte = graphiqueProgression::aideA(m_parties, size(), aide->pos());
+    if (texte.isEmpty())
+        QToolTip::hideText();
+    else
+        QToolTip::showText(aide->globalPos(), texte, this);
+    return true;
 }

@@ -20,6 +20,8 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *) override;
+    // The game under the mouse and what its level asks (graphiqueProgression::aideA).
+    bool event(QEvent *e) override;
 
 private:
     QList<PartieLue> m_parties;

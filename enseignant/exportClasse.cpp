@@ -2,6 +2,8 @@
 
 #include "classe/dossierClasse.h"
 #include "classe/dureesClasse.h"
+#include "classe/periodeClasse.h"
+#include "commun/fichierTexte.h"
 #include "commun/plateforme.h"
 #include "enseignant/colonnesClasse.h"
 
@@ -9,6 +11,8 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QTextStream>
+
+#include <cerrno>
 
 namespace exportClasse {
 namespace {
@@ -30,27 +34,35 @@ QString forme(PartieLue::Forme f)
     return QStringLiteral("illisible");
 }
 
-// QSaveFile: the file appears whole under its name, or the old one stays.
+} // namespace
+
 void ecrireEntier(const QString &chemin, const QByteArray &octets)
 {
+    // QSaveFile: the file appears whole under its name, or the old one stays.
     QSaveFile f(chemin);
-    const auto echec = [&chemin](const QString &raison) {
+    const auto echec = [&chemin, &f] {
+        // The system's reason in French, never Qt's English errorString().
+        const QString raison = fichierTexte::raisonFichier(f, errno);
         return ErreurSuites(QStringLiteral("Impossible d'écrire le fichier « %1 » : %2 Choisissez un autre "
-                                           "dossier ou fermez le fichier s'il est ouvert dans un tableur.")
+                                           "dossier ou fermez le fichier s'il est ouvert dans un autre programme.")
                                 .arg(affiche(chemin), raison));
     };
+    errno = 0;
     if (!f.open(QIODevice::WriteOnly))
-        throw echec(f.errorString() + QLatin1Char('.'));
+        throw echec();
     if (f.write(octets) != octets.size()) {
-        const QString raison = f.errorString();
+        const ErreurSuites e = echec();
         f.cancelWriting();
-        throw echec(raison + QLatin1Char('.'));
+        throw e;
     }
     if (!f.commit())
-        throw echec(f.errorString() + QLatin1Char('.'));
+        throw echec();
 }
 
-} // namespace
+QString avecExtension(const QString &chemin, const QString &extension)
+{
+    return chemin.endsWith(extension, Qt::CaseInsensitive) ? chemin : chemin + extension;
+}
 
 QString champ(const QString &texte)
 {
@@ -151,34 +163,45 @@ QString horsDeLaClasse(const QString &dossierEleves, const QString &fichierCsv)
     return QDir::cleanPath(eleves.absoluteFilePath() + QStringLiteral("/../") + csv.fileName());
 }
 
-int exporterEnLigneDeCommande(const QString &dossierEleves, const QString &dossierParam,
-                              const QString &fichierCsv, QTextStream &erreurs)
+int sansFenetre(const QString &dossierEleves, const QString &dossierParam, const Periode &periode,
+                const QString &fichier, QTextStream &erreurs, const Ecriture &ecrire)
 {
     if (!QFileInfo(dossierEleves).isDir()) {
         erreurs << QStringLiteral("Le dossier de la classe « %1 » n'existe pas : lancez la commande dans le "
                                   "dossier de la classe (%2) ou dans le dossier qui contient Eleves, ou "
-                                  "indiquez-le : suites --classe DOSSIER --exporter FICHIER.csv.")
+                                  "indiquez-le : suites --classe DOSSIER.")
                        .arg(affiche(QFileInfo(dossierEleves).absoluteFilePath()), dossierClasse::definition())
                 << Qt::endl;
-        return 1;
+        return sortieEchec;
     }
-    // Typed inside the class folder, a bare file name would land among the
-    // pupils: the files go beside the folder, and the teacher is told where.
-    const QString destination = horsDeLaClasse(dossierEleves, fichierCsv);
     try {
-        verifierDestination(dossierEleves, destination);
-        exporterClasse(bilanClasse::chargerClasse(dossierEleves, dossierParam),
-                       DureesClasse(dossierEleves).toutes(), destination);
+        verifierDestination(dossierEleves, fichier);
+        const Periode p = PeriodeClasse(dossierEleves).completer(periode);
+        ecrire(bilanClasse::restreindre(bilanClasse::chargerClasse(dossierEleves, dossierParam), p),
+               DureesClasse(dossierEleves).toutes(), p);
     } catch (const ErreurSuites &e) {
         erreurs << e.texte() << Qt::endl;
-        return 1;
+        return sortieEchec;
     }
-    if (destination != fichierCsv)
+    return sortieReussie;
+}
+
+int exporterEnLigneDeCommande(const QString &dossierEleves, const QString &dossierParam, const QString &fichierCsv,
+                              QTextStream &erreurs, const Periode &periode)
+{
+    const QString demande = avecExtension(fichierCsv, QStringLiteral(".csv"));
+    // Typed inside the class folder, a bare file name would land among the
+    // pupils: the files go beside the folder, and the teacher is told where.
+    const QString fichier = horsDeLaClasse(dossierEleves, demande);
+    const int code = sansFenetre(dossierEleves, dossierParam, periode, fichier, erreurs,
+                                 [&fichier](const QList<BilanEleve> &classe, const QHash<QString, DureePartie> &durees,
+                                            const Periode &) { exporterClasse(classe, durees, fichier); });
+    if (code == sortieReussie && fichier != demande)
         erreurs << QStringLiteral("Dans le dossier de la classe, « %1 » serait pris pour un élève : le tableau "
                                   "est écrit à côté, dans « %2 » et « %3 ».")
-                       .arg(affiche(fichierCsv), affiche(destination), affiche(cheminParties(destination)))
+                       .arg(affiche(demande), affiche(fichier), affiche(cheminParties(fichier)))
                 << Qt::endl;
-    return 0;
+    return code;
 }
 
 } // namespace exportClasse

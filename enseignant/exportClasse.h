@@ -6,6 +6,7 @@
 
 #include "classe/bilanClasse.h"
 #include "regles/dureePartie.h"
+#include "regles/periode.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -13,9 +14,19 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class QTextStream;
 
 namespace exportClasse {
+
+// Writes the file whole (temporary file, then rename). Throws ErreurSuites
+// naming the file, with the reason in French.
+void ecrireEntier(const QString &chemin, const QByteArray &octets);
+
+// The path with this extension added when it does not end with it already
+// (« classe » gives « classe.csv »).
+QString avecExtension(const QString &chemin, const QString &extension);
 
 // A field quoted when it holds ';', '"', CR or LF, or starts or ends with a
 // blank (a spreadsheet would drop it); '"' doubled inside.
@@ -49,11 +60,26 @@ void exporterClasse(const QList<BilanEleve> &classe, const QHash<QString, DureeP
 // the class folder is left as it is, for verifierDestination to refuse.
 QString horsDeLaClasse(const QString &dossierEleves, const QString &fichierCsv);
 
-// For « suites --exporter FICHIER.csv »: reads the class and writes both
-// files (beside the class folder rather than in it, said on erreurs); needs
-// no display. Returns 0, or 1 with a French message on erreurs when the
-// class folder is missing or a file cannot be written.
-int exporterEnLigneDeCommande(const QString &dossierEleves, const QString &dossierParam,
-                              const QString &fichierCsv, QTextStream &erreurs);
+// The exit codes of the commands with no window (--exporter, --rapport), as
+// suites --help and the manual page give them; 2 (a wrong option or class
+// folder) is given before, by the command line.
+inline constexpr int sortieReussie = 0;
+inline constexpr int sortieEchec = 1; // no pupils folder, a file in it, a file that cannot be written
+
+using Ecriture = std::function<void(const QList<BilanEleve> &classe, const QHash<QString, DureePartie> &durees,
+                                    const Periode &periode)>;
+
+// What the commands with no window share: the pupils folder must exist and
+// the file must not land in it; the class is read over the period (the
+// class's own dates for « classe »), then ecrire writes. Messages in French
+// go to erreurs; returns sortieReussie or sortieEchec.
+int sansFenetre(const QString &dossierEleves, const QString &dossierParam, const Periode &periode,
+                const QString &fichier, QTextStream &erreurs, const Ecriture &ecrire);
+
+// For « suites --exporter FICHIER.csv »: both files, over the period; needs
+// no display. « .csv » is added to a name without it; a bare name typed
+// inside the class folder is written beside it (horsDeLaClasse).
+int exporterEnLigneDeCommande(const QString &dossierEleves, const QString &dossierParam, const QString &fichierCsv,
+                              QTextStream &erreurs, const Periode &periode = Periode());
 
 } // namespace exportClasse

@@ -3,15 +3,18 @@
 #include "commun/plateforme.h"
 #include "enseignant/boutons.h"
 #include "enseignant/choixFichier.h"
+#include "enseignant/choixPeriode.h"
 #include "enseignant/codeEnseignant.h"
 #include "classe/gestionEleves.h"
 #include "enseignant/colonnesClasse.h"
 #include "enseignant/commandesEleves.h"
 #include "enseignant/dialogueCode.h"
 #include "enseignant/exportClasse.h"
+#include "enseignant/impressionRapport.h"
 #include "enseignant/modeleClasse.h"
 #include "enseignant/triClasse.h"
 #include "enseignant/panneauProgression.h"
+#include "regles/francais.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -35,7 +38,8 @@ FenetreClasse::FenetreClasse(const QString &dossierEleves, const QString &dossie
       m_dureeDe(new QLabel(this)), m_choixDuree(new QComboBox(this)), m_rangees(new QSpinBox(this)),
       m_appliquer(bouton(this, QStringLiteral("boutonAppliquerDuree"), QStringLiteral("Appliquer"),
                          QStringLiteral("Enregistre la durée des parties de l'élève choisi."))),
-      m_commandes(new CommandesEleves(dossierEleves, this)), m_choixAnnee(new QComboBox(this))
+      m_commandes(new CommandesEleves(dossierEleves, this)), m_choixAnnee(new QComboBox(this)),
+      m_periode(new ChoixPeriode(dossierEleves, this))
 {
     setObjectName(QStringLiteral("FenetreClasse"));
     setWindowTitle(QStringLiteral("Tableau de la classe"));
@@ -81,6 +85,11 @@ FenetreClasse::FenetreClasse(const QString &dossierEleves, const QString &dossie
     auto *code = bouton(this, QStringLiteral("boutonCode"), QStringLiteral("Code de l'enseignant…"),
                         QStringLiteral("Met, change ou retire le code qui protège les commandes de l'enseignant."));
     auto *fermer = bouton(this, QStringLiteral("boutonFermer"), QStringLiteral("Fermer"), QString());
+    auto *imprimer = bouton(this, QStringLiteral("boutonImprimer"), QStringLiteral("Imprimer…"),
+                            QStringLiteral("Imprime le bilan de la classe, puis une page par élève, sur la période "
+                                           "affichée."));
+    auto *pdf = bouton(this, QStringLiteral("boutonEnregistrerPdf"), QStringLiteral("Enregistrer en PDF…"),
+                       QStringLiteral("Enregistre les mêmes bilans dans un fichier PDF, à imprimer ou à envoyer."));
 
     auto *reglages = new QGroupBox(QStringLiteral("Réglages de l'enseignant"), this);
     auto *r = new QVBoxLayout(reglages);
@@ -115,6 +124,8 @@ FenetreClasse::FenetreClasse(const QString &dossierEleves, const QString &dossie
 
     auto *boutons = new QHBoxLayout;
     boutons->addWidget(exporter);
+    boutons->addWidget(imprimer);
+    boutons->addWidget(pdf);
     boutons->addWidget(recharger);
     boutons->addStretch();
     boutons->addWidget(fermer);
@@ -129,6 +140,7 @@ FenetreClasse::FenetreClasse(const QString &dossierEleves, const QString &dossie
     haut->addWidget(dossier, 1);
     haut->addWidget(m_choixAnnee);
     l->addLayout(haut);
+    l->addWidget(m_periode);
     l->addWidget(separation, 1);
     l->addLayout(boutons);
 
@@ -140,6 +152,17 @@ FenetreClasse::FenetreClasse(const QString &dossierEleves, const QString &dossie
     connect(exporter, &QPushButton::clicked, this, [this] { exporterCsv(); });
     connect(recharger, &QPushButton::clicked, this, [this] { actualiser(); });
     connect(code, &QPushButton::clicked, this, [this] { ouvrirCode(); });
+    connect(imprimer, &QPushButton::clicked, this, [this] { this->imprimer(); });
+    connect(pdf, &QPushButton::clicked, this, [this] { enregistrerPdf(); });
+    connect(m_periode, &ChoixPeriode::periodeChangee, this, [this](const Periode &p) {
+        const int r = rangeeChoisie();
+        m_modele->definirPeriode(p);
+        if (r >= 0)
+            choisir(r);
+        else
+            montrerChoisi();
+    });
+    m_modele->definirPeriode(m_periode->periode());
     connect(fermer, &QPushButton::clicked, this, &QDialog::accept);
     connect(m_commandes, &CommandesEleves::classeChangee, this, [this](const QString &nom) {
         actualiser();
@@ -205,7 +228,7 @@ void FenetreClasse::montrerChoisi()
     }
     const BilanEleve &b = m_modele->eleve(r);
     m_graphique->definir(b.parties, b.nom);
-    m_dureeDe->setText(QStringLiteral("Durée des parties de %1 :").arg(b.nom));
+    m_dureeDe->setText(QStringLiteral("Durée des parties %1 :").arg(francais::de(b.nom)));
     const DureePartie d = m_modele->durees().value(b.nom);
     m_choixDuree->setCurrentIndex(m_choixDuree->findData(int(d.mode)));
     m_rangees->setValue(d.mode == DureePartie::Mode::SansHorloge ? d.rangees : DureePartie::rangeesParDefaut);
@@ -294,8 +317,7 @@ bool FenetreClasse::exporterCsv()
                                                    QStringLiteral("Fichier CSV (*.csv)"));
     if (chemin.isEmpty())
         return false;
-    if (!chemin.endsWith(QLatin1String(".csv"), Qt::CaseInsensitive))
-        chemin += QStringLiteral(".csv");
+    chemin = exportClasse::avecExtension(chemin, QStringLiteral(".csv"));
     bool fait = false;
     plateforme::executer(this, [&] {
         exportClasse::verifierDestination(m_dossierEleves, chemin);
@@ -316,3 +338,13 @@ void FenetreClasse::ouvrirCode()
     d->setAttribute(Qt::WA_DeleteOnClose);
     d->open();
 }
+
+rapportClasse::Contenu FenetreClasse::contenuRapport() const
+{
+    return {rapportClasse::nomClasse(m_dossierEleves), m_modele->periode(), QDate::currentDate(), m_modele->classe(),
+            m_modele->durees()};
+}
+
+bool FenetreClasse::imprimer() { return impressionRapport::imprimer(this, contenuRapport()); }
+
+bool FenetreClasse::enregistrerPdf() { return impressionRapport::enregistrerPdf(this, m_dossierEleves, contenuRapport()); }

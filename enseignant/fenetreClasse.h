@@ -4,11 +4,13 @@
 // pupil's games and the teacher's code. It reads the pupil files only; the
 // game's screens are never touched from here.
 
+#include "enseignant/rapportClasse.h"
 #include "regles/dureePartie.h"
 
 #include <QDialog>
 
 class CommandesEleves;
+class ChoixPeriode;
 class ModeleClasse;
 class PanneauProgression;
 class QComboBox;
@@ -47,6 +49,13 @@ public:
     // Shows the class (0) or one of its archives, in the chooser's order.
     void choisirAnnee(int index);
 
+    // The reports of the class over the period shown, in the chooser's order:
+    // through Qt's print dialog, or into a PDF file (impressionRapport).
+    rapportClasse::Contenu contenuRapport() const;
+    bool imprimer();
+    bool enregistrerPdf();
+    ChoixPeriode *choixPeriode() const { return m_periode; }
+
     ModeleClasse *modele() const { return m_modele; }
     TriClasse *tri() const { return m_tri; }
     QTableView *table() const { return m_table; }
@@ -80,4 +89,5 @@ private:
     QPushButton *m_appliquer;
     CommandesEleves *m_commandes;
     QComboBox *m_choixAnnee;
+    ChoixPeriode *m_periode;
 };

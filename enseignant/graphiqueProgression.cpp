@@ -96,6 +96,29 @@ Repere reperePour(const QList<PartieLue> &parties, const QSizeF &taille)
     return r;
 }
 
+int partieA(const QList<PartieLue> &parties, const QSizeF &taille, QPointF point)
+{
+    const Repere r = reperePour(parties, taille);
+    if (r.nombre == 0 || point.y() < r.zone.top() || point.y() > r.zone.bottom() || point.x() < r.zone.left()
+        || point.x() >= r.zone.right())
+        return -1;
+    return qBound(0, int((point.x() - r.zone.left()) * r.nombre / r.zone.width()), r.nombre - 1);
+}
+
+QString aideA(const QList<PartieLue> &parties, const QSizeF &taille, QPointF point)
+{
+    const int i = partieA(parties, taille, point);
+    if (i < 0)
+        return {};
+    const PartieLue &p = parties.at(i);
+    if (!p.lisible())
+        return QStringLiteral("Ligne illisible : %1").arg(p.texte);
+    const QString partie = QStringLiteral("Partie du %1 : %2 point(s)").arg(dateCourte(p)).arg(p.points);
+    if (p.aNiveau())
+        return partie + QLatin1Char('\n') + significationNiveau(p.niveau);
+    return partie + QStringLiteral("\nParamètres individuels : suites %1, de %2 à %3").arg(libelleSens(p), p.mini(), p.maxi());
+}
+
 void peindre(QPainter &p, const QList<PartieLue> &parties, const QRectF &cadre, const QString &titre)
 {
     p.save();
@@ -180,6 +203,12 @@ void peindre(QPainter &p, const QList<PartieLue> &parties, const QRectF &cadre, 
             continue;
         }
         const qreal y = r.yNiveau(pt.niveau), g = r.x(i) - largeur / 2, d = r.x(i) + largeur / 2;
+        // A game at the level of the one before lengthens its step: a long
+        // history stays a short path (a class's reports draw thousands).
+        if (ouvert && marches.currentPosition().y() == y) {
+            marches.setElementPositionAt(marches.elementCount() - 1, d, y);
+            continue;
+        }
         if (ouvert)
             marches.lineTo(g, y);
         else
@@ -213,10 +242,13 @@ void peindre(QPainter &p, const QList<PartieLue> &parties, const QRectF &cadre, 
             ligne << QPointF(r.x(i), r.yPoints(parties.at(i).points));
     p.setPen(QPen(couleurPoints, 2));
     p.drawPolyline(ligne);
-    p.setBrush(couleurPoints);
-    const qreal rayon = qBound(1.5, largeur / 4, 4.0);
-    for (const QPointF &pt : std::as_const(ligne))
-        p.drawEllipse(pt, rayon, rayon);
+    // A dot a game while they can be told apart; past that the line says it all.
+    if (largeur >= 3) {
+        p.setBrush(couleurPoints);
+        const qreal rayon = qBound(1.5, largeur / 4, 4.0);
+        for (const QPointF &pt : std::as_const(ligne))
+            p.drawEllipse(pt, rayon, rayon);
+    }
 
     // Lines that could not be read stay in their place, as grey crosses.
     int illisibles = 0;

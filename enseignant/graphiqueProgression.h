@@ -37,6 +37,12 @@ struct Repere
 
 Repere reperePour(const QList<PartieLue> &parties, const QSizeF &taille);
 
+// The game under this point of a chart of this size (its column), -1 when none.
+int partieA(const QList<PartieLue> &parties, const QSizeF &taille, QPointF point);
+// What the chart's tooltip says there: the game's date and points, and what
+// its level asks (« Niveau 14 : suites décroissantes de 5 en 5… »).
+QString aideA(const QList<PartieLue> &parties, const QSizeF &taille, QPointF point);
+
 // Paints the chart into this rectangle of the painter (logical pixels).
 void peindre(QPainter &p, const QList<PartieLue> &parties, const QRectF &cadre, const QString &titre = QString());
 

@@ -1,6 +1,7 @@
 #include "enseignant/modeleClasse.h"
 
 #include "enseignant/colonnesClasse.h"
+#include "regles/niveaux.h"
 
 #include <QBrush>
 #include <QColor>
@@ -16,7 +17,8 @@ ModeleClasse::ModeleClasse(const QString &dossierEleves, const QString &dossierP
 void ModeleClasse::charger()
 {
     beginResetModel();
-    m_classe = bilanClasse::chargerClasse(archive() ? m_archive : m_dossierEleves, m_dossierParam);
+    m_complete = bilanClasse::chargerClasse(archive() ? m_archive : m_dossierEleves, m_dossierParam);
+    m_classe = bilanClasse::restreindre(m_complete, m_periode);
     m_durees.cache = m_durees.magasin.toutes();
     endResetModel();
 }
@@ -25,6 +27,14 @@ void ModeleClasse::lireArchive(const QString &dossier)
 {
     m_archive = dossier;
     charger();
+}
+
+void ModeleClasse::definirPeriode(const Periode &periode)
+{
+    beginResetModel();
+    m_periode = periode;
+    m_classe = bilanClasse::restreindre(m_complete, m_periode);
+    endResetModel();
 }
 
 void ModeleClasse::definirDuree(int rangee, const DureePartie &duree)
@@ -61,6 +71,8 @@ QVariant ModeleClasse::data(const QModelIndex &index, int role) const
     case Qt::ToolTipRole:
         if (!b.erreur.isEmpty() || !b.erreurParametres.isEmpty())
             return colonnesClasse::texte(b, duree, colonnesClasse::Erreur);
+        if (c == colonnesClasse::Niveau)
+            return significationNiveau(b.niveau);
         return {};
     case Qt::ForegroundRole:
         // A file that cannot be read stands out, in a red that prints dark.

@@ -5,6 +5,7 @@
 #include "classe/dureesClasse.h"
 #include "classe/bilanClasse.h"
 #include "regles/dureePartie.h"
+#include "regles/periode.h"
 
 #include <QAbstractTableModel>
 
@@ -26,6 +27,12 @@ public:
     void lireArchive(const QString &dossier);
     bool archive() const { return !m_archive.isEmpty(); }
 
+    // The period shown: every row, the chart, the export and the reports see
+    // only its games. Read again from memory, not from the files.
+    void definirPeriode(const Periode &periode);
+    const Periode &periode() const { return m_periode; }
+
+    // The pupils over the period shown.
     const BilanEleve &eleve(int rangee) const { return m_classe.at(rangee); }
     const QList<BilanEleve> &classe() const { return m_classe; }
     const QHash<QString, DureePartie> &durees() const { return m_durees.cache; }
@@ -41,7 +48,9 @@ public:
 private:
     QString m_dossierEleves, m_dossierParam;
     QString m_archive;
-    QList<BilanEleve> m_classe;
+    QList<BilanEleve> m_complete; // every game, as read
+    QList<BilanEleve> m_classe;   // over m_periode
+    Periode m_periode;
     struct
     {
         DureesClasse magasin;

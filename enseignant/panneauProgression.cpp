@@ -4,6 +4,7 @@
 #include "enseignant/choixFichier.h"
 #include "enseignant/dessinProgression.h"
 #include "enseignant/graphiqueProgression.h"
+#include "regles/francais.h"
 
 #include <QDir>
 #include <QHBoxLayout>
@@ -34,7 +35,7 @@ PanneauProgression::PanneauProgression(QWidget *parent)
 void PanneauProgression::definir(const QList<PartieLue> &parties, const QString &nom)
 {
     m_nom = nom;
-    m_dessin->definir(parties, nom.isEmpty() ? QString() : QStringLiteral("Progression de %1").arg(nom));
+    m_dessin->definir(parties, nom.isEmpty() ? QString() : QStringLiteral("Progression ") + francais::de(nom));
     m_bouton->setEnabled(!nom.isEmpty());
 }
 

@@ -19,6 +19,8 @@ namespace {
 const QString optionClasse = QStringLiteral("--classe");
 const QString optionExporter = QStringLiteral("--exporter");
 const QString optionMenu = QStringLiteral("--depuis-menu");
+const QString optionRapport = QStringLiteral("--rapport");
+const QString optionPeriode = QStringLiteral("--periode");
 const QString cleReglage = QStringLiteral("dossierClasse");
 
 Lancement erreur(const QString &texte)
@@ -72,9 +74,9 @@ QString dossierHabituel() { return Classe::dossierElevesDefaut; }
 Lancement analyser(const QStringList &arguments, const QString &reglage)
 {
     QString classe;
-    QString exporter;
+    QString exporter, rapport, periode;
     bool classeDonnee = false;
-    bool exporterDonne = false;
+    bool exporterDonne = false, rapportDonne = false, periodeDonnee = false;
     bool depuisMenu = false;
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString &argument = arguments.at(i);
@@ -97,7 +99,7 @@ Lancement analyser(const QStringList &arguments, const QString &reglage)
         const qsizetype egal = argument.indexOf(QLatin1Char('='));
         const QString nom = argument.startsWith(QStringLiteral("--")) && egal > 0 ? argument.left(egal)
                                                                                  : argument;
-        if (nom == optionClasse || nom == optionExporter) {
+        if (nom == optionClasse || nom == optionExporter || nom == optionRapport || nom == optionPeriode) {
             QString valeur;
             if (nom != argument)
                 valeur = argument.mid(egal + 1);
@@ -106,14 +108,22 @@ Lancement analyser(const QStringList &arguments, const QString &reglage)
             if (valeur.isEmpty())
                 return erreur(QStringLiteral("l'option %1 attend %2 : suites %1 %2. "
                                              "Voir suites --help.")
-                                  .arg(nom, nom == optionClasse ? QStringLiteral("DOSSIER")
-                                                                : QStringLiteral("FICHIER.csv")));
+                                  .arg(nom, nom == optionClasse     ? QStringLiteral("DOSSIER")
+                                            : nom == optionExporter ? QStringLiteral("FICHIER.csv")
+                                            : nom == optionRapport  ? QStringLiteral("FICHIER.pdf")
+                                                                    : QStringLiteral("PÉRIODE")));
             if (nom == optionClasse) {
                 classe = valeur;
                 classeDonnee = true;
-            } else {
+            } else if (nom == optionExporter) {
                 exporter = valeur;
                 exporterDonne = true;
+            } else if (nom == optionRapport) {
+                rapport = valeur;
+                rapportDonne = true;
+            } else {
+                periode = valeur;
+                periodeDonnee = true;
             }
         } else if (argument.startsWith(QLatin1Char('-'))) {
             return erreur(QStringLiteral("option inconnue « %1 ». Voir suites --help.").arg(argument));
@@ -128,6 +138,20 @@ Lancement analyser(const QStringList &arguments, const QString &reglage)
     if (exporterDonne) {
         l.action = Lancement::Exporter;
         l.exporter = exporter;
+    }
+    if (rapportDonne) {
+        l.action = Lancement::Rapport;
+        l.rapport = rapport;
+    }
+    if (periodeDonnee) {
+        if (!exporterDonne && !rapportDonne)
+            return erreur(QStringLiteral("l'option --periode ne sert qu'avec --exporter ou --rapport ; dans la "
+                                         "fenêtre, la période se choisit au-dessus du tableau de la classe. "
+                                         "Voir suites --help."));
+        if (!periode::depuisTexte(periode, QDate::currentDate(), l.periode))
+            return erreur(QStringLiteral("période « %1 » inconnue. L'option --periode attend : %2. "
+                                         "Voir suites --help.")
+                              .arg(periode, periode::formes()));
     }
     const QString choisi = classeDonnee ? classe : reglage.trimmed();
     if (choisi.isEmpty()) {
@@ -175,8 +199,17 @@ QString aide()
                "  --classe DOSSIER        utilise la classe gardée dans DOSSIER, le dossier de\n"
                "                          la classe (par exemple sur une clé USB ou un partage\n"
                "                          réseau)\n"
-               "  --exporter FICHIER.csv  écrit le tableau de la classe dans FICHIER.csv sans\n"
-               "                          ouvrir de fenêtre\n"
+               "  --exporter FICHIER.csv  écrit le tableau de la classe dans FICHIER.csv (et\n"
+               "                          toutes les parties dans FICHIER-parties.csv) sans\n"
+               "                          ouvrir de fenêtre ; .csv est ajouté s'il manque\n"
+               "  --rapport FICHIER.pdf   écrit les bilans en PDF (A4) sans ouvrir de fenêtre,\n"
+               "                          même sans écran : le bilan de la classe, puis une\n"
+               "                          page par élève ; .pdf est ajouté s'il manque\n"
+               "  --periode PÉRIODE       les parties prises par --exporter et --rapport :\n"
+               "                          tout (par défaut), semaine (depuis lundi), mois\n"
+               "                          (depuis le 1er), classe (les dates de « Cette\n"
+               "                          période » choisies dans le tableau de la classe),\n"
+               "                          depuis:JJ/MM/AAAA, ou JJ/MM/AAAA:JJ/MM/AAAA\n"
                "  --depuis-menu           lancé par l'entrée de menu : la classe habituelle est\n"
                "                          %4 dans votre dossier personnel, quel que soit le\n"
                "                          dossier de lancement\n"
@@ -198,8 +231,10 @@ QString aide()
                "  Un dossier choisi par l'option ou le réglage doit exister et être\n"
                "  accessible en écriture ; il est alors indiqué dans le titre de la fenêtre.\n"
                "\n"
-               "Code de sortie : 0 si tout va bien, 2 si une option ou le dossier de la\n"
-               "classe est incorrect, 1 si l'export échoue.")
+               "Code de sortie : 0 si tout va bien ; 1 si --exporter ou --rapport n'a pas\n"
+               "pu écrire son fichier (dossier des élèves absent, fichier placé dans le\n"
+               "dossier des élèves, disque plein, droits manquants) ; 2 si une option ou\n"
+               "le dossier de la classe est incorrect. Le message dit quoi faire.")
         .arg(cleReglage, dossierHabituel(), emplacementReglage(), QStringLiteral("Eleves/VORLAN"));
 }
 

@@ -4,6 +4,8 @@
 // --help and --version answer without a display and a wrong folder is refused
 // before a single pupil file is touched.
 
+#include "regles/periode.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -13,7 +15,8 @@ namespace ligneCommande {
 
 struct Lancement
 {
-    enum Action { Fenetre, Aide, Version, Exporter, Erreur };
+    // Exporter and Rapport open no window; with both options, Rapport does both.
+    enum Action { Fenetre, Aide, Version, Exporter, Rapport, Erreur };
 
     Action action = Fenetre;
     // The class folder and its parameter folder, each ending with '/'.
@@ -21,8 +24,12 @@ struct Lancement
     QString dossierParam;
     // True when neither the option nor the setting chose the class folder.
     bool parDefaut = true;
-    // The CSV file of --exporter, empty otherwise.
+    // The CSV file of --exporter, the PDF file of --rapport, empty otherwise.
     QString exporter;
+    QString rapport;
+    // The games --exporter and --rapport look at (--periode); « classe »
+    // leaves its dates to be read from the class folder.
+    Periode periode;
     // What to print: the help or the version on stdout, the error on stderr.
     QString message;
     // The exit code for Aide, Version and Erreur.

@@ -1,10 +1,12 @@
 #include "fenetre/ajustement.h"
 #include "fenetre/fenetrePrincipale.h"
 #include "enseignant/exportClasse.h"
+#include "enseignant/rapportClasse.h"
 #include "fenetre/ligneCommande.h"
 #include "commun/plateforme.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QTextStream>
 #include <QTranslator>
@@ -66,7 +68,25 @@ int main(int argc, char *argv[])
         QCoreApplication export_(argc, argv);
         QTextStream erreurs(stderr);
         return exportClasse::exporterEnLigneDeCommande(lancement.dossierEleves, lancement.dossierParam,
-                                                       lancement.exporter, erreurs);
+                                                       lancement.exporter, erreurs, lancement.periode);
+    }
+    case ligneCommande::Lancement::Rapport: {
+        // Fonts and painting need a GUI application, but no screen: the
+        // offscreen platform draws the PDF on a server or over ssh alike.
+#if !defined(Q_OS_WIN) && !defined(Q_OS_MACOS)
+        if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+#endif
+        QGuiApplication rapport(argc, argv);
+        QTextStream erreurs(stderr);
+        int code = exportClasse::sortieReussie;
+        if (!lancement.exporter.isEmpty())
+            code = exportClasse::exporterEnLigneDeCommande(lancement.dossierEleves, lancement.dossierParam,
+                                                           lancement.exporter, erreurs, lancement.periode);
+        if (code == exportClasse::sortieReussie)
+            code = rapportClasse::rapportEnLigneDeCommande(lancement.dossierEleves, lancement.dossierParam,
+                                                           lancement.rapport, erreurs, lancement.periode);
+        return code;
     }
     case ligneCommande::Lancement::Fenetre:
         break;

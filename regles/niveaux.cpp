@@ -42,6 +42,28 @@ const Niveau *ligneNiveau(int niveau)
     return &table[niveau - 1];
 }
 
+QString descriptionNiveau(int niveau)
+{
+    const Niveau *n = ligneNiveau(qMin(niveau, niveauMaximum));
+    if (!n)
+        return QStringLiteral("hors de l'échelle des niveaux (de 1 à %1)").arg(niveauMaximum);
+    const QString texte = QStringLiteral("suites %1 de %2 en %2, %3 cases, de %4 à %5")
+                              .arg(n->sens == 'C' ? QStringLiteral("croissantes") : QStringLiteral("décroissantes"))
+                              .arg(n->ecart)
+                              .arg(n->nbCases)
+                              .arg(n->mini)
+                              .arg(n->maxi);
+    // appliquerNiveau lowers such a level to the last row before playing it.
+    if (niveau > niveauMaximum)
+        return QStringLiteral("joué comme le niveau %1, %2").arg(niveauMaximum).arg(texte);
+    return texte;
+}
+
+QString significationNiveau(int niveau)
+{
+    return QStringLiteral("Niveau %1 : %2").arg(niveau).arg(descriptionNiveau(niveau));
+}
+
 int appliquerNiveau(EtatJeu &etat)
 {
     etat.mini = 0;

@@ -25,6 +25,13 @@ constexpr int pointsPourMonter = 10;
 // Row of the table for levels 1 to 52, nullptr for any other number.
 const Niveau *ligneNiveau(int niveau);
 
+// What a level asks, for the teacher, from its row of the ladder:
+// « suites décroissantes de 5 en 5, 8 cases, de 0 à 99 ». A level above the
+// ladder is played as the last one and says so; one below it has no row.
+QString descriptionNiveau(int niveau);
+// « Niveau 14 : suites décroissantes de 5 en 5, 8 cases, de 0 à 99 ».
+QString significationNiveau(int niveau);
+
 // What leniveau does to the state before the clock and the row: lowers a level
 // above the ladder, applies its row (or the defaults alone below 1) and gives
 // the clock interval of the game, intervalle + cumul.

@@ -27,6 +27,8 @@ private slots:
     void exporter();
     void exporterDepuis_data();
     void exporterDepuis();
+    void rapport_data();
+    void rapport();
     void legendeDossier_data();
     void legendeDossier();
     void fenetreMontreLeDossier();
@@ -264,6 +266,55 @@ void TestLigneCommande::exporterDepuis()
     QDir::setCurrent(precedent);
     QCOMPARE(l.dossierEleves, dossierEleves);
     QCOMPARE(l.dossierParam, dossierEleves + QStringLiteral("Param/"));
+}
+
+void TestLigneCommande::rapport_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("action");
+    QTest::addColumn<QString>("rapport");
+    QTest::addColumn<QString>("exporter");
+    QTest::addColumn<Periode>("periode");
+    QTest::addColumn<QString>("extrait"); // of the error
+
+    const int R = int(Lancement::Rapport), E = int(Lancement::Erreur), X = int(Lancement::Exporter);
+    const QString r = QStringLiteral("--rapport"), p = QStringLiteral("--periode");
+    const QDate aujourdhui = QDate::currentDate();
+    QTest::newRow("seul") << QStringList{r, "bilans.pdf"} << R << "bilans.pdf" << QString() << Periode() << QString();
+    QTest::newRow("avec une période") << QStringList{r, "b.pdf", p, "semaine"} << R << "b.pdf" << QString()
+                                      << Periode::semaine(aujourdhui) << QString();
+    QTest::newRow("période de l'export") << QStringList{"--exporter", "a.csv", "--periode=depuis:01/09/2026"} << X
+                                         << QString() << "a.csv" << Periode::depuis(QDate(2026, 9, 1)) << QString();
+    QTest::newRow("export et rapport ensemble")
+        << QStringList{"--exporter", "a.csv", r + "=b.pdf", p, "classe"} << R << "b.pdf" << "a.csv"
+        << Periode::classe() << QString();
+    QTest::newRow("période sans commande") << QStringList{p, "mois"} << E << QString() << QString() << Periode()
+                                           << "l'option --periode ne sert qu'avec --exporter ou --rapport";
+    QTest::newRow("période inconnue") << QStringList{r, "b.pdf", p, "trimestre"} << E << QString() << QString()
+                                      << Periode() << "période « trimestre » inconnue";
+    QTest::newRow("--rapport sans valeur") << QStringList{r} << E << QString() << QString() << Periode()
+                                           << "l'option --rapport attend FICHIER.pdf";
+    QTest::newRow("--periode sans valeur") << QStringList{r, "b.pdf", p} << E << QString() << QString() << Periode()
+                                           << "l'option --periode attend PÉRIODE";
+}
+
+void TestLigneCommande::rapport()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, extrait);
+    const Lancement l = ligneCommande::analyser(arguments, QString());
+    QTEST(int(l.action), "action");
+    if (l.action == Lancement::Erreur) {
+        QCOMPARE(l.code, 2);
+        QVERIFY2(l.message.contains(extrait), qPrintable(l.message));
+        return;
+    }
+    QTEST(l.rapport, "rapport");
+    QTEST(l.exporter, "exporter");
+    QTEST(l.periode, "periode");
+    // The help gives the exit codes the commands return, and the periods.
+    QVERIFY(ligneCommande::aide().contains(QStringLiteral("1 si --exporter ou --rapport n'a pas")));
+    QVERIFY(ligneCommande::aide().contains(QStringLiteral("depuis:JJ/MM/AAAA")));
 }
 
 void TestLigneCommande::legendeDossier_data()

@@ -1,0 +1,73 @@
+#include "enseignant/impressionRapport.h"
+
+#include "commun/plateforme.h"
+#include "enseignant/choixFichier.h"
+#include "enseignant/exportClasse.h"
+
+#include <QDir>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPrintDialog>
+#include <QPrinter>
+
+namespace impressionRapport {
+namespace {
+
+Dialogue &dialogueCourant()
+{
+    static Dialogue d;
+    return d;
+}
+
+} // namespace
+
+bool choisirImprimante(QPrinter &imprimante, QWidget *parent)
+{
+    if (dialogueCourant())
+        return dialogueCourant()(imprimante, parent);
+    QPrintDialog dialogue(&imprimante, parent);
+    dialogue.setWindowTitle(QStringLiteral("Imprimer les bilans"));
+    return dialogue.exec() == QDialog::Accepted;
+}
+
+Dialogue remplacer(Dialogue dialogue)
+{
+    Dialogue ancien = std::move(dialogueCourant());
+    dialogueCourant() = std::move(dialogue);
+    return ancien;
+}
+
+bool imprimer(QWidget *parent, const rapportClasse::Contenu &contenu)
+{
+    QPrinter imprimante(QPrinter::HighResolution);
+    imprimante.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(15, 15, 15, 15),
+                                         QPageLayout::Millimeter));
+    imprimante.setDocName(QStringLiteral("Bilan de la classe %1").arg(contenu.classe));
+    if (!choisirImprimante(imprimante, parent))
+        return false;
+    rapportClasse::peindre(imprimante, contenu);
+    return true;
+}
+
+bool enregistrerPdf(QWidget *parent, const QString &dossierEleves, const rapportClasse::Contenu &contenu)
+{
+    QString chemin = choixFichier::enregistrerSous(parent, QStringLiteral("Enregistrer les bilans en PDF"),
+                                                   QStringLiteral("bilans-%1.pdf").arg(contenu.classe),
+                                                   QStringLiteral("Document PDF (*.pdf)"));
+    if (chemin.isEmpty())
+        return false;
+    chemin = exportClasse::avecExtension(chemin, QStringLiteral(".pdf"));
+    bool fait = false;
+    plateforme::executer(parent, [&] {
+        exportClasse::verifierDestination(dossierEleves, chemin);
+        rapportClasse::enregistrerPdf(contenu, chemin);
+        fait = true;
+    });
+    if (fait)
+        plateforme::message(parent, QStringLiteral("Les bilans sont enregistrés dans « %1 » : la classe, puis une "
+                                                   "page par élève.")
+                                        .arg(QDir::toNativeSeparators(chemin)));
+    return fait;
+}
+
+} // namespace impressionRapport
