@@ -100,6 +100,8 @@ public:
     void sauverResultat();
     // Games whose save failed, each with its pupil, waiting for the next save.
     int resultatsEnAttente() const { return int(m_enAttente.size()); }
+    // The pupils who have a game waiting, in the order of their games.
+    QStringList elevesEnAttente() const;
 
 signals:
     void elevesListes(const QStringList &noms);
@@ -131,7 +133,10 @@ private:
     void retirerRangeeEtVerifier();
     void surTic(void (Partie::*tic)());
     void finirPartie();
-    void enregistrerEnAttente();
+    // Every waiting game is tried, each pupil's on its own; throws when a game
+    // of `nom` (the pupil whose save this is) still waits.
+    void enregistrerEnAttente(const QString &nom);
+    static QString messageEnAttente(const QStringList &raisons, const QStringList &eleves);
     void montrerEleve(const fichierEleve::Contenu &contenu);
     void montrerJauge();
 
