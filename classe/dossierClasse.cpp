@@ -2,8 +2,23 @@
 
 #include "commun/fichierTexte.h"
 #include "commun/plateforme.h"
+#include "commun/verrou.h"
 
 namespace dossierClasse {
+namespace {
+
+QMap<QString, QString> parEleve(const QStringList &lignes)
+{
+    QMap<QString, QString> valeurs;
+    for (const QString &ligne : lignes) {
+        const qsizetype s = ligne.indexOf(QLatin1Char(';'));
+        if (s >= 0 && !ligne.startsWith(QLatin1Char('#')))
+            valeurs.insert(ligne.sliced(s + 1), ligne.first(s));
+    }
+    return valeurs;
+}
+
+} // namespace
 
 std::optional<QStringList> lireReglages(const QString &chemin)
 {
@@ -16,25 +31,36 @@ std::optional<QStringList> lireReglages(const QString &chemin)
     }
 }
 
-QMap<QString, QString> lireParEleve(const QString &chemin)
+void modifierReglages(const QString &chemin, const std::function<bool(QStringList &lignes)> &changer)
 {
-    QMap<QString, QString> valeurs;
-    for (const QString &ligne : lireReglages(chemin).value_or(QStringList())) {
-        const qsizetype s = ligne.indexOf(QLatin1Char(';'));
-        if (s >= 0 && !ligne.startsWith(QLatin1Char('#')))
-            valeurs.insert(ligne.sliced(s + 1), ligne.first(s));
-    }
-    return valeurs;
+    const Verrou verrou(chemin);
+    // Read again under the lock: another PC may have written since.
+    QStringList lignes;
+    if (fichierTexte::fichierExiste(chemin))
+        lignes = fichierTexte::lireLignes(chemin);
+    if (changer(lignes))
+        fichierTexte::ecrireLignes(chemin, lignes);
 }
 
-void ecrireParEleve(const QString &chemin, const QMap<QString, QString> &valeurs, const QString &commentaire)
+QMap<QString, QString> lireParEleve(const QString &chemin)
 {
-    QStringList lignes;
-    if (!commentaire.isEmpty())
-        lignes.append(commentaire);
-    for (auto it = valeurs.cbegin(); it != valeurs.cend(); ++it)
-        lignes.append(it.value() + QLatin1Char(';') + it.key());
-    fichierTexte::ecrireLignes(chemin, lignes);
+    return parEleve(lireReglages(chemin).value_or(QStringList()));
+}
+
+void modifierParEleve(const QString &chemin, const std::function<bool(QMap<QString, QString> &valeurs)> &changer,
+                      const QString &commentaire)
+{
+    modifierReglages(chemin, [&](QStringList &lignes) {
+        QMap<QString, QString> valeurs = parEleve(lignes);
+        if (!changer(valeurs))
+            return false;
+        lignes.clear();
+        if (!commentaire.isEmpty())
+            lignes.append(commentaire);
+        for (auto it = valeurs.cbegin(); it != valeurs.cend(); ++it)
+            lignes.append(it.value() + QLatin1Char(';') + it.key());
+        return true;
+    });
 }
 
 } // namespace dossierClasse
