@@ -24,7 +24,9 @@ void resumer(BilanEleve &b)
         b.derniere = p;
     }
 
-    int vues = 0, somme = 0;
+    // Points a hand-edited line gives may reach 2147483647 each.
+    int vues = 0;
+    qint64 somme = 0;
     b.passageRecent = false;
     for (auto p = b.parties.crbegin(); p != b.parties.crend() && vues < recentes; ++p) {
         if (!p->lisible())
