@@ -75,6 +75,8 @@ def lire(chemin):
             sorte = c.get("t", "n")
             if sorte == "s":
                 cellules[colonne] = ("texte", partages[int(v.text)])
+            elif sorte != "n":  # a formula's text, an error, a truth value
+                cellules[colonne] = ("texte", v.text if v is not None else "")
             elif v is not None:
                 valeur = float(v.text)
                 cellules[colonne] = ("date" if date(int(c.get("s", "0"))) else "nombre", valeur)
