@@ -28,7 +28,9 @@ void resumer(BilanEleve &b)
     }
     b.moyenne = b.nbParties ? std::optional<double>(double(total) / b.nbParties) : std::nullopt;
 
-    int vues = 0, somme = 0;
+    // Points a hand-edited line gives may reach 2147483647 each.
+    int vues = 0;
+    qint64 somme = 0;
     b.passageRecent = false;
     for (auto p = b.parties.crbegin(); p != b.parties.crend() && vues < recentes; ++p) {
         if (!p->lisible())

@@ -2,11 +2,26 @@
 
 #include "commun/fichierTexte.h"
 #include "commun/plateforme.h"
+#include "commun/verrou.h"
 
 #include <QDir>
 #include <QFileInfo>
 
 namespace dossierClasse {
+namespace {
+
+QMap<QString, QString> parEleve(const QStringList &lignes)
+{
+    QMap<QString, QString> valeurs;
+    for (const QString &ligne : lignes) {
+        const qsizetype s = ligne.indexOf(QLatin1Char(';'));
+        if (s >= 0 && !ligne.startsWith(QLatin1Char('#')))
+            valeurs.insert(ligne.sliced(s + 1), ligne.first(s));
+    }
+    return valeurs;
+}
+
+} // namespace
 
 bool estUneClasse(const QString &dossier)
 {
@@ -29,15 +44,20 @@ std::optional<QStringList> lireReglages(const QString &chemin)
     }
 }
 
+void modifierReglages(const QString &chemin, const std::function<bool(QStringList &lignes)> &changer)
+{
+    const Verrou verrou(chemin);
+    // Read again under the lock: another PC may have written since.
+    QStringList lignes;
+    if (fichierTexte::fichierExiste(chemin))
+        lignes = fichierTexte::lireLignes(chemin);
+    if (changer(lignes))
+        fichierTexte::ecrireLignes(chemin, lignes);
+}
+
 QMap<QString, QString> lireParEleve(const QString &chemin)
 {
-    QMap<QString, QString> valeurs;
-    for (const QString &ligne : lireReglages(chemin).value_or(QStringList())) {
-        const qsizetype s = ligne.indexOf(QLatin1Char(';'));
-        if (s >= 0 && !ligne.startsWith(QLatin1Char('#')))
-            valeurs.insert(ligne.sliced(s + 1), ligne.first(s));
-    }
-    return valeurs;
+    return parEleve(lireReglages(chemin).value_or(QStringList()));
 }
 
 QStringList lignesParEleve(const QMap<QString, QString> &valeurs, const QString &commentaire)
@@ -50,9 +70,16 @@ QStringList lignesParEleve(const QMap<QString, QString> &valeurs, const QString 
     return lignes;
 }
 
-void ecrireParEleve(const QString &chemin, const QMap<QString, QString> &valeurs, const QString &commentaire)
+void modifierParEleve(const QString &chemin, const std::function<bool(QMap<QString, QString> &valeurs)> &changer,
+                      const QString &commentaire)
 {
-    fichierTexte::ecrireLignes(chemin, lignesParEleve(valeurs, commentaire));
+    modifierReglages(chemin, [&](QStringList &lignes) {
+        QMap<QString, QString> valeurs = parEleve(lignes);
+        if (!changer(valeurs))
+            return false;
+        lignes = lignesParEleve(valeurs, commentaire);
+        return true;
+    });
 }
 
 } // namespace dossierClasse

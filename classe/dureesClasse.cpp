@@ -7,7 +7,7 @@
 
 namespace {
 
-// One line a pupil: the length, then the name (dossierClasse::ecrireParEleve).
+// One line a pupil: the length, then the name (dossierClasse::modifierParEleve).
 const QString enTete = QStringLiteral("# Durée des parties : normale, x1.5, x2 ou sans-horloge N (rangées) ; nom");
 
 } // namespace
@@ -42,12 +42,18 @@ void DureesClasse::definirDuree(const QString &nom, const DureePartie &duree)
                                           "nombre dans ces limites.")
                                .arg(DureePartie::rangeesMin)
                                .arg(DureePartie::rangeesMax));
-    QMap<QString, QString> textes;
-    for (const auto &[n, d] : toutes().asKeyValueRange())
-        textes.insert(n, dureePartie::versTexte(d));
-    if (duree.mode == DureePartie::Mode::Normale)
-        textes.remove(nom);
-    else
-        textes.insert(nom, dureePartie::versTexte(duree));
-    dossierClasse::ecrireParEleve(m_chemin, textes, enTete);
+    // The other pupils' lines are kept as they are, even one this version
+    // cannot read.
+    dossierClasse::modifierParEleve(
+        m_chemin,
+        [&](QMap<QString, QString> &textes) {
+            if (duree.mode == DureePartie::Mode::Normale)
+                return textes.remove(nom) > 0;
+            const QString texte = dureePartie::versTexte(duree);
+            if (textes.value(nom) == texte)
+                return false;
+            textes.insert(nom, texte);
+            return true;
+        },
+        enTete);
 }

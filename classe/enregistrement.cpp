@@ -4,6 +4,7 @@
 #include "commun/plateforme.h"
 #include "commun/verrou.h"
 #include "regles/fichierParam.h"
+#include "regles/niveaux.h"
 
 #include <QFile>
 
@@ -48,8 +49,13 @@ fichierEleve::Contenu enregistrerPartie(const QString &dossierEleves, const QStr
                          [&](QStringList &lignes, fichierEleve::Contenu &contenu) {
                              if (niveauChoisi)
                                  contenu.niveau = *niveauChoisi;
+                             // A won game steps from the rung it was played at: a level
+                             // read beyond the ladder (hand-edited, up to 2147483647)
+                             // never overflows, and what is stored then is 2 to 53.
+                             // Otherwise the level read stays as it is (a game on
+                             // individual parameters never changes it).
                              if (niveauGagne)
-                                 ++contenu.niveau;
+                                 contenu.niveau = niveauJouable(contenu.niveau) + 1;
                              lignes.append(ligneResultat);
                          });
 }

@@ -15,7 +15,9 @@ namespace enregistrement {
 
 // Records one game: the line (built by the caller, naming the level played)
 // is added after the lines the file holds now, hand-edited ones included, and
-// the level read now goes up by one when the game was won. Returns what was
+// a won game sets the level to one above the rung the level read now is
+// played at (niveauJouable: a level beyond the ladder never overflows, and
+// 53 is the most stored); any other game leaves it as read. Returns what was
 // written, for the window to show. A missing or unreadable file is an error
 // and nothing is written. niveauChoisi: the level the pupil moved to with the
 // menu (« Niveau précédent », « Niveau suivant ») since the file was read,

@@ -26,9 +26,14 @@ void PolicesEleves::retenir(const QString &nom, const QString &famille) const
                                           "le nom ou la police contient un caractère interdit. "
                                           "Choisissez une autre police.")
                                .arg(nom, QDir::toNativeSeparators(m_chemin)));
-    QMap<QString, QString> polices = dossierClasse::lireParEleve(m_chemin);
-    if (polices.value(nom) == famille)
+    // Nothing is written when the face is already the pupil's: choosing a
+    // pupil does not rewrite the file.
+    if (policeDe(nom) == famille)
         return;
-    polices.insert(nom, famille);
-    dossierClasse::ecrireParEleve(m_chemin, polices);
+    dossierClasse::modifierParEleve(m_chemin, [&](QMap<QString, QString> &polices) {
+        if (polices.value(nom) == famille)
+            return false;
+        polices.insert(nom, famille);
+        return true;
+    });
 }

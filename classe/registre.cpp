@@ -32,6 +32,95 @@ bool caractereDeControle(QChar c)
            || c == QChar::ParagraphSeparator;
 }
 
+// Characters nobody sees, or that turn the text around (right-to-left
+// override, zero-width spaces and joiners, soft hyphen, byte order mark…):
+// two names that differ only by them look the same in the list. So do the
+// blanks other than the plain space (non-breaking, thin, ideographic…).
+bool caractereInvisible(char32_t c)
+{
+    switch (QChar::category(c)) {
+    case QChar::Other_Format:
+    case QChar::Other_NotAssigned:
+    case QChar::Other_PrivateUse:
+        return true;
+    case QChar::Separator_Space:
+        return c != U' ';
+    default:
+        break;
+    }
+    // Default-ignorable letters and marks that draw nothing.
+    return c == 0x034F || c == 0x115F || c == 0x1160 || c == 0x17B4 || c == 0x17B5 || (c >= 0x180B && c <= 0x180F)
+           || c == 0x2800 || c == 0x3164 || (c >= 0xFE00 && c <= 0xFE0F) || c == 0xFFA0
+           || (c >= 0xE0100 && c <= 0xE01EF);
+}
+
+QString nomAlphabet(QChar::Script s)
+{
+    switch (s) {
+    case QChar::Script_Latin:
+        return QStringLiteral("latin");
+    case QChar::Script_Cyrillic:
+        return QStringLiteral("cyrillique");
+    case QChar::Script_Greek:
+        return QStringLiteral("grec");
+    case QChar::Script_Arabic:
+        return QStringLiteral("arabe");
+    case QChar::Script_Hebrew:
+        return QStringLiteral("hébreu");
+    case QChar::Script_Armenian:
+        return QStringLiteral("arménien");
+    case QChar::Script_Georgian:
+        return QStringLiteral("géorgien");
+    case QChar::Script_Han:
+        return QStringLiteral("chinois");
+    default:
+        return QStringLiteral("un autre alphabet");
+    }
+}
+
+// The writings that go together in one name: Japanese (with its Chinese
+// characters), Chinese with bopomofo, Korean, each with Latin letters.
+bool alphabetsCompatibles(const QList<QChar::Script> &alphabets)
+{
+    if (alphabets.size() <= 1)
+        return true;
+    using S = QChar::Script;
+    static const QList<QList<S>> ensembles{
+        {S::Script_Latin, S::Script_Han, S::Script_Hiragana, S::Script_Katakana},
+        {S::Script_Latin, S::Script_Han, S::Script_Bopomofo},
+        {S::Script_Latin, S::Script_Han, S::Script_Hangul}};
+    return std::any_of(ensembles.cbegin(), ensembles.cend(), [&](const QList<S> &e) {
+        return std::all_of(alphabets.cbegin(), alphabets.cend(), [&](S s) { return e.contains(s); });
+    });
+}
+
+QString obstacleCaracteres(const QString &nom)
+{
+    QList<QChar::Script> alphabets;
+    for (const char32_t c : nom.toUcs4()) {
+        if (caractereInvisible(c))
+            return QStringLiteral("Le nom contient un caractère invisible ou qui change le sens de l'écriture "
+                                  "(U+%1) : deux noms pourraient alors sembler identiques. Retapez le nom au "
+                                  "clavier, sans le copier d'ailleurs.")
+                .arg(QString::number(uint(c), 16).toUpper().rightJustified(4, QLatin1Char('0')));
+        const QChar::Script s = QChar::script(c);
+        if (s != QChar::Script_Common && s != QChar::Script_Inherited && s != QChar::Script_Unknown
+            && !alphabets.contains(s))
+            alphabets.append(s);
+    }
+    if (!alphabetsCompatibles(alphabets)) {
+        QStringList noms;
+        for (const QChar::Script s : std::as_const(alphabets))
+            if (const QString n = nomAlphabet(s); !noms.contains(n))
+                noms.append(n);
+        return QStringLiteral("Le nom %1 mélange plusieurs alphabets (%2) : une lettre d'un autre alphabet peut "
+                              "ressembler à une lettre latine, et le nom à celui d'un autre élève. Retapez le nom "
+                              "avec un seul alphabet.")
+            .arg(cite(nom), noms.join(QStringLiteral(", ")));
+    }
+    return {};
+}
+
 bool nomReserveWindows(const QString &nom)
 {
     // The device names are reserved with any extension, in any case, and
@@ -86,6 +175,14 @@ qsizetype longueurAbsolue(const QString &nom, const QString &dossierParam, bool 
 }
 
 } // namespace
+
+QString cleNom(const QString &nom)
+{
+    // Folding may undo the composition: composed again after it.
+    return nom.normalized(QString::NormalizationForm_C)
+        .toCaseFolded()
+        .normalized(QString::NormalizationForm_C);
+}
 
 bool nomCache(const QString &nom)
 {
@@ -144,9 +241,12 @@ QString obstacle(const QString &nom, const QString &dossierParam, bool windows)
     // A lone half of a surrogate pair would be written as another name.
     if (QString::fromUtf8(nom.toUtf8()) != nom)
         return QStringLiteral("Le nom contient un caractère invalide et ne peut pas servir de nom de fichier.");
-    if (windows)
-        if (QString o = obstacleWindows(nom); !o.isEmpty())
-            return o;
+    if (QString o = obstacleCaracteres(nom); !o.isEmpty())
+        return o;
+    // A class folder moves between PCs (a USB key, a share a Windows PC opens
+    // too): what Windows cannot hold is refused on every system.
+    if (QString o = obstacleWindows(nom); !o.isEmpty())
+        return o;
     const QString parametres = fichierParam::chemin(QString(), nom);
     if (parametres.toUtf8().size() > longueurNomMax
         || fichierParam::chemin(dossierParam, nom).size() > longueurCheminMax
@@ -173,6 +273,25 @@ Refus examinerNom(const QString &nom, const QString &invite, const QString &doss
                                      "ou « .lock », et ceux des systèmes (Thumbs.db, desktop.ini). Choisissez un "
                                      "autre nom.")
                           .arg(cite(nom))};
+    // On a share or under Windows « paul » is the file of « Paul », and
+    // « Émile » typed decomposed (as some keyboards and Macs do) that of
+    // « Émile »: the second registration would write over the first pupil.
+    const QString cle = cleNom(nom);
+    QString proche;
+    QDirIterator it(dossierEleves, QDir::Files | QDir::Hidden | QDir::System);
+    while (it.hasNext()) {
+        it.next();
+        if (it.fileName() == nom)
+            return {true, {}};
+        if (proche.isEmpty() && cleNom(it.fileName()) == cle)
+            proche = it.fileName();
+    }
+    if (!proche.isEmpty())
+        return {true, QStringLiteral("Le nom %1 est déjà pris par l'élève %2 : sur un partage réseau ou sous "
+                                     "Windows, les deux noms désigneraient le même fichier, et l'un effacerait "
+                                     "l'autre. Choisissez un autre nom (avec l'initiale du nom de famille, par "
+                                     "exemple).")
+                          .arg(cite(nom), cite(proche))};
     // Only a file makes the name taken: a folder of that name fails when the
     // file is written, and says so.
     if (fichierTexte::fichierExiste(fichierEleve::chemin(dossierEleves, nom)))

@@ -33,6 +33,10 @@ inline constexpr bool reglesWindows = true;
 inline constexpr bool reglesWindows = false;
 #endif
 
+// Two names are one file on a share or under Windows when their keys are
+// equal: composed (NFC) and case-folded.
+QString cleNom(const QString &nom);
+
 struct Refus
 {
     bool refuse = false;
@@ -43,16 +47,22 @@ struct Refus
 // The tests of a registration, in their order: empty, a single blank, the
 // prompt, a path separator (all silent), then blanks at either end (said: two
 // names differing only there would look alike in the list, and trimming them
-// silently would register another name than the one typed), what the file
-// system cannot hold and a name the list would hide (said), then a pupil
-// file of that name already there (silent).
-// windows: also refuse what Windows cannot hold (device names, its forbidden
-// characters, a final dot or blank), checked here on any system for the tests.
+// silently would register another name than the one typed), what a file
+// name cannot hold on this system or on Windows (device names, its forbidden
+// characters, a final dot or blank: refused on every system, since a class
+// folder moves between PCs), invisible or direction-changing characters,
+// letters of alphabets that do not go together, a name the list would hide
+// (said), a pupil file of that very name already there (silent), then a
+// pupil whose name is the same file on a share or under Windows (said,
+// naming him: « paul » beside « Paul »).
+// windows: the path length limits of Windows rather than this system's,
+// checked here on any system for the tests.
 Refus examinerNom(const QString &nom, const QString &invite, const QString &dossierEleves,
                   const QString &dossierParam, bool windows = reglesWindows);
 
-// The file-system part of the tests above: an empty text when a file of this
-// name, and its parameter file, can be made in these folders.
+// The file-system part of the tests above, the characters included: an empty
+// text when a file of this name, and its parameter file, can be made in
+// these folders, here and on Windows.
 QString obstacle(const QString &nom, const QString &dossierParam, bool windows = reglesWindows);
 
 } // namespace registre

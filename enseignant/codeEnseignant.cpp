@@ -1,8 +1,7 @@
 #include "enseignant/codeEnseignant.h"
 
-#include "commun/fichierTexte.h"
 #include "commun/plateforme.h"
-#include "classe/dossierClasse.h"
+#include "classe/reglagesCode.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -10,11 +9,10 @@
 #include <QLineEdit>
 #include <QRandomGenerator>
 
+#include <algorithm>
 #include <array>
 
 namespace {
-
-constexpr int tailleSel = 16;
 
 QString affiche(const QString &chemin) { return QDir::toNativeSeparators(chemin); }
 
@@ -29,12 +27,19 @@ bool egales(const QByteArray &a, const QByteArray &b)
     return diff == 0;
 }
 
+// The code given opens these settings: no code set, or this one.
+bool ouvre(const reglagesCode::Reglages &r, const QString &code)
+{
+    if (!r.lisible)
+        return false;
+    if (r.empreinte.isEmpty())
+        return true;
+    return egales(CodeEnseignant::empreinte(r.sel, code, r.iterations), r.empreinte);
+}
+
 } // namespace
 
-CodeEnseignant::CodeEnseignant(const QString &dossierEleves)
-    : m_chemin(dossierClasse::chemin(dossierEleves) + QStringLiteral("reglages.ini"))
-{
-}
+CodeEnseignant::CodeEnseignant(const QString &dossierEleves) : m_chemin(reglagesCode::chemin(dossierEleves)) {}
 
 QByteArray CodeEnseignant::empreinte(const QByteArray &sel, const QString &code, int iterations)
 {
@@ -45,90 +50,82 @@ QByteArray CodeEnseignant::empreinte(const QByteArray &sel, const QString &code,
     return h;
 }
 
-CodeEnseignant::Reglages CodeEnseignant::lire() const
-{
-    Reglages r;
-    const std::optional<QStringList> lignes = dossierClasse::lireReglages(m_chemin);
-    if (!lignes) {
-        r.lisible = false;
-        return r;
-    }
-    bool empreinteVue = false;
-    for (const QString &ligne : *lignes) {
-        const qsizetype egal = ligne.indexOf(QLatin1Char('='));
-        if (egal < 0)
-            continue;
-        const QString cle = ligne.first(egal).trimmed();
-        const QByteArray valeur = ligne.sliced(egal + 1).trimmed().toLatin1();
-        if (cle == QLatin1String("sel"))
-            r.sel = QByteArray::fromHex(valeur);
-        else if (cle == QLatin1String("iterations"))
-            r.iterations = valeur.toInt();
-        else if (cle == QLatin1String("empreinte")) {
-            r.empreinte = QByteArray::fromHex(valeur);
-            empreinteVue = !valeur.isEmpty();
-        }
-    }
-    if (empreinteVue && (r.sel.size() != tailleSel || r.empreinte.size() != 32 || r.iterations < 1))
-        r.lisible = false;
-    return r;
-}
-
-void CodeEnseignant::ecrire(const Reglages &r)
-{
-    QStringList lignes{QStringLiteral("[code]")};
-    if (!r.empreinte.isEmpty())
-        lignes << QStringLiteral("sel=") + QString::fromLatin1(r.sel.toHex())
-               << QStringLiteral("iterations=") + QString::number(r.iterations)
-               << QStringLiteral("empreinte=") + QString::fromLatin1(r.empreinte.toHex());
-    fichierTexte::ecrireLignes(m_chemin, lignes);
-}
-
-bool CodeEnseignant::codeDefini() const
-{
-    const Reglages r = lire();
-    return !r.lisible || !r.empreinte.isEmpty();
-}
+bool CodeEnseignant::codeDefini() const { return reglagesCode::lire(m_chemin).codeDefini(); }
 
 QString CodeEnseignant::probleme() const
 {
-    if (lire().lisible)
+    if (reglagesCode::lire(m_chemin).lisible)
         return {};
-    return QStringLiteral("Le fichier des réglages de la classe « %1 » est illisible. Pour retirer le code "
-                          "de l'enseignant, supprimez ce fichier.")
+    return QStringLiteral("Le fichier des réglages de la classe « %1 » est illisible ou abîmé. Pour retirer le "
+                          "code de l'enseignant, supprimez ce fichier.")
         .arg(affiche(m_chemin));
 }
 
-bool CodeEnseignant::verifierCode(const QString &code) const
-{
-    const Reglages r = lire();
-    if (!r.lisible)
-        return false;
-    if (r.empreinte.isEmpty())
-        return true;
-    return egales(empreinte(r.sel, code, r.iterations), r.empreinte);
-}
+bool CodeEnseignant::verifierCode(const QString &code) const { return ouvre(reglagesCode::lire(m_chemin), code); }
 
 bool CodeEnseignant::definirCode(const QString &ancien, const QString &nouveau)
 {
-    if (nouveau.isEmpty() || !verifierCode(ancien))
+    if (nouveau.size() < longueurMin)
         return false;
-    Reglages r;
-    std::array<quint32, tailleSel / 4> hasard;
-    QRandomGenerator::system()->fillRange(hasard.data(), hasard.size());
-    r.sel = QByteArray(reinterpret_cast<const char *>(hasard.data()), tailleSel);
-    r.iterations = iterations;
-    r.empreinte = empreinte(r.sel, nouveau, r.iterations);
-    ecrire(r);
-    return true;
+    bool fait = false;
+    reglagesCode::modifier(m_chemin, [&](reglagesCode::Reglages &r) {
+        if (!ouvre(r, ancien))
+            return false;
+        std::array<quint32, reglagesCode::tailleSel / 4> hasard;
+        QRandomGenerator::system()->fillRange(hasard.data(), hasard.size());
+        r.sel = QByteArray(reinterpret_cast<const char *>(hasard.data()), reglagesCode::tailleSel);
+        r.iterations = iterations;
+        r.empreinte = empreinte(r.sel, nouveau, r.iterations);
+        return fait = true;
+    });
+    return fait;
 }
 
 bool CodeEnseignant::retirerCode(const QString &ancien)
 {
-    if (!verifierCode(ancien))
-        return false;
-    ecrire({});
-    return true;
+    bool fait = false;
+    reglagesCode::modifier(m_chemin, [&](reglagesCode::Reglages &r) {
+        if (!ouvre(r, ancien))
+            return false;
+        r = {};
+        return fait = true;
+    });
+    return fait;
+}
+
+Tentatives::Tentatives(Horloge horloge) : m_horloge(std::move(horloge)) {}
+
+std::chrono::milliseconds Tentatives::maintenant() const
+{
+    if (m_horloge)
+        return m_horloge();
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+        std::chrono::steady_clock::now().time_since_epoch());
+}
+
+int Tentatives::attenteRestante() const
+{
+    const std::chrono::milliseconds reste = m_prochainEssai - maintenant();
+    if (m_echecs == 0 || reste.count() <= 0)
+        return 0;
+    return int((reste.count() + 999) / 1000);
+}
+
+int Tentatives::echec()
+{
+    // Doubling from 1 s; the count stops growing long past the cap, so it
+    // never overflows however many codes are tried.
+    m_echecs = std::min(m_echecs + 1, 31);
+    const std::chrono::seconds attente = std::min<std::chrono::seconds>(
+        std::chrono::seconds(1LL << (m_echecs - 1)), attenteMax);
+    m_prochainEssai = maintenant() + attente;
+    return int(attente.count());
+}
+
+void Tentatives::reussite()
+{
+    m_echecs = 0;
+    m_prochainEssai = std::chrono::milliseconds(0);
 }
 
 namespace codeEnseignant {
@@ -159,6 +156,30 @@ Demande remplacerDemande(Demande demande)
     return ancienne;
 }
 
+Tentatives &tentatives()
+{
+    static Tentatives t;
+    return t;
+}
+
+QString attendre()
+{
+    const int reste = tentatives().attenteRestante();
+    if (reste == 0)
+        return {};
+    return QStringLiteral("Trop de codes faux : attendez encore %1 seconde%2 avant de taper le code.")
+        .arg(reste)
+        .arg(reste > 1 ? QStringLiteral("s") : QString());
+}
+
+QString codeFaux(const QString &texte)
+{
+    const int attente = tentatives().echec();
+    return texte + QStringLiteral(" Attendez %1 seconde%2 avant de réessayer.")
+                       .arg(attente)
+                       .arg(attente > 1 ? QStringLiteral("s") : QString());
+}
+
 bool demanderCode(QWidget *parent, const CodeEnseignant &code)
 {
     if (!code.codeDefini())
@@ -167,14 +188,20 @@ bool demanderCode(QWidget *parent, const CodeEnseignant &code)
         plateforme::message(parent, p);
         return false;
     }
+    if (const QString a = attendre(); !a.isEmpty()) {
+        plateforme::message(parent, a);
+        return false;
+    }
     const QString question = QStringLiteral("Cette commande est réservée à l'enseignant. Tapez le code :");
     const std::optional<QString> tape =
         demandeCourante() ? demandeCourante()(parent, question) : demandeParDialogue(parent, question);
     if (!tape)
         return false;
-    if (code.verifierCode(*tape))
+    if (code.verifierCode(*tape)) {
+        tentatives().reussite();
         return true;
-    plateforme::message(parent, QStringLiteral("Ce code n'est pas le bon : la commande n'est pas faite."));
+    }
+    plateforme::message(parent, codeFaux(QStringLiteral("Ce code n'est pas le bon : la commande n'est pas faite.")));
     return false;
 }
 

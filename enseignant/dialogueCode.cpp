@@ -73,6 +73,21 @@ void DialogueCode::actualiser()
     m_confirmation->clear();
 }
 
+// The old code is a code typed like any other: wrong ones make the next try
+// wait, as at the commands.
+bool DialogueCode::attendreAvantEssai()
+{
+    if (!m_code.codeDefini())
+        return true;
+    const QString a = codeEnseignant::attendre();
+    if (a.isEmpty())
+        return true;
+    plateforme::message(this, a);
+    return false;
+}
+
+void DialogueCode::ancienFaux(const QString &texte) { plateforme::message(this, codeEnseignant::codeFaux(texte)); }
+
 bool DialogueCode::enregistrer()
 {
     if (const QString p = m_code.probleme(); !p.isEmpty()) {
@@ -87,13 +102,22 @@ bool DialogueCode::enregistrer()
         plateforme::message(this, QStringLiteral("Les deux nouveaux codes ne sont pas les mêmes : tapez-les encore."));
         return false;
     }
+    if (m_nouveau->text().size() < CodeEnseignant::longueurMin) {
+        plateforme::message(this, QStringLiteral("Le code doit compter au moins %1 caractères (lettres, chiffres "
+                                                 "ou signes) : choisissez-en un plus long.")
+                                      .arg(CodeEnseignant::longueurMin));
+        return false;
+    }
+    if (!attendreAvantEssai())
+        return false;
     bool fait = false;
     plateforme::executer(this, [&] {
         fait = m_code.definirCode(m_ancien->text(), m_nouveau->text());
         if (!fait)
-            plateforme::message(this, QStringLiteral("Le code actuel n'est pas le bon : rien n'est changé."));
+            ancienFaux(QStringLiteral("Le code actuel n'est pas le bon : rien n'est changé."));
     });
     if (fait) {
+        codeEnseignant::tentatives().reussite();
         actualiser();
         plateforme::message(this, QStringLiteral("Le code est enregistré."));
     }
@@ -106,13 +130,16 @@ bool DialogueCode::retirer()
         plateforme::message(this, p);
         return false;
     }
+    if (!attendreAvantEssai())
+        return false;
     bool fait = false;
     plateforme::executer(this, [&] {
         fait = m_code.retirerCode(m_ancien->text());
         if (!fait)
-            plateforme::message(this, QStringLiteral("Le code actuel n'est pas le bon : le code reste en place."));
+            ancienFaux(QStringLiteral("Le code actuel n'est pas le bon : le code reste en place."));
     });
     if (fait) {
+        codeEnseignant::tentatives().reussite();
         actualiser();
         plateforme::message(this, QStringLiteral("Le code est retiré : les commandes ne le demandent plus."));
     }

@@ -29,6 +29,10 @@ public:
 
 private:
     void actualiser();
+    // False, having said how long, while a wait after wrong codes runs.
+    bool attendreAvantEssai();
+    // A wrong old code: counted, and said with the wait it brings.
+    void ancienFaux(const QString &texte);
 
     CodeEnseignant m_code;
     QLabel *m_etat;

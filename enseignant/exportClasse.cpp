@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QTextStream>
 
@@ -32,6 +33,34 @@ QString forme(PartieLue::Forme f)
         break;
     }
     return QStringLiteral("illisible");
+}
+
+// A whole or decimal number (French comma) or a dd/MM/yyyy date: what the
+// program writes. A bound of an individual line is written as the parameter
+// file says, and may be any text: it is then a text.
+bool nombreOuDateEcrits(const QString &texte)
+{
+    static const QRegularExpression forme(QStringLiteral("^(-?[0-9]{1,15}(,[0-9]+)?|[0-9]{2}/[0-9]{2}/[0-9]{4})$"));
+    return texte.isEmpty() || forme.match(texte).hasMatch();
+}
+
+// The columns the program fills with its own numbers and dates; every other
+// cell may hold what a pupil typed or a file says, and is a text.
+bool nombreOuDate(const BilanEleve &b, int colonne)
+{
+    switch (colonne) {
+    case colonnesClasse::Niveau:
+    case colonnesClasse::Parties:
+    case colonnesClasse::DernierPoints:
+    case colonnesClasse::Meilleur:
+    case colonnesClasse::Moyenne:
+    case colonnesClasse::Illisibles:
+        return true;
+    case colonnesClasse::DerniereDate:
+        return b.derniere && b.derniere->date.isValid();
+    default:
+        return false;
+    }
 }
 
 } // namespace
@@ -66,24 +95,26 @@ QString avecExtension(const QString &chemin, const QString &extension)
 
 QString champ(const QString &texte)
 {
-    const bool guillemets = texte.contains(QLatin1Char(';')) || texte.contains(QLatin1Char('"'))
+    static const QString debutsDeFormule = QStringLiteral("=+-@\t\r");
+    const bool formule = !texte.isEmpty() && debutsDeFormule.contains(texte.front());
+    const bool guillemets = formule || texte.contains(QLatin1Char(';')) || texte.contains(QLatin1Char('"'))
                             || texte.contains(QLatin1Char('\r')) || texte.contains(QLatin1Char('\n'))
                             || (!texte.isEmpty() && (texte.front().isSpace() || texte.back().isSpace()));
     if (!guillemets)
         return texte;
     QString t = texte;
     t.replace(QLatin1Char('"'), QStringLiteral("\"\""));
-    return QLatin1Char('"') + t + QLatin1Char('"');
+    return QLatin1Char('"') + (formule ? QStringLiteral("'") : QString()) + t + QLatin1Char('"');
 }
 
-QByteArray csv(const QList<QStringList> &rangees)
+QByteArray csv(const QList<QList<Cellule>> &rangees)
 {
     QByteArray o("\xEF\xBB\xBF");
-    for (const QStringList &r : rangees) {
+    for (const QList<Cellule> &r : rangees) {
         QStringList champs;
         champs.reserve(r.size());
-        for (const QString &c : r)
-            champs.append(champ(c));
+        for (const Cellule &c : r)
+            champs.append(c.estNombre && nombreOuDateEcrits(c.texte) ? c.texte : champ(c.texte));
         o += champs.join(QLatin1Char(';')).toUtf8();
         o += "\r\n";
     }
@@ -92,15 +123,18 @@ QByteArray csv(const QList<QStringList> &rangees)
 
 QByteArray csvClasse(const QList<BilanEleve> &classe, const QHash<QString, DureePartie> &durees)
 {
-    QList<QStringList> rangees;
-    QStringList entete;
+    QList<QList<Cellule>> rangees;
+    QList<Cellule> entete;
     for (int c = 0; c < colonnesClasse::Nombre; ++c)
         entete.append(colonnesClasse::titre(c));
     rangees.append(entete);
     for (const BilanEleve &b : classe) {
-        QStringList r;
-        for (int c = 0; c < colonnesClasse::Nombre; ++c)
-            r.append(colonnesClasse::texte(b, durees.value(b.nom), c));
+        QList<Cellule> r;
+        for (int c = 0; c < colonnesClasse::Nombre; ++c) {
+            Cellule cellule(colonnesClasse::texte(b, durees.value(b.nom), c));
+            cellule.estNombre = nombreOuDate(b, c);
+            r.append(cellule);
+        }
         rangees.append(r);
     }
     return csv(rangees);
@@ -108,7 +142,7 @@ QByteArray csvClasse(const QList<BilanEleve> &classe, const QHash<QString, Duree
 
 QByteArray csvParties(const QList<BilanEleve> &classe)
 {
-    QList<QStringList> rangees{{QStringLiteral("Élève"), QStringLiteral("Date"), QStringLiteral("Forme"),
+    QList<QList<Cellule>> rangees{{QStringLiteral("Élève"), QStringLiteral("Date"), QStringLiteral("Forme"),
                                 QStringLiteral("Niveau"), QStringLiteral("Suite"), QStringLiteral("De"),
                                 QStringLiteral("À"), QStringLiteral("Points"), QStringLiteral("Ligne illisible")}};
     for (const BilanEleve &b : classe) {
@@ -119,9 +153,10 @@ QByteArray csvParties(const QList<BilanEleve> &classe)
                 rangees.append({b.nom, {}, forme(p.forme), {}, {}, {}, {}, {}, p.texte});
                 continue;
             }
-            rangees.append({b.nom, colonnesClasse::date(p), forme(p.forme),
-                            p.aNiveau() ? QString::number(p.niveau) : QString(), libelleSens(p), p.mini(), p.maxi(),
-                            QString::number(p.points), {}});
+            rangees.append({b.nom, p.date.isValid() ? Cellule::nombre(colonnesClasse::date(p)) : Cellule(p.dateTexte),
+                            forme(p.forme), Cellule::nombre(p.aNiveau() ? QString::number(p.niveau) : QString()),
+                            libelleSens(p), Cellule::nombre(p.mini()), Cellule::nombre(p.maxi()),
+                            Cellule::nombre(QString::number(p.points)), {}});
         }
     }
     return csv(rangees);

@@ -28,12 +28,32 @@ void ecrireEntier(const QString &chemin, const QByteArray &octets);
 // (« classe » gives « classe.csv »).
 QString avecExtension(const QString &chemin, const QString &extension);
 
-// A field quoted when it holds ';', '"', CR or LF, or starts or ends with a
-// blank (a spreadsheet would drop it); '"' doubled inside.
+// A text field: quoted when it holds ';', '"', CR or LF, or starts or ends
+// with a blank (a spreadsheet would drop it); '"' doubled inside. A text a
+// spreadsheet would run as a formula (a leading '=', '+', '-', '@', tab or
+// CR: a pupil named « =2+3 », a line « =HYPERLINK(…) ») is quoted with an
+// apostrophe first inside the quotes, so that it shows as the text it is.
 QString champ(const QString &texte);
 
+// One cell: a text, neutralised as above, or a number or a date the program
+// wrote itself, left for the spreadsheet to read as one (-3 stays a number);
+// a "number" that is not written as one is a text all the same.
+struct Cellule
+{
+    Cellule() = default;
+    Cellule(const QString &t) : texte(t) {}
+    static Cellule nombre(const QString &t)
+    {
+        Cellule c(t);
+        c.estNombre = true;
+        return c;
+    }
+    QString texte;
+    bool estNombre = false;
+};
+
 // The bytes of a CSV file: BOM, rows joined by ';', each ended by CR LF.
-QByteArray csv(const QList<QStringList> &rangees);
+QByteArray csv(const QList<QList<Cellule>> &rangees);
 
 // One row per pupil, in the order given (the chooser's), after the header.
 QByteArray csvClasse(const QList<BilanEleve> &classe, const QHash<QString, DureePartie> &durees);

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
 #include <cmath>
 
 namespace graphiqueProgression {
@@ -21,6 +22,12 @@ QFont police(const QRectF &cadre, qreal facteur = 1.0)
     f.setPixelSize(int(qBound(11.0, cadre.height() / 34.0, 18.0) * facteur));
     return f;
 }
+
+// A hand-edited line may say anything up to 2147483647: the frame is worked
+// out on values held within this, so no sum overflows.
+constexpr int borneRepere = 1000000;
+
+int borne(int valeur) { return std::clamp(valeur, -borneRepere, borneRepere); }
 
 // A step between axis labels that gives about `voulu` labels.
 int pas(int etendue, int voulu)
@@ -82,10 +89,11 @@ Repere reperePour(const QList<PartieLue> &parties, const QSizeF &taille)
     for (const PartieLue &p : parties) {
         if (!p.lisible())
             continue;
-        points = qMax(points, p.points + 1);
+        points = qMax(points, borne(p.points) + 1);
         if (p.aNiveau()) {
-            nMin = niveauVu ? qMin(nMin, p.niveau) : p.niveau;
-            nMax = niveauVu ? qMax(nMax, p.niveau) : p.niveau;
+            const int niveau = borne(p.niveau);
+            nMin = niveauVu ? qMin(nMin, niveau) : niveau;
+            nMax = niveauVu ? qMax(nMax, niveau) : niveau;
             niveauVu = true;
         }
     }
@@ -163,9 +171,9 @@ void peindre(QPainter &p, const QList<PartieLue> &parties, const QRectF &cadre, 
     // The level axis, right.
     const int pasNiveau = pas(r.niveauMax - r.niveauMin, 12);
     p.setPen(couleurNiveau);
-    for (int n = r.niveauMin + 1; n < r.niveauMax; ++n) {
-        if (n % pasNiveau)
-            continue;
+    // From the first multiple of the step above the floor, one label a step.
+    const int premier = r.niveauMin + 1 + (pasNiveau - (r.niveauMin + 1) % pasNiveau) % pasNiveau;
+    for (int n = premier; n < r.niveauMax; n += pasNiveau) {
         const qreal y = r.yNiveau(n);
         p.drawText(QRectF(r.zone.right() + 8, y - fm.height() / 2, margeDroite - 10, fm.height()),
                    Qt::AlignLeft | Qt::AlignVCenter, QString::number(n));

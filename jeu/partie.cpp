@@ -392,26 +392,71 @@ void Partie::enregistrer(const QString &nom, const QString &ligneResultat, bool 
         m_enAttente.append({nom, ligneResultat, niveauGagne, niveauChoisi});
     }
     m_etat.enregistre = 1;
-    enregistrerEnAttente();
+    enregistrerEnAttente(nom);
 }
 
-void Partie::enregistrerEnAttente()
+void Partie::enregistrerEnAttente(const QString &nom)
 {
-    while (!m_enAttente.isEmpty()) {
-        const ResultatEnAttente r = m_enAttente.constFirst();
+    // Each pupil's games stand alone: a file that refuses its game holds back
+    // only that pupil's later games (kept in their order), never another's.
+    QStringList enPanne;
+    QStringList raisons;
+    for (qsizetype i = 0; i < m_enAttente.size();) {
+        const ResultatEnAttente r = m_enAttente.at(i);
+        if (enPanne.contains(r.nom)) {
+            ++i;
+            continue;
+        }
         fichierEleve::Contenu contenu;
         try {
             contenu = m_classe.enregistrerPartie(r.nom, r.ligne, r.niveauGagne, r.niveauChoisi);
         } catch (const ErreurSuites &e) {
-            throw ErreurSuites(e.texte() + QChar(13)
-                               + QStringLiteral("La partie de %1 n'est pas perdue : elle sera enregistrée avec la "
-                                                "prochaine partie, tant que le programme reste ouvert.")
-                                     .arg(r.nom));
+            enPanne.append(r.nom);
+            raisons.append(e.texte());
+            ++i;
+            continue;
         }
-        m_enAttente.removeFirst();
+        m_enAttente.removeAt(i);
         if (r.nom == m_etat.joueur)
             montrerEleve(contenu);
     }
+    if (enPanne.isEmpty())
+        return;
+    const QString texte = messageEnAttente(raisons, enPanne);
+    // The save asked for failed: the command stops there, as for any failed
+    // save. Only other pupils' games failed: this save is done and the command
+    // goes on; the teacher is told all the same.
+    if (enPanne.contains(nom))
+        throw ErreurSuites(texte);
+    emit erreur(texte);
+}
+
+QStringList Partie::elevesEnAttente() const
+{
+    QStringList noms;
+    for (const ResultatEnAttente &r : m_enAttente)
+        if (!noms.contains(r.nom))
+            noms.append(r.nom);
+    return noms;
+}
+
+QString Partie::messageEnAttente(const QStringList &raisons, const QStringList &eleves)
+{
+    // Whole reasons for the first few files; every waiting pupil is named.
+    constexpr qsizetype raisonsMontrees = 3;
+    QStringList lignes = raisons.first(std::min(raisons.size(), raisonsMontrees));
+    if (eleves.size() == 1) {
+        lignes.append(QStringLiteral("La partie de %1 n'est pas perdue : elle sera enregistrée avec la "
+                                     "prochaine partie, tant que le programme reste ouvert.")
+                          .arg(eleves.constFirst()));
+    } else {
+        QString noms = eleves.first(eleves.size() - 1).join(QStringLiteral(", de "));
+        noms += QStringLiteral(" et de ") + eleves.constLast();
+        lignes.append(QStringLiteral("Les parties de %1 ne sont pas perdues : elles seront enregistrées avec "
+                                     "la prochaine partie, tant que le programme reste ouvert.")
+                          .arg(noms));
+    }
+    return lignes.join(QChar(13));
 }
 
 void Partie::sauverResultat()

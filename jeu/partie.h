@@ -128,7 +128,12 @@ private:
     void retirerRangeeEtVerifier();
     void surTic(void (Partie::*tic)());
     void finirPartie();
-    void enregistrerEnAttente();
+    // Every waiting game is tried, each pupil's on its own; throws when a game
+    // of `nom` (the pupil whose save this is) still waits.
+    void enregistrerEnAttente(const QString &nom);
+    static QString messageEnAttente(const QStringList &raisons, const QStringList &eleves);
+    // The pupils who have a game waiting, in the order of their games.
+    QStringList elevesEnAttente() const;
     void montrerEleve(const fichierEleve::Contenu &contenu);
     void montrerJauge();
 

@@ -71,10 +71,9 @@ int appliquerNiveau(EtatJeu &etat)
     etat.sens = QStringLiteral("C");
     etat.operateur = true;
     etat.intervalle = 2000;
-    if (etat.niveau > niveauMaximum)
-        etat.niveau = niveauMaximum;
-    // Below the ladder no row applies: the defaults above stand and the box
-    // count, step and blank share stay as they were.
+    // Below the ladder, too, a row applies: a level of 0 or less would give
+    // no boxes, and the pupil could never score.
+    etat.niveau = niveauJouable(etat.niveau);
     if (const Niveau *n = ligneNiveau(etat.niveau)) {
         etat.nbCases = n->nbCases;
         etat.ecart = n->ecart;

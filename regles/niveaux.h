@@ -32,9 +32,16 @@ QString descriptionNiveau(int niveau);
 // « Niveau 14 : suites décroissantes de 5 en 5, 8 cases, de 0 à 99 ».
 QString significationNiveau(int niveau);
 
-// What leniveau does to the state before the clock and the row: lowers a level
-// above the ladder, applies its row (or the defaults alone below 1) and gives
-// the clock interval of the game, intervalle + cumul.
+// The rung a level read is played at: a level beyond the ladder (hand-edited,
+// or 53 after passing 52) plays as its nearest end, 1 or 52.
+constexpr int niveauJouable(int niveau)
+{
+    return niveau < 1 ? 1 : niveau > niveauMaximum ? niveauMaximum : niveau;
+}
+
+// What leniveau does to the state before the clock and the row: brings the
+// level onto the ladder, applies its row and gives the clock interval of the
+// game, intervalle + cumul.
 int appliquerNiveau(EtatJeu &etat);
 
 // The caption shown while a pupil plays (the level form also when chosen).

@@ -18,6 +18,7 @@ public:
     bool jouerPermis() const { return m_partie.m_jouerPermis; }
     // Games whose save failed, each with its pupil, waiting for the next save.
     int resultatsEnAttente() const { return int(m_partie.m_enAttente.size()); }
+    QStringList elevesEnAttente() const { return m_partie.elevesEnAttente(); }
 
     void ticHorloge() const { m_partie.ticHorloge(); }
     void ticPause() const { m_partie.ticPause(); }

@@ -12,12 +12,22 @@
 //   sauveur gerer <arret> <commande> <dossierEleves> <autreDossier> <jour>
 //       runs a teacher's command (see tst_gestionEleves) and dies, as if
 //       killed, right after step <arret> of its change (0: never)
+//   sauveur inscrireNoms <dossierEleves> <nom>...
+//       registers each name through the program's own registration (its
+//       checks included); a refused name stops it, saying why
+//   sauveur reglages <dossierEleves> <prefixe> <debut> <fin>
+//       for k from debut to fin - 1, gives pupil <prefixe><k> the face
+//       "Police <k>" and a game without clock of 5 + k % 20 rows, reporting
+//       each k once both are written
 
 #include "commun/plateforme.h"
 #include "commun/verrou.h"
+#include "classe/classe.h"
+#include "classe/dureesClasse.h"
 #include "classe/enregistrement.h"
 #include "commandesEleves.h"
 #include "classe/transaction.h"
+#include "classe/policesEleves.h"
 
 #include <QCoreApplication>
 
@@ -62,6 +72,26 @@ int main(int argc, char *argv[])
                     std::_Exit(9);
             });
             return lancerCommande(a.at(3), a.at(4), a.at(5), QDate::fromString(a.at(6), Qt::ISODate)) ? 0 : 2;
+        }
+        if (a.size() >= 4 && a.at(1) == QLatin1String("inscrireNoms")) {
+            const Classe classe(a.at(2));
+            for (const QString &nom : a.mid(3))
+                if (const registre::Refus r = classe.inscrire(nom); r.refuse) {
+                    std::fprintf(stderr, "%s refusé : %s\n", nom.toUtf8().constData(), r.message.toUtf8().constData());
+                    return 1;
+                }
+            return 0;
+        }
+        if (a.size() == 6 && a.at(1) == QLatin1String("reglages")) {
+            const PolicesEleves polices(a.at(2));
+            DureesClasse durees(a.at(2));
+            for (long long k = a.at(4).toLongLong(); k < a.at(5).toLongLong(); ++k) {
+                const QString nom = a.at(3) + QString::number(k);
+                polices.retenir(nom, QStringLiteral("Police %1").arg(k));
+                durees.definirDuree(nom, {DureePartie::Mode::SansHorloge, int(5 + k % 20)});
+                rapporter(k);
+            }
+            return 0;
         }
         if (a.size() == 3 && a.at(1) == QLatin1String("tenir")) {
             const Verrou verrou(a.at(2));

@@ -50,6 +50,7 @@ private slots:
     void octets();
     void ordreDesEleves();
     void fichierDesParties();
+    void formulesEtNombres();
     void cheminParties_data();
     void cheminParties();
     void ligneDeCommande();
@@ -86,6 +87,16 @@ void TestClasseExport::champ_data()
     QTest::newRow("blanc au début") << " Léa" << "\" Léa\"";
     QTest::newRow("blanc à la fin") << "Léa " << "\"Léa \"";
     QTest::newRow("virgule laissée") << "6,5" << "6,5";
+    // What a spreadsheet would run: an apostrophe inside the quotes.
+    QTest::newRow("formule") << "=2+3" << "\"'=2+3\"";
+    QTest::newRow("lien") << "=HYPERLINK(\"http://127.0.0.1/\";\"x\")"
+                          << "\"'=HYPERLINK(\"\"http://127.0.0.1/\"\";\"\"x\"\")\"";
+    QTest::newRow("plus devant") << "+1" << "\"'+1\"";
+    QTest::newRow("moins devant") << "-1+2" << "\"'-1+2\"";
+    QTest::newRow("arobase devant") << "@SUM(1)" << "\"'@SUM(1)\"";
+    QTest::newRow("tabulation devant") << "\t=1" << "\"'\t=1\"";
+    QTest::newRow("retour chariot devant") << "\r=1" << "\"'\r=1\"";
+    QTest::newRow("égal ailleurs qu'au début") << "a=b" << "a=b";
 }
 
 void TestClasseExport::champ()
@@ -128,6 +139,25 @@ void TestClasseExport::fichierDesParties()
     // A pupil whose file cannot be read has a row that says so.
     QCOMPARE(r.filter(QRegularExpression(QStringLiteral("^Noé;;illisible;"))).size(), 1);
     QCOMPARE(r.size(), 1 + 2 + 1 + 1);
+}
+
+// Texts a pupil typed or a file holds never open as formulas; the numbers
+// and dates the program writes stay bare, a negative level included.
+void TestClasseExport::formulesEtNombres()
+{
+    const QString l = ligneResultat::niveau(QStringLiteral("14/12/2024"), 3, QStringLiteral("C"), 0, 99, 5);
+    ecrireOctets(eleves + QStringLiteral("=2+3"), octetsLignes({"*_*", "-3", "Tes résultats :", l}));
+    ecrireOctets(eleves + QStringLiteral("-1"),
+                 octetsLignes({"*_*", "2", "Tes résultats :", "=1+1 -> Niveau 3 (C) 0 à 99 : 5 point(s).",
+                               "@SUM(1)"}));
+    const QList<BilanEleve> c = bilanClasse::chargerClasse(eleves, param);
+    const QStringList classe = rangees(exportClasse::csvClasse(c, {}));
+    QVERIFY(classe.contains(QStringLiteral("\"'=2+3\";-3;1;non;14/12/2024;5;5;5;non;Normale;0;")));
+    QCOMPARE(classe.filter(QRegularExpression(QStringLiteral("^\"'-1\";2;1;"))).size(), 1);
+    const QStringList parties = rangees(exportClasse::csvParties(c));
+    QVERIFY(parties.contains(QStringLiteral("\"'=2+3\";14/12/2024;niveaux;3;croissante;0;99;5;")));
+    QVERIFY(parties.contains(QStringLiteral("\"'-1\";\"'=1+1\";niveaux;3;croissante;0;99;5;")));
+    QVERIFY(parties.contains(QStringLiteral("\"'-1\";;illisible;;;;;;\"'@SUM(1)\"")));
 }
 
 void TestClasseExport::cheminParties_data()

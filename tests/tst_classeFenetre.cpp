@@ -97,6 +97,8 @@ void TestClasseFenetre::init()
 {
     m_dossier = std::make_unique<DossierDeTravail>();
     m_boites = std::make_unique<Boites>();
+    // No wait after an earlier test's wrong code.
+    codeEnseignant::tentatives() = Tentatives();
     classeDeTrente();
     m_fenetre = std::make_unique<FenetreClasse>(eleves, param);
 }

@@ -63,6 +63,7 @@ private slots:
     void lignePassage();
     void illisiblesMarquees();
     void sansPartie();
+    void valeursExtremes();
     void enregistrer();
     void enregistrementImpossible();
     void abandon();
@@ -117,6 +118,19 @@ void TestClasseGraphique::sansPartie()
     const QImage image = dessinerProgression({}, QSize(300, 200), 1);
     QCOMPARE(image.size(), QSize(300, 200));
     QCOMPARE(image.pixelColor(150, 190), QColor(Qt::white));
+}
+
+// Hand-edited lines with the largest and smallest levels and points: the
+// frame is worked out without overflow (UBSan would stop here) and keeps a
+// handful of labels on each axis.
+void TestClasseGraphique::valeursExtremes()
+{
+    const QList<PartieLue> p = parties({{2147483647, 2147483647}, {int(-2147483647 - 1), 0}, {3, 12}});
+    const Repere r = reperePour(p, QSize(640, 400));
+    QVERIFY(r.niveauMin < r.niveauMax);
+    QVERIFY(r.pointsMax >= 12);
+    const QImage image = dessinerProgression(p, QSize(640, 400), 1);
+    QCOMPARE(image.size(), QSize(640, 400));
 }
 
 void TestClasseGraphique::enregistrer()

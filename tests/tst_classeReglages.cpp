@@ -4,6 +4,7 @@
 // without clock that ends after its rows. None of it shows as a pupil.
 
 #include "classe/dureesClasse.h"
+#include "classe/reglagesCode.h"
 #include "enseignant/codeEnseignant.h"
 #include "enseignant/dialogueCode.h"
 #include "regles/dureePartie.h"
@@ -54,6 +55,12 @@ private slots:
     void demande();
     void changerEtRetirer();
     void fichierAbime();
+    void iterations_data();
+    void iterations();
+    void attenteCroissante();
+    void attenteAuxCommandes();
+    void attenteAuDialogue();
+    void longueurMinimale();
     void dialogue();
     void durees_data();
     void durees();
@@ -65,12 +72,15 @@ private slots:
 private:
     std::unique_ptr<DossierDeTravail> m_dossier;
     std::unique_ptr<Boites> m_boites;
+    // The clock of the waits after wrong codes: moved by hand, never waited on.
+    std::chrono::milliseconds m_maintenant{1000000};
 };
 
 void TestClasseReglages::init()
 {
     m_dossier = std::make_unique<DossierDeTravail>();
     m_boites = std::make_unique<Boites>();
+    codeEnseignant::tentatives() = Tentatives([this] { return m_maintenant; });
     ecrireOctets(eleves + QStringLiteral("Léa"), octetsLignes({"*_*", "1", "Tes résultats :"}));
 }
 
@@ -178,6 +188,143 @@ void TestClasseReglages::fichierAbime()
     QVERIFY(m_boites->messages().first().contains(QStringLiteral("supprimez ce fichier")));
 }
 
+void TestClasseReglages::iterations_data()
+{
+    QTest::addColumn<QString>("iterations");
+    QTest::addColumn<bool>("lisible");
+    QTest::newRow("celles qu'écrit le programme") << "100000" << true;
+    QTest::newRow("le plus petit nombre permis") << "10000" << true;
+    QTest::newRow("le plus grand nombre permis") << "1000000" << true;
+    QTest::newRow("deux milliards: le programme gèlerait") << "2000000000" << false;
+    QTest::newRow("un de trop") << "1000001" << false;
+    QTest::newRow("trop peu") << "9999" << false;
+    QTest::newRow("zéro") << "0" << false;
+    QTest::newRow("négatif") << "-5" << false;
+    QTest::newRow("pas un nombre") << "beaucoup" << false;
+    QTest::newRow("au-delà des entiers") << "99999999999999999999" << false;
+}
+
+// Only a bounded count of rounds is taken: any other makes the file damaged,
+// and the teacher is told which file to delete, without anything hashed.
+void TestClasseReglages::iterations()
+{
+    QFETCH(QString, iterations);
+    QFETCH(bool, lisible);
+    CodeEnseignant c(eleves);
+    const QByteArray sel(reglagesCode::tailleSel, 'S');
+    const QByteArray empreinte = lisible ? CodeEnseignant::empreinte(sel, code, iterations.toInt())
+                                         : QByteArray(reglagesCode::tailleEmpreinte, 'E');
+    ecrireOctets(c.chemin(), octetsLignes({QStringLiteral("[code]"), QStringLiteral("sel=") + sel.toHex(),
+                                           QStringLiteral("iterations=") + iterations,
+                                           QStringLiteral("empreinte=") + empreinte.toHex()}));
+    QVERIFY(c.codeDefini());
+    QCOMPARE(c.verifierCode(code), lisible);
+    QCOMPARE(c.probleme().isEmpty(), lisible);
+    if (!lisible) {
+        QVERIFY(c.probleme().contains(QDir::toNativeSeparators(c.chemin())));
+        QVERIFY(c.probleme().contains(QStringLiteral("supprimez ce fichier")));
+        // Nor can the damaged file be replaced by setting a code.
+        QVERIFY(!c.definirCode(code, QStringLiteral("nouveau-code")));
+    }
+}
+
+// 1 s after a wrong code, then 2, 4… up to a minute; a right code clears it.
+void TestClasseReglages::attenteCroissante()
+{
+    Tentatives &t = codeEnseignant::tentatives();
+    QCOMPARE(t.attenteRestante(), 0);
+    QCOMPARE(t.echec(), 1);
+    QCOMPARE(t.attenteRestante(), 1);
+    m_maintenant += std::chrono::milliseconds(999);
+    QCOMPARE(t.attenteRestante(), 1);
+    m_maintenant += std::chrono::milliseconds(1);
+    QCOMPARE(t.attenteRestante(), 0);
+    QList<int> attentes;
+    for (int i = 0; i < 8; ++i)
+        attentes.append(t.echec());
+    QCOMPARE(attentes, (QList<int>{2, 4, 8, 16, 32, 60, 60, 60}));
+    QCOMPARE(t.attenteRestante(), 60);
+    // However many codes are tried, the wait stays at its cap.
+    for (int i = 0; i < 100; ++i)
+        t.echec();
+    QCOMPARE(t.attenteRestante(), 60);
+    t.reussite();
+    QCOMPARE(t.attenteRestante(), 0);
+    QCOMPARE(t.echec(), 1);
+}
+
+// At the commands: while the wait runs nothing is asked and the box says how
+// long; the right code, once the wait is over, opens and clears the count.
+void TestClasseReglages::attenteAuxCommandes()
+{
+    CodeEnseignant c(eleves);
+    QVERIFY(c.definirCode(QString(), code));
+    Demandes d;
+    d.reponse = QStringLiteral("faux-code");
+    QVERIFY(!codeEnseignant::demanderCode(nullptr, c));
+    QCOMPARE(d.posees, 1);
+    QVERIFY2(m_boites->messages().constLast().contains(QStringLiteral("Attendez 1 seconde ")),
+             qPrintable(m_boites->messages().constLast()));
+
+    d.reponse = code;
+    QVERIFY(!codeEnseignant::demanderCode(nullptr, c));
+    QCOMPARE(d.posees, 1);
+    QVERIFY2(m_boites->messages().constLast().contains(QStringLiteral("attendez encore 1 seconde")),
+             qPrintable(m_boites->messages().constLast()));
+
+    m_maintenant += std::chrono::seconds(1);
+    d.reponse = QStringLiteral("faux-code");
+    QVERIFY(!codeEnseignant::demanderCode(nullptr, c));
+    QCOMPARE(d.posees, 2);
+    QVERIFY(m_boites->messages().constLast().contains(QStringLiteral("Attendez 2 secondes")));
+    m_maintenant += std::chrono::milliseconds(1999);
+    d.reponse = code;
+    QVERIFY(!codeEnseignant::demanderCode(nullptr, c));
+    QCOMPARE(d.posees, 2);
+    m_maintenant += std::chrono::milliseconds(1);
+    QVERIFY(codeEnseignant::demanderCode(nullptr, c));
+    QCOMPARE(d.posees, 3);
+    QCOMPARE(codeEnseignant::tentatives().attenteRestante(), 0);
+    d.reponse = QStringLiteral("faux-code");
+    QVERIFY(!codeEnseignant::demanderCode(nullptr, c));
+    QVERIFY(m_boites->messages().constLast().contains(QStringLiteral("Attendez 1 seconde ")));
+}
+
+// The old code typed in the teacher's box counts as any code typed.
+void TestClasseReglages::attenteAuDialogue()
+{
+    QVERIFY(CodeEnseignant(eleves).definirCode(QString(), code));
+    DialogueCode d(eleves);
+    d.ancien()->setText(QStringLiteral("faux-code"));
+    QVERIFY(!d.retirer());
+    QVERIFY(m_boites->messages().constLast().contains(QStringLiteral("Attendez 1 seconde ")));
+    d.ancien()->setText(code);
+    QVERIFY(!d.retirer());
+    QVERIFY(m_boites->messages().constLast().contains(QStringLiteral("attendez encore 1 seconde")));
+    QVERIFY(CodeEnseignant(eleves).codeDefini());
+    m_maintenant += std::chrono::seconds(1);
+    QVERIFY(d.retirer());
+    QVERIFY(!CodeEnseignant(eleves).codeDefini());
+}
+
+// A code of fewer than 6 characters is refused, and the box says so.
+void TestClasseReglages::longueurMinimale()
+{
+    CodeEnseignant c(eleves);
+    QVERIFY(!c.definirCode(QString(), QStringLiteral("12345")));
+    QVERIFY(!QFile::exists(c.chemin()));
+    QVERIFY(c.definirCode(QString(), QStringLiteral("123456")));
+    QVERIFY(c.verifierCode(QStringLiteral("123456")));
+    DialogueCode d(eleves);
+    d.ancien()->setText(QStringLiteral("123456"));
+    d.nouveau()->setText(QStringLiteral("4321"));
+    d.confirmation()->setText(QStringLiteral("4321"));
+    QVERIFY(!d.enregistrer());
+    QVERIFY2(m_boites->messages().constLast().contains(QStringLiteral("au moins 6 caractères")),
+             qPrintable(m_boites->messages().constLast()));
+    QVERIFY(c.verifierCode(QStringLiteral("123456")));
+}
+
 void TestClasseReglages::dialogue()
 {
     {
@@ -197,6 +344,7 @@ void TestClasseReglages::dialogue()
     d.ancien()->setText(QStringLiteral("faux"));
     QVERIFY(!d.retirer());
     QVERIFY(CodeEnseignant(eleves).codeDefini());
+    m_maintenant += std::chrono::seconds(1); // the wait after a wrong code
     d.ancien()->setText(code);
     QVERIFY(d.retirer());
     QVERIFY(!CodeEnseignant(eleves).codeDefini());

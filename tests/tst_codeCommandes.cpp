@@ -24,6 +24,8 @@ private:
 void TestCodeCommandes::init()
 {
     m_banc = std::make_unique<BancJourFixe>();
+    // A fresh count of wrong codes for each row: a wait never reaches the next.
+    codeEnseignant::tentatives() = Tentatives([] { return std::chrono::milliseconds(0); });
 }
 
 void TestCodeCommandes::cleanup()
@@ -40,13 +42,13 @@ void TestCodeCommandes::commande_data()
     QTest::addColumn<bool>("demande");
     QTest::addColumn<bool>("fait");
     QTest::newRow("sans code: niveau suivant") << "MenuItem9" << "" << "" << false << true;
-    QTest::newRow("bon code: niveau suivant") << "MenuItem9" << "1234" << "1234" << true << true;
-    QTest::newRow("mauvais code: niveau suivant") << "MenuItem9" << "1234" << "4321" << true << false;
-    QTest::newRow("abandon: niveau suivant") << "MenuItem9" << "1234" << "-" << true << false;
-    QTest::newRow("bon code: niveau précédent") << "MenuItem5" << "1234" << "1234" << true << true;
-    QTest::newRow("mauvais code: niveau précédent") << "MenuItem5" << "1234" << "0" << true << false;
-    QTest::newRow("bon code: paramètres") << "MenuItem8" << "1234" << "1234" << true << true;
-    QTest::newRow("mauvais code: paramètres") << "MenuItem8" << "1234" << "x" << true << false;
+    QTest::newRow("bon code: niveau suivant") << "MenuItem9" << "123456" << "123456" << true << true;
+    QTest::newRow("mauvais code: niveau suivant") << "MenuItem9" << "123456" << "654321" << true << false;
+    QTest::newRow("abandon: niveau suivant") << "MenuItem9" << "123456" << "-" << true << false;
+    QTest::newRow("bon code: niveau précédent") << "MenuItem5" << "123456" << "123456" << true << true;
+    QTest::newRow("mauvais code: niveau précédent") << "MenuItem5" << "123456" << "000000" << true << false;
+    QTest::newRow("bon code: paramètres") << "MenuItem8" << "123456" << "123456" << true << true;
+    QTest::newRow("mauvais code: paramètres") << "MenuItem8" << "123456" << "x" << true << false;
 }
 
 void TestCodeCommandes::commande()

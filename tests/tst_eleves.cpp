@@ -205,12 +205,14 @@ void TestEleves::inscrireDeuxFois()
     QCOMPARE(octetsDe(param + QStringLiteral("Paul.param")), QByteArray("oui\r\n"));
     QVERIFY(m_banc->boites.erreurs().isEmpty());
     QVERIFY(m_banc->boites.messages().isEmpty());
-    // On a file system that tells letter cases apart, another case is another pupil.
+    // Another case is Paul's file on a share or under Windows: refused on
+    // every system, saying whose name it is, and his file is untouched.
     inscrire(QStringLiteral("PAUL"));
-    if (QFileInfo(eleves + QStringLiteral("paul")).exists())
-        QCOMPARE(m_banc->form->ComboBox1->count(), 1);
-    else
-        QCOMPARE(m_banc->form->ComboBox1->count(), 2);
+    QCOMPARE(m_banc->form->ComboBox1->count(), 1);
+    QCOMPARE(m_banc->boites.messages().size(), 1);
+    QVERIFY2(m_banc->boites.messages().constFirst().contains(QStringLiteral("« Paul »")),
+             qPrintable(m_banc->boites.messages().constFirst()));
+    QCOMPARE(octetsDe(eleves + QStringLiteral("Paul")), joue);
 }
 
 void TestEleves::viderLeNom()

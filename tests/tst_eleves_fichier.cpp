@@ -26,6 +26,8 @@ private slots:
     void lignesHistorique();
     void examinerNom_data();
     void examinerNom();
+    void memeFichier_data();
+    void memeFichier();
     void cheminAbsoluLong();
     void lister();
     void trier_data();
@@ -180,9 +182,12 @@ void TestElevesFichier::examinerNom_data()
     accepte("point au milieu", QStringLiteral("P.aul"));
     accepte("tilde au milieu", QStringLiteral("Pa~ul"));
     accepte("finit en db", QStringLiteral("Thumbs"));
-    accepte("deux-points hors Windows", QStringLiteral("a:b"));
-    accepte("point final hors Windows", QStringLiteral("Paul."));
-    accepte("CON hors Windows", QStringLiteral("CON"));
+    accepte("cyrillique seul", QStringLiteral("Пётр"));
+    accepte("grec seul", QStringLiteral("Νίκος"));
+    accepte("arabe seul", QStringLiteral("سارة"));
+    accepte("japonais: kanji et kana", QStringLiteral("さくら 桜"));
+    accepte("latin et chiffres", QStringLiteral("Paul 2"));
+    accepte("lettres composées", QStringLiteral("Zoë Maëlle-Çelik"));
     accepte("nom de dossier, refusé à l'écriture", QStringLiteral("Param"));
     accepte("229 lettres: chemin de 255", QString(229, QLatin1Char('a')));
     accepte("124 é: 254 octets avec .param", QString(124, QChar(0xE9)));
@@ -217,6 +222,43 @@ void TestElevesFichier::examinerNom_data()
     dit("230 lettres: chemin de 256", QString(230, QLatin1Char('a')));
     dit("125 é: 256 octets avec .param", QString(125, QChar(0xE9)));
     dit("300 octets", QString(150, QChar(0xE9)));
+
+    // What nobody sees, or what turns the text around.
+    dit("invisible: forçage droite à gauche (RLO)", QStringLiteral("Pa\u202Eul"));
+    dit("invisible: marque gauche à droite", QStringLiteral("Paul\u200E"));
+    dit("invisible: isolat", QStringLiteral("\u2066Paul"));
+    dit("invisible: marque de lettre arabe", QStringLiteral("سا\u061Cرة"));
+    dit("invisible: espace sans chasse", QStringLiteral("Pa\u200Bul"));
+    dit("invisible: antiliant sans chasse", QStringLiteral("Pa\u200Cul"));
+    dit("invisible: liant sans chasse", QStringLiteral("Pa\u200Dul"));
+    dit("invisible: gluon de mot", QStringLiteral("Pa\u2060ul"));
+    dit("invisible: trait d'union conditionnel", QStringLiteral("Pa\u00ADul"));
+    dit("invisible: indicateur d'ordre des octets", QStringLiteral("\uFEFFPaul"));
+    dit("invisible: graphème combinant", QStringLiteral("Pa\u034Ful"));
+    dit("invisible: sélecteur de variante", QStringLiteral("Paul\uFE0F"));
+    dit("invisible: remplissage hangûl", QStringLiteral("Pa\u3164ul"));
+    dit("espace insécable au milieu", QStringLiteral("Jean\u00A0Paul"));
+    dit("espace fine au milieu", QStringLiteral("Jean\u2009Paul"));
+    dit("usage privé", QStringLiteral("Pa\uE000ul"));
+
+    // Letters of another alphabet that look Latin.
+    dit("alphabets: a cyrillique dans un nom latin", QStringLiteral("P\u0430ul"));
+    dit("alphabets: o grec dans un nom latin", QStringLiteral("Le\u03BF"));
+    dit("alphabets: e cyrillique dans un nom grec", QStringLiteral("Νίκ\u0435ος"));
+
+    // What Windows cannot hold, refused on every system.
+    dit("partout: CON", QStringLiteral("CON"));
+    dit("partout: NUL", QStringLiteral("NUL"));
+    dit("partout: COM1", QStringLiteral("COM1"));
+    dit("partout: LPT1.txt", QStringLiteral("LPT1.txt"));
+    dit("partout: point final", QStringLiteral("Paul."));
+    dit("partout: guillemet", QStringLiteral("a\"b"));
+    dit("partout: étoile", QStringLiteral("a*b"));
+    dit("partout: deux-points", QStringLiteral("a:b"));
+    dit("partout: chevron ouvrant", QStringLiteral("a<b"));
+    dit("partout: chevron fermant", QStringLiteral("a>b"));
+    dit("partout: point d'interrogation", QStringLiteral("Qui?"));
+    dit("partout: barre verticale", QStringLiteral("a|b"));
 
     dit("Windows: CON", QStringLiteral("CON"), true);
     dit("Windows: con.txt", QStringLiteral("con.txt"), true);
@@ -254,6 +296,46 @@ void TestElevesFichier::examinerNom()
                                                     eleves + QStringLiteral("Param/"), windows);
     QCOMPARE(r.refuse, refuse);
     QCOMPARE(!r.message.isEmpty(), dit);
+}
+
+void TestElevesFichier::memeFichier_data()
+{
+    QTest::addColumn<QString>("nom");
+    QTest::addColumn<QString>("inscrit");
+    QTest::newRow("minuscules") << "paul" << "Paul";
+    QTest::newRow("capitales") << "PAUL" << "Paul";
+    QTest::newRow("É décomposé (NFD) près de É composé") << "E\u0301mile" << "\u00C9mile";
+    QTest::newRow("é décomposé, minuscule") << "e\u0301mile" << "\u00C9mile";
+    QTest::newRow("É composé près de É décomposé") << "\u00C9MILE" << "E\u0301mile";
+    QTest::newRow("capitales accentuées") << "ZOÉ" << "zoé";
+    QTest::newRow("cyrillique, casse") << "пётр" << "Пётр";
+}
+
+// On a share or under Windows these names are the file of a pupil already
+// there: refused with a message naming him, and nobody's file changes. The
+// pupils there, even two that are one file elsewhere, stay listed as they are.
+void TestElevesFichier::memeFichier()
+{
+    QFETCH(QString, nom);
+    QFETCH(QString, inscrit);
+    const QString eleves = QStringLiteral("Eleves/VORLAN/");
+    ecrireOctets(eleves + inscrit, "*_*\r\n4\r\n");
+    ecrireOctets(eleves + QStringLiteral("Bruno"), "*_*\r\n1\r\n");
+    QDir().mkpath(eleves + QStringLiteral("Param"));
+    const registre::Refus r = registre::examinerNom(nom, QStringLiteral("Inscrire nouveau joueur ici."), eleves,
+                                                    eleves + QStringLiteral("Param/"), false);
+    QVERIFY(r.refuse);
+    QVERIFY2(r.message.contains(QStringLiteral("« %1 »").arg(inscrit)), qPrintable(r.message));
+    QVERIFY2(r.message.contains(QStringLiteral("« %1 »").arg(nom)), qPrintable(r.message));
+    QCOMPARE(octetsDe(eleves + inscrit), QByteArray("*_*\r\n4\r\n"));
+    // Made by hand on a system that tells them apart, both stay listed.
+    ecrireOctets(eleves + nom, "*_*\r\n2\r\n");
+    QCOMPARE(registre::listerEleves(eleves).size(), 3);
+    // The very same name stays a silent refusal.
+    QCOMPARE(registre::examinerNom(inscrit, QStringLiteral("Inscrire nouveau joueur ici."), eleves,
+                                   eleves + QStringLiteral("Param/"), false)
+                 .message,
+             QString());
 }
 
 // The path of every save must fit the system's limit, from wherever the

@@ -116,14 +116,16 @@ void TestNiveaux::niveau_data()
     QTest::addColumn<QString>("operateur");
     QTest::addColumn<int>("intervalle");
 
-    // Below 1 no row applies: box count, step and blank share keep the values
-    // they had (here those of the state before the call: 6, 3, 55).
+    // Any level read plays on the ladder: below 1 at level 1 (with no row a
+    // pupil would have no boxes and never score), above 52 at level 52.
     QTest::newRow("1") << 1 << 1 << 5 << 1 << 40 << 99 << "C" << "oui" << 2000;
     QTest::newRow("52") << 52 << 52 << 8 << 4 << 60 << 999 << "D" << "non" << 2800;
     QTest::newRow("60 joue 52") << 60 << 52 << 8 << 4 << 60 << 999 << "D" << "non" << 2800;
     QTest::newRow("53 joue 52") << 53 << 52 << 8 << 4 << 60 << 999 << "D" << "non" << 2800;
-    QTest::newRow("0 sans ligne") << 0 << 0 << 6 << 3 << 55 << 99 << "C" << "oui" << 2000;
-    QTest::newRow("-4 sans ligne") << -4 << -4 << 6 << 3 << 55 << 99 << "C" << "oui" << 2000;
+    QTest::newRow("0 joue 1") << 0 << 1 << 5 << 1 << 40 << 99 << "C" << "oui" << 2000;
+    QTest::newRow("-4 joue 1") << -4 << 1 << 5 << 1 << 40 << 99 << "C" << "oui" << 2000;
+    QTest::newRow("-2147483648 joue 1") << int(-2147483647 - 1) << 1 << 5 << 1 << 40 << 99 << "C" << "oui" << 2000;
+    QTest::newRow("2147483647 joue 52") << 2147483647 << 52 << 8 << 4 << 60 << 999 << "D" << "non" << 2800;
 }
 
 void TestNiveaux::niveau()

@@ -7,7 +7,11 @@
 #include "outils.h"
 #include "pannes.h"
 #include "regles/fichierParam.h"
+#include "regles/niveaux.h"
+#include "classe/dossierClasse.h"
+#include "classe/dureesClasse.h"
 #include "classe/enregistrement.h"
+#include "classe/policesEleves.h"
 #include "classe/registre.h"
 
 #include <QCoreApplication>
@@ -52,6 +56,10 @@ QList<long long> rapports(QProcess &p, int attendus, QByteArray &sortie)
     return n;
 }
 
+// The level of a new pupil after this many won games: one up each, until the
+// ladder's end (53, level 52 passed).
+int niveauApres(int gagnees) { return std::min(1 + gagnees, niveauMaximum + 1); }
+
 void attendreActif(qint64 nanosecondes)
 {
     QElapsedTimer t;
@@ -94,6 +102,7 @@ private slots:
     void tueeEnEnregistrant();
     void tueeEnInscrivant();
     void deuxProgrammes();
+    void deuxProgrammesReglages();
     void verrouMort();
     void verrouVivant();
     void verrouLaisse_data();
@@ -144,6 +153,19 @@ void TestPannesClasse::partie_data()
                                                   << QByteArray("*_*\r\n6\r\nL\r\n") << 6;
     QTest::newRow("deux lignes seulement") << QByteArray("*_*\r\n2") << false << 0
                                            << QByteArray("*_*\r\n2\r\nL\r\n") << 2;
+    // A level beyond the ladder is played at its nearest end: a won game
+    // steps from there, never overflows, and stores 2 to 53; any other game
+    // leaves the level as read.
+    QTest::newRow("niveau 2147483647, gagné: 53") << QByteArray("*_*\r\n2147483647\r\n") << true << 0
+                                                  << QByteArray("*_*\r\n53\r\nL\r\n") << 53;
+    QTest::newRow("niveau 2147483647, perdu: tel quel") << QByteArray("*_*\r\n2147483647\r\n") << false << 0
+                                                        << QByteArray("*_*\r\n2147483647\r\nL\r\n") << 2147483647;
+    QTest::newRow("niveau 53, gagné: 53") << QByteArray("*_*\r\n53\r\n") << true << 0
+                                          << QByteArray("*_*\r\n53\r\nL\r\n") << 53;
+    QTest::newRow("niveau 0, gagné: 2") << QByteArray("*_*\r\n0\r\n") << true << 0
+                                        << QByteArray("*_*\r\n2\r\nL\r\n") << 2;
+    QTest::newRow("niveau -2147483648, gagné: 2") << QByteArray("*_*\r\n-2147483648\r\n") << true << 0
+                                                  << QByteArray("*_*\r\n2\r\nL\r\n") << 2;
 }
 
 // A game is added to the file as it is on the disk now, whatever was shown.
@@ -364,13 +386,13 @@ void TestPannesClasse::tueeEnEnregistrant()
         const int total = int(lignes.size()) - 2 - int(historique.size());
         QVERIFY2(total == dernier + 1 || total == dernier + 2,
                  qPrintable(QStringLiteral("%1 parties après le rapport %2").arg(total).arg(dernier)));
-        QCOMPARE(lignes, (QStringList{QStringLiteral("*_*"), QString::number(1 + total)} + historique
+        QCOMPARE(lignes, (QStringList{QStringLiteral("*_*"), QString::number(niveauApres(total))} + historique
                           + lignesDe(QStringLiteral("partie"), 0, total)));
         QCOMPARE(registre::listerEleves(m_eleves), QStringList{QStringLiteral("Paul")});
         faites = total;
     }
     QCOMPARE(enregistrement::enregistrerPartie(m_eleves, QStringLiteral("Paul"), QStringLiteral("fin"), true).niveau,
-             faites + 2);
+             niveauApres(faites + 1));
 }
 
 // A program registering pupils is killed at random moments: every listed
@@ -407,7 +429,8 @@ void TestPannesClasse::tueeEnInscrivant()
 }
 
 // Two programs record games for one pupil at the same time (two PCs on one
-// share): every line is kept and the level counts every won game.
+// share): every line is kept and the level counts every won game (up to the
+// ladder's end).
 void TestPannesClasse::deuxProgrammes()
 {
     Verrou::remplacerAttente(m_attente);
@@ -432,13 +455,46 @@ void TestPannesClasse::deuxProgrammes()
     QCOMPARE(a->exitCode(), 0);
     QCOMPARE(b->exitCode(), 0);
     const fichierEleve::Contenu c = fichierEleve::lire(chemin);
-    QCOMPARE(c.niveau, 1 + 2 * parties);
+    QCOMPARE(c.niveau, niveauApres(2 * parties));
     QStringList lignesA;
     QStringList lignesB;
     for (const QString &l : c.historique.mid(1))
         (l.startsWith(QLatin1Char('A')) ? lignesA : lignesB).append(l);
     QCOMPARE(lignesA, lignesDe(QStringLiteral("A"), 0, parties));
     QCOMPARE(lignesB, lignesDe(QStringLiteral("B"), 0, parties));
+}
+
+// Two programs set the faces and game lengths of different pupils at the
+// same time (two PCs on one share): each change is made under its file's
+// lock from the file as it is then, and none of the 1,000 is lost.
+void TestPannesClasse::deuxProgrammesReglages()
+{
+    Verrou::remplacerAttente(m_attente);
+    constexpr int parProgramme = 250; // each sets a face and a length: 2 × 2 × 250
+    auto a = lancer({QStringLiteral("reglages"), m_eleves, QStringLiteral("A"), QStringLiteral("0"),
+                     QString::number(parProgramme)});
+    auto b = lancer({QStringLiteral("reglages"), m_eleves, QStringLiteral("B"), QStringLiteral("0"),
+                     QString::number(parProgramme)});
+    for (QProcess *p : {a.get(), b.get()}) {
+        QVERIFY(p->waitForFinished(120000));
+        QVERIFY2(p->exitCode() == 0, p->readAllStandardError().constData());
+    }
+    const QMap<QString, QString> polices = dossierClasse::lireParEleve(PolicesEleves(m_eleves).chemin());
+    const QHash<QString, DureePartie> durees = DureesClasse(m_eleves).toutes();
+    int perdues = 0;
+    for (const QString &prefixe : {QStringLiteral("A"), QStringLiteral("B")})
+        for (int k = 0; k < parProgramme; ++k) {
+            const QString nom = prefixe + QString::number(k);
+            perdues += polices.value(nom) != QStringLiteral("Police %1").arg(k);
+            const DureePartie d = durees.value(nom);
+            perdues += d.mode != DureePartie::Mode::SansHorloge || d.rangees != 5 + k % 20;
+        }
+    qInfo("réglages perdus : %d sur %d", perdues, 4 * parProgramme);
+    QCOMPARE(perdues, 0);
+    QCOMPARE(polices.size(), 2 * parProgramme);
+    QCOMPARE(durees.size(), 2 * parProgramme);
+    // None of it shows as a pupil.
+    QCOMPARE(registre::listerEleves(m_eleves), QStringList{});
 }
 
 // A program killed while it held the lock: the next save on this PC takes

@@ -46,8 +46,14 @@ private slots:
     void longHistorique();
     void echec_data();
     void echec();
+    void panneDUnSeulEleve_data();
+    void panneDUnSeulEleve();
 
 private:
+    // The chosen pupil ends a game on the levels with these points, left
+    // through « Changer de joueur ».
+    void finirPartieDe(const QString &nom, int niveau, int points);
+
     // Paul plays level `niveau` of the ladder (its settings as leniveau set
     // them) and his file holds a heading and one older line.
     void partie(int niveau, int points);
@@ -332,6 +338,137 @@ void TestResultats::echec()
     // Nothing is left to record for Paul: closing adds nothing, steps nothing.
     p.fermer();
     QCOMPARE(fichierTexte::lireLignes(paul), attendu);
+}
+
+void TestResultats::finirPartieDe(const QString &nom, int niveau, int points)
+{
+    Partie &p = m_banc->form->partie();
+    p.choisirEleve(nom);
+    QCOMPARE(m_banc->form->etat().joueur, nom);
+    EtatJeu &e = m_banc->form->etat();
+    e.niveau = niveau;
+    e.sens = niveau % 2 ? QStringLiteral("C") : QStringLiteral("D");
+    e.mini = 0;
+    e.maxi = 99;
+    e.intervalle = 2000;
+    e.enregistre = 0;
+    e.points = points;
+    m_banc->form->Entree->hide(); // as a game in play leaves it
+    m_banc->form->MenuItem6->trigger();
+}
+
+void TestResultats::panneDUnSeulEleve_data()
+{
+    QTest::addColumn<QString>("panne");
+    // Whether the fault reaches every file of the folder (a full disk): then
+    // Bruno's game waits too, and is named with Alice's.
+    QTest::addColumn<bool>("partout");
+    QTest::newRow("fichier d'Alice disparu") << "disparu" << false;
+    QTest::newRow("fichier d'Alice renommé") << "renommé" << false;
+    QTest::newRow("fichier d'Alice en lecture seule (immuable)") << "immuable" << false;
+    QTest::newRow("un dossier à la place du fichier d'Alice") << "dossier" << false;
+    QTest::newRow("fichier d'Alice plus grand que la taille permise") << "taille" << false;
+    QTest::newRow("disque plein pour tous") << "plein" << true;
+}
+
+// Alice's save fails; Bruno and Claire play next. Each pupil's waiting game
+// stands alone: theirs are written whatever Alice's file does, every message
+// names each pupil whose game still waits, the command goes on, and once the
+// fault is gone Alice's game reaches her file, once.
+void TestResultats::panneDUnSeulEleve()
+{
+    QFETCH(QString, panne);
+    QFETCH(bool, partout);
+    const QMap<QString, Panne::Sorte> sortes{{QStringLiteral("immuable"), Panne::FichierImmuable},
+                                             {QStringLiteral("dossier"), Panne::DossierALaPlace},
+                                             {QStringLiteral("taille"), Panne::TailleLimitee},
+                                             {QStringLiteral("plein"), Panne::DisquePlein}};
+    std::optional<Panne> fixture;
+    if (sortes.contains(panne)) {
+        fixture.emplace(sortes.value(panne), m_banc->dossier.chemin(QStringLiteral("Eleves/VORLAN")));
+        SAUTER_SI_INDISPONIBLE(*fixture);
+    }
+    const QString alice = eleves + QStringLiteral("Alice");
+    QStringList histoire{enTete, ancienne};
+    // Above the size a limited file may reach; Bruno's and Claire's stay below.
+    for (int i = 0; i < 150; ++i)
+        histoire.append(QStringLiteral("ligne ajoutée %1 pour passer la taille permise").arg(i));
+    const QByteArray avant = octetsLignes(QStringList{QStringLiteral("*_*"), QStringLiteral("4")} + histoire);
+    ecrireOctets(alice, avant);
+    for (const QString &nom : {QStringLiteral("Bruno"), QStringLiteral("Claire")})
+        ecrireOctets(eleves + nom, octetsLignes({QStringLiteral("*_*"), QStringLiteral("2"), enTete}));
+    m_banc->form->partie().listerEleves();
+    m_banc->form->partie().choisirEleve(QStringLiteral("Alice"));
+    m_banc->form->partie().choisirEleve(QStringLiteral("Bruno"));
+    m_banc->form->partie().choisirEleve(QStringLiteral("Claire"));
+
+    if (fixture)
+        fixture->declencher(alice);
+    else if (panne == QLatin1String("disparu"))
+        QVERIFY(QFile::remove(alice));
+    if (fixture)
+        SAUTER_SI_INDISPONIBLE(*fixture);
+    const QString ailleurs = eleves + QStringLiteral("Alicia");
+    if (panne == QStringLiteral("renommé"))
+        QVERIFY(QFile::rename(alice, ailleurs));
+    finirPartieDe(QStringLiteral("Alice"), 4, 12);
+    Partie &p = m_banc->form->partie();
+    QCOMPARE(m_banc->boites.erreurs().size(), 1);
+    QVERIFY2(m_banc->boites.erreurs().constLast().contains(QStringLiteral("La partie de Alice n'est pas perdue")),
+             qPrintable(m_banc->boites.erreurs().constLast()));
+    QCOMPARE(m_banc->form->essai().elevesEnAttente(), QStringList{QStringLiteral("Alice")});
+
+    const QString ligneBruno = date() + QStringLiteral(" -> Niveau 2 (D) 0 à 99 : 7 point(s).");
+    const QString ligneClaire = date() + QStringLiteral(" -> Niveau 2 (D) 0 à 99 : 3 point(s).");
+    finirPartieDe(QStringLiteral("Bruno"), 2, 7);
+    QCOMPARE(m_banc->boites.erreurs().size(), 2);
+    // Bruno's game written, the command went on to its end; his own failed
+    // save stops it, as any failed save does.
+    QCOMPARE(!m_banc->form->Entree->isHidden(), !partout);
+    if (partout) {
+        QCOMPARE(m_banc->form->essai().elevesEnAttente(), (QStringList{QStringLiteral("Alice"), QStringLiteral("Bruno")}));
+        QVERIFY2(m_banc->boites.erreurs().constLast().contains(QStringLiteral("Les parties de Alice et de Bruno")),
+                 qPrintable(m_banc->boites.erreurs().constLast()));
+        fixture->lever();
+    } else {
+        QCOMPARE(m_banc->form->essai().elevesEnAttente(), QStringList{QStringLiteral("Alice")});
+        QVERIFY2(m_banc->boites.erreurs().constLast().contains(QStringLiteral("La partie de Alice n'est pas perdue")),
+                 qPrintable(m_banc->boites.erreurs().constLast()));
+        QCOMPARE(fichierTexte::lireLignes(eleves + QStringLiteral("Bruno")),
+                 (QStringList{QStringLiteral("*_*"), QStringLiteral("2"), enTete, ligneBruno}));
+    }
+    finirPartieDe(QStringLiteral("Claire"), 2, 3);
+    QCOMPARE(fichierTexte::lireLignes(eleves + QStringLiteral("Claire")),
+             (QStringList{QStringLiteral("*_*"), QStringLiteral("2"), enTete, ligneClaire}));
+    QCOMPARE(fichierTexte::lireLignes(eleves + QStringLiteral("Bruno")),
+             (QStringList{QStringLiteral("*_*"), QStringLiteral("2"), enTete, ligneBruno}));
+    if (partout) {
+        // Freed, the disk took every waiting game with Claire's.
+        QCOMPARE(p.resultatsEnAttente(), 0);
+    } else {
+        QCOMPARE(m_banc->boites.erreurs().size(), 3);
+        QVERIFY(m_banc->boites.erreurs().constLast().contains(QStringLiteral("La partie de Alice n'est pas perdue")));
+        QCOMPARE(m_banc->form->essai().elevesEnAttente(), QStringList{QStringLiteral("Alice")});
+        // Alice's file is as it was, wherever it is.
+        if (fixture)
+            fixture->lever();
+        if (panne == QStringLiteral("renommé")) {
+            QCOMPARE(octetsDe(ailleurs), avant);
+            QVERIFY(QFile::rename(ailleurs, alice));
+        } else if (panne == QLatin1String("dossier")) {
+            QVERIFY(QDir(alice).removeRecursively());
+            ecrireOctets(alice, avant);
+        } else if (panne == QLatin1String("disparu")) {
+            ecrireOctets(alice, avant);
+        }
+        QCOMPARE(octetsDe(alice), avant);
+        // The fault gone, Bruno's next game takes Alice's with it.
+        finirPartieDe(QStringLiteral("Bruno"), 2, 5);
+        QCOMPARE(m_banc->boites.erreurs().size(), 3);
+        QCOMPARE(p.resultatsEnAttente(), 0);
+    }
+    histoire.append(date() + QStringLiteral(" -> Niveau 4 (D) 0 à 99 : 12 point(s)."));
+    QCOMPARE(fichierTexte::lireLignes(alice), QStringList({QStringLiteral("*_*"), QStringLiteral("5")}) + histoire);
 }
 
 QTEST_MAIN(TestResultats)
