@@ -31,6 +31,7 @@ FenetrePrincipale::FenetrePrincipale(const QString &dossierEleves, QWidget *pare
     construireMenu();
     construireEcrans();
     relierPartie();
+    couvrir();
     ordreTabulation();
     acces::equiper({this, &partie(), accueil(), jeu(), fin(), parametres()});
     plateforme::executer(this, [this] {
@@ -145,12 +146,6 @@ void FenetrePrincipale::legender(const QString &legende)
 void FenetrePrincipale::montrer(Partie::Element element, bool montre)
 {
     switch (element) {
-    case Partie::Element::Depart:
-        m_accueil->setVisible(montre);
-        break;
-    case Partie::Element::Fin:
-        m_fin->setVisible(montre);
-        break;
     case Partie::Element::Parametres:
         // Over whatever screen is showing, the start panel included.
         if (montre)
@@ -163,7 +158,24 @@ void FenetrePrincipale::montrer(Partie::Element element, bool montre)
     case Partie::Element::Verifier:
         m_jeu->boutonVerifier()->setVisible(montre);
         break;
+    case Partie::Element::Depart:
+    case Partie::Element::Fin:
+        break;
     }
+    couvrir();
+}
+
+void FenetrePrincipale::couvrir()
+{
+    // What a panel covers whole is hidden under it, so it takes no keyboard
+    // and no assistive tool finds it on show: the game screen under the
+    // start or parameter panel, the start and end panels under the parameter
+    // panel, the end panel under the start panel. The window looks the same.
+    const bool parametres = m_partie.estMontre(Partie::Element::Parametres);
+    const bool depart = m_partie.estMontre(Partie::Element::Depart);
+    m_accueil->setVisible(depart && !parametres);
+    m_fin->setVisible(m_partie.estMontre(Partie::Element::Fin) && !parametres && !depart);
+    m_jeu->setVisible(!depart && !parametres);
 }
 
 void FenetrePrincipale::ordreTabulation()
