@@ -288,16 +288,16 @@ void placerClavier(const Ecrans &f)
     const Partie &partie = *f.partie;
     QWidget *cible = nullptr;
     QWidget *panneau = nullptr;
-    // The panels as the window shows them: one may lie hidden under another.
+    // The panels from the top down: the start panel lies over the end panel.
     if (!f.parametres->isHidden()) {
         panneau = f.parametres;
         cible = f.parametres->findChild<QWidget *>(QStringLiteral("BitBtn10"));
-    } else if (!f.fin->isHidden()) {
-        panneau = f.fin;
-        cible = f.fin->boutonContinuer();
     } else if (!f.accueil->isHidden()) {
         panneau = f.accueil;
         cible = f.accueil->choixEleve();
+    } else if (!f.fin->isHidden()) {
+        panneau = f.fin;
+        cible = f.fin->boutonContinuer();
     } else if (partie.estMontre(Partie::Element::Commencer)) {
         cible = f.jeu->boutonCommencer();
     }

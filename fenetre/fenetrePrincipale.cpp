@@ -146,6 +146,12 @@ void FenetrePrincipale::legender(const QString &legende)
 void FenetrePrincipale::montrer(Partie::Element element, bool montre)
 {
     switch (element) {
+    case Partie::Element::Depart:
+        m_accueil->setVisible(montre);
+        break;
+    case Partie::Element::Fin:
+        m_fin->setVisible(montre);
+        break;
     case Partie::Element::Parametres:
         // Over whatever screen is showing, the start panel included.
         if (montre)
@@ -158,24 +164,41 @@ void FenetrePrincipale::montrer(Partie::Element element, bool montre)
     case Partie::Element::Verifier:
         m_jeu->boutonVerifier()->setVisible(montre);
         break;
-    case Partie::Element::Depart:
-    case Partie::Element::Fin:
-        break;
     }
     couvrir();
 }
 
+namespace {
+
+// The controls of a panel another panel covers whole are hidden under it,
+// and shown again once it goes; the panel itself keeps its state.
+void couvrirControles(QWidget *panneau, bool couvert)
+{
+    static const char *const cle = "couvert";
+    for (QWidget *w : panneau->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (couvert && !w->isHidden()) {
+            w->setProperty(cle, true);
+            w->hide();
+        } else if (!couvert && w->property(cle).toBool()) {
+            w->setProperty(cle, QVariant());
+            w->show();
+        }
+    }
+}
+
+} // namespace
+
 void FenetrePrincipale::couvrir()
 {
-    // What a panel covers whole is hidden under it, so it takes no keyboard
-    // and no assistive tool finds it on show: the game screen under the
-    // start or parameter panel, the start and end panels under the parameter
-    // panel, the end panel under the start panel. The window looks the same.
-    const bool parametres = m_partie.estMontre(Partie::Element::Parametres);
-    const bool depart = m_partie.estMontre(Partie::Element::Depart);
-    m_accueil->setVisible(depart && !parametres);
-    m_fin->setVisible(m_partie.estMontre(Partie::Element::Fin) && !parametres && !depart);
+    // What a panel covers whole takes no keyboard and is on show for no
+    // assistive tool: the game screen under the start or parameter panel,
+    // the start panel's controls under the parameter panel, the end panel's
+    // under either. The window looks the same.
+    const bool parametres = !m_parametres->isHidden();
+    const bool depart = !m_accueil->isHidden();
     m_jeu->setVisible(!depart && !parametres);
+    couvrirControles(m_accueil, parametres);
+    couvrirControles(m_fin, parametres || depart);
 }
 
 void FenetrePrincipale::ordreTabulation()

@@ -633,7 +633,8 @@ void TestAcces::aucunControleCouvert()
         f().MenuItem6->trigger(); // Changer de joueur, the end panel still up
     for (QWidget *w : f().centralWidget()->findChildren<QWidget *>()) {
         QAccessibleInterface *i = QAccessible::queryAccessibleInterface(w);
-        if (!w->isVisible() || !couvert(f(), w))
+        // The controls: a panel under another is only a background.
+        if (w == f().Entree || w == f().Fini || !w->isVisible() || !couvert(f(), w))
             continue;
         QVERIFY2(i->state().invisible, qPrintable(w->objectName() + " est sous un panneau et montré"));
     }
