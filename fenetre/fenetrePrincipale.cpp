@@ -197,8 +197,8 @@ void FenetrePrincipale::couvrir()
     const bool parametres = !m_parametres->isHidden();
     const bool depart = !m_accueil->isHidden();
     m_jeu->setVisible(!depart && !parametres);
-    couvrirControles(m_accueil, parametres);
-    couvrirControles(m_fin, parametres || depart);
+    couvrirControles(m_accueil, parametres && depart);
+    couvrirControles(m_fin, (parametres || depart) && !m_fin->isHidden());
 }
 
 void FenetrePrincipale::ordreTabulation()
