@@ -1,6 +1,7 @@
 #include "ecrans/ecranJeu.h"
 
-#include "commun/formes.h"
+#include "commun/forme.h"
+#include "commun/labelDessin.h"
 #include "commun/miseEnForme.h"
 #include "commun/plateforme.h"
 #include "ecrans/jauge.h"
@@ -98,7 +99,7 @@ void EcranJeu::elargir(int cadre, int rangee, int jauge)
     m_jauge->resize(jauge, m_jauge->height());
 }
 
-void EcranJeu::montrerPoliceEnJeu() { m_choixPolice->montrer(m_partie.etat().police); }
+void EcranJeu::montrerPoliceEnJeu() { m_choixPolice->montrer(m_partie.police()); }
 
 void EcranJeu::reprendrePolice(const QString &choisie)
 {

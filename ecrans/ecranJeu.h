@@ -37,7 +37,6 @@ public:
     LabelDessin *jauge() const { return m_jauge; }
     QLabel *operateur() const { return m_operateur; }
     Forme *ellipse() const { return m_ellipse; }
-    QGroupBox *cadreRangee() const { return m_cadreRangee; }
 
 private:
     void construire();

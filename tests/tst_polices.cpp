@@ -133,7 +133,7 @@ void TestPolices::retenirParEleve()
     FenetreTest &f = m_banc->f();
     for (const char *nom : {"Paul", "Zoé"})
         f.classe().inscrire(QString::fromUtf8(nom));
-    f.partie().listerEleves();
+    f.essai().listerEleves();
     f.ComboBox5->showPopup();
     f.ComboBox5->hidePopup();
     const QString autre = itemsDe(f.ComboBox5).value(1);
