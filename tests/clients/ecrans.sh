@@ -48,7 +48,7 @@ demarrer_x() { # WxH -> sets $ecran
 lancer() {
   mkdir -p "$travail/classe" "$travail/config"
   (cd "$travail/classe" && DISPLAY="$ecran" HOME="$travail" XDG_CONFIG_HOME="$travail/config" \
-     QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$programme" >/dev/null 2>&1) &
+     QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 exec "$programme" >/dev/null 2>&1) &
   pids+=($!)
   fenetre=""
   for _ in $(seq 100); do
@@ -82,6 +82,7 @@ for taille in 800x600 960x540 1024x768 1920x1080; do
   export DISPLAY="$ecran"
   dbus-run-session -- bash -c "
     '$lanceur' --launch-immediately >/dev/null 2>&1 &
+    bus=\$!
     sleep 0.5
     $(declare -f lancer cadre); travail='$travail'; ecran='$ecran'; programme='$programme'; pids=()
     lancer
@@ -91,7 +92,7 @@ for taille in 800x600 960x540 1024x768 1920x1080; do
     read -r _ _ wc _ < <(xwininfo -display '$ecran' -id \"\$fenetre\" | awk '/Width:/ {print 0, 0, \$2, 0}')
     /usr/bin/python3 '$ici/ecrans.py' suites \"\$wc\" > '$travail/controles' 2> '$travail/controles.err'
     import -display '$ecran' -window root '$images/client-$taille.png' 2>/dev/null
-    kill \"\${pids[@]}\" 2>/dev/null; wait 2>/dev/null
+    kill \"\${pids[@]}\" \$bus 2>/dev/null; wait 2>/dev/null
   "
   read -r x y w h < "$travail/cadre" || { echouer "$taille : pas de fenêtre"; arreter; continue; }
   interieur "$x" "$y" "$w" "$h" "$L" "$H" || echouer "$taille : fenêtre $w x $h à $x,$y hors de l'écran"
@@ -99,14 +100,7 @@ for taille in 800x600 960x540 1024x768 1920x1080; do
   while read -r cx cy cw ch role nom; do
     n=$((n + 1))
     [ "$cw" -gt 0 ] && [ "$ch" -gt 0 ] || echouer "$taille : « $nom » ($role) sans surface"
-    if ((L >= 1024)); then
-      interieur "$cx" "$cy" "$cw" "$ch" "$L" "$H" || echouer "$taille : « $nom » ($role) à $cx,$cy $cw x $ch hors de l'écran"
-    else
-      # Drawn smaller by the window's view, a control keeps its designed
-      # size for Qt's bridge: its place is checked, inside the window.
-      interieur "$cx" "$cy" 1 1 "$((x + w))" "$((y + h))" && ((cx >= x && cy >= y)) \
-        || echouer "$taille : « $nom » ($role) à $cx,$cy hors de la fenêtre"
-    fi
+    interieur "$cx" "$cy" "$cw" "$ch" "$L" "$H" || echouer "$taille : « $nom » ($role) à $cx,$cy $cw x $ch hors de l'écran"
   done < "$travail/controles"
   [ "$n" -ge 10 ] || echouer "$taille : $n contrôles vus par AT-SPI ($(cat "$travail/controles.err"))"
   echo "$taille : fenêtre $w x $h à $x,$y ; $n contrôles dans l'écran"
