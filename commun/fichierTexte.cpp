@@ -87,7 +87,7 @@ bool ouvrirTemporaire(QFile &f, const QString &travail, QLatin1String prefixe = 
 // A file another PC is reading at that moment cannot be replaced on an SMB
 // share or under Windows: the rename is tried again for a while, as a read
 // takes milliseconds. (Through smbnetfs the refusal comes as EEXIST, which a
-// rename over a file never gives otherwise.)
+// rename over a file never gives otherwise, or as EIO.)
 bool occupe(const std::error_code &ec)
 {
 #ifdef Q_OS_WIN
@@ -96,7 +96,7 @@ bool occupe(const std::error_code &ec)
         return true;
 #endif
     const int e = ec.default_error_condition().value();
-    return e == EBUSY || e == ETXTBSY || e == EEXIST;
+    return e == EBUSY || e == ETXTBSY || e == EEXIST || e == EIO;
 }
 
 std::error_code renommer(const QString &depuis, const QString &vers)

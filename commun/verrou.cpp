@@ -35,10 +35,11 @@ constexpr int pauseMs = 20;
 
 // A copy that has waited a while for the lock says so in a small file
 // beside it; a copy about to take the lock while that file is there lets it
-// go first, once: on a slow share, a copy saving again and again would
-// otherwise find the lock free each time before the other one looks.
-constexpr int toursAvantAttente = 3;
-constexpr int politesseMs = 3 * pauseMs;
+// go first: on a slow share (a save through smbnetfs takes a third of a
+// second), a copy saving again and again would otherwise find the lock free
+// each time before the other one looks.
+constexpr int toursAvantAttente = 1;
+constexpr int politesseMs = 2000;
 QString marqueAttente(const QString &verrou) { return verrou + QStringLiteral(".attente"); }
 
 // The file inside a lock saying who holds it: "q." and six letters, a name of
@@ -139,8 +140,11 @@ Verrou::Verrou(const QString &cheminFichier) : m_fichier(cheminFichier), m_verro
     errno = 0;
     if (!QDir().mkpath(dossierVerrous(cheminFichier)))
         refus(cheminFichier, fichierTexte::raison(errno != 0 ? errno : EACCES));
-    if (QFileInfo::exists(marqueAttente(m_verrou)))
-        QThread::msleep(politesseMs);
+    // Another copy has waited a while: it goes first (it removes its mark as
+    // soon as it holds the lock), unless it is gone.
+    for (const QDeadlineTimer politesse(politesseMs); QFileInfo::exists(marqueAttente(m_verrou))
+                                                      && !politesse.hasExpired();)
+        QThread::msleep(pauseMs);
     const QDeadlineTimer fin(attenteCourante());
     bool marque = false;
     for (int tour = 0;; ++tour) {
@@ -173,8 +177,14 @@ Verrou::~Verrou()
     // it is another one, and the folder is not empty.
     if (!QFile::remove(m_infos))
         return;
+    // A share may refuse for a moment while another PC lists the folder.
     std::error_code ec;
-    std::filesystem::remove(cheminSysteme(m_verrou), ec);
+    for (int essai = 0; essai < 50; ++essai) {
+        std::filesystem::remove(cheminSysteme(m_verrou), ec);
+        if (!ec || !QFileInfo(m_verrou).isDir())
+            break;
+        QThread::msleep(pauseMs);
+    }
 }
 
 bool Verrou::prendre()
