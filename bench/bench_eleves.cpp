@@ -47,7 +47,7 @@ void lister(benchmark::State &etat)
     const int n = int(etat.range(0));
     auto fenetre = fenetreDans(dossierAvec(n, 0));
     for (auto _ : etat) {
-        fenetre->partie().listerEleves();
+        fenetre->essai().listerEleves();
         QApplication::processEvents();
     }
     if (fenetre->ComboBox1->count() != n)
@@ -91,7 +91,7 @@ void choisirEtEnregistrer(benchmark::State &etat)
         e.enregistre = 0;
         etat.ResumeTiming();
         fenetre->partie().choisirEleve(fenetre->ComboBox1->currentText());
-        fenetre->partie().enregistrer(e.joueur, QStringLiteral("14/12/2024 -> Niveau 7 (C) 0 à 99 : 7 point(s)."));
+        fenetre->essai().enregistrer(e.joueur, QStringLiteral("14/12/2024 -> Niveau 7 (C) 0 à 99 : 7 point(s)."));
         QApplication::processEvents();
     }
     remettre();

@@ -26,12 +26,12 @@ void preparer(FenetreTest &f)
 void faireEtMontrer(benchmark::State &etat)
 {
     FenetreTest f;
-    f.partie().hasard().fixer(1);
+    f.essai().hasard().fixer(1);
     preparer(f);
     f.show();
     for (auto _ : etat) {
-        f.partie().preparerRangee(8);
-        f.partie().proposerRangee();
+        f.essai().preparerRangee(8);
+        f.essai().proposerRangee();
         // Layout and painting of the new boxes.
         QApplication::processEvents();
     }
@@ -40,11 +40,11 @@ void faireEtMontrer(benchmark::State &etat)
 void verifier(benchmark::State &etat)
 {
     FenetreTest f;
-    f.partie().hasard().fixer(1);
+    f.essai().hasard().fixer(1);
     preparer(f);
     f.show();
-    f.partie().preparerRangee(8);
-    f.partie().proposerRangee();
+    f.essai().preparerRangee(8);
+    f.essai().proposerRangee();
     const bool juste = etat.range(0) != 0;
     for (int k = 1; k <= 8; ++k)
         if (!f.caseRangee(k)->isReadOnly())

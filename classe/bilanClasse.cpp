@@ -4,6 +4,7 @@
 #include "commun/plateforme.h"
 #include "regles/fichierParam.h"
 #include "regles/fichierEleve.h"
+#include "regles/niveaux.h"
 #include "classe/registre.h"
 
 namespace bilanClasse {
@@ -31,7 +32,7 @@ void resumer(BilanEleve &b)
             continue;
         ++vues;
         somme += p->points;
-        if (p->forme == PartieLue::Forme::Niveaux && p->points >= pointsPassage)
+        if (p->forme == PartieLue::Forme::Niveaux && p->points >= pointsPourMonter)
             b.passageRecent = true;
     }
     b.moyenneCinq = vues ? std::optional<double>(double(somme) / vues) : std::nullopt;
@@ -52,7 +53,7 @@ BilanEleve bilanEleve(const QString &dossierEleves, const QString &dossierParam,
     const QString param = fichierParam::chemin(dossierParam, nom);
     if (fichierParam::nomSansSeparateur(nom) && fichierTexte::fichierExiste(param)) {
         try {
-            b.individuel = fichierParam::lire(param)[0] != QLatin1String("non");
+            b.individuel = fichierParam::lire(param).individuels();
         } catch (const ErreurSuites &e) {
             b.erreurParametres = e.texte();
         }

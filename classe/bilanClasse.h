@@ -3,7 +3,7 @@
 // at first. Read through the same reader as the game, so a file the game
 // cannot load shows here with the same reason; it never hides the others.
 
-#include "regles/partieLue.h"
+#include "regles/lecteurParties.h"
 
 #include <QDate>
 #include <QList>
@@ -33,7 +33,6 @@ namespace bilanClasse {
 
 // How many of the last games the average and the recent pass look at.
 inline constexpr int recentes = 5;
-inline constexpr int pointsPassage = 10;
 
 // The pupil's row; a lecteur shared over a class reads dates once.
 BilanEleve bilanEleve(const QString &dossierEleves, const QString &dossierParam, const QString &nom,

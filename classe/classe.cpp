@@ -18,6 +18,8 @@ constexpr int ageRestesSecondes = 3600;
 
 } // namespace
 
+QString Classe::dossierPersonnel() { return QDir::homePath() + QLatin1Char('/') + dossierElevesDefaut; }
+
 Classe::Classe(const QString &dossierEleves)
     : m_dossierEleves(dossierEleves), m_dossierParam(dossierEleves + QStringLiteral("Param/"))
 {
@@ -60,7 +62,7 @@ fichierEleve::Contenu Classe::enregistrerPartie(const QString &nom, const QStrin
     return enregistrement::enregistrerPartie(m_dossierEleves, nom, ligneResultat, niveauGagne, niveauChoisi);
 }
 
-std::optional<Parametres> Classe::lireParametres(const QString &nom) const
+std::optional<ParametresIndividuels> Classe::lireParametres(const QString &nom) const
 {
     // A parameter file always lies directly in its folder, and belongs to a pupil.
     if (!aUnFichier(nom))
@@ -68,7 +70,7 @@ std::optional<Parametres> Classe::lireParametres(const QString &nom) const
     return enregistrement::lireParametres(m_dossierParam, nom);
 }
 
-void Classe::sauverParametres(const QString &nom, const Parametres &parametres) const
+void Classe::sauverParametres(const QString &nom, const ParametresIndividuels &parametres) const
 {
     enregistrement::sauverParametres(m_dossierParam, nom, parametres);
 }

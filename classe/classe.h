@@ -2,7 +2,7 @@
 // The class folder: the one place that lists, registers, reads and saves the
 // pupils and their parameter sets. Nothing else opens a pupil's file.
 
-#include "regles/etatJeu.h"
+#include "regles/parametresIndividuels.h"
 #include "regles/dureePartie.h"
 #include "regles/fichierEleve.h"
 #include "classe/registre.h"
@@ -16,14 +16,20 @@ class Classe
 {
 public:
     static inline const QString dossierElevesDefaut = QStringLiteral("Eleves/VORLAN/");
+    // The same folder in the home folder: the class of the menu entry.
+    static QString dossierPersonnel();
 
     // The pupils' folder ends with '/'; the parameter folder is its "Param/".
     explicit Classe(const QString &dossierEleves = dossierElevesDefaut);
 
     const QString &dossierEleves() const { return m_dossierEleves; }
     const QString &dossierParam() const { return m_dossierParam; }
-    // The folder below the working directory where classes have always been kept.
-    bool parDefaut() const { return m_dossierEleves == dossierElevesDefaut; }
+    // The folder where classes have always been kept: below the working
+    // directory, or in the home folder when started from the menu.
+    bool parDefaut() const
+    {
+        return m_dossierEleves == dossierElevesDefaut || m_dossierEleves == dossierPersonnel();
+    }
 
     // Makes the folder if needed, clears what interrupted saves left, and
     // lists the pupils in the order the chooser shows them.
@@ -49,8 +55,8 @@ public:
 
     // A pupil's set; a pupil whose parameter file is missing gets the new
     // pupil's set, made again on disk. Nothing for a name that is no pupil.
-    std::optional<Parametres> lireParametres(const QString &nom) const;
-    void sauverParametres(const QString &nom, const Parametres &parametres) const;
+    std::optional<ParametresIndividuels> lireParametres(const QString &nom) const;
+    void sauverParametres(const QString &nom, const ParametresIndividuels &parametres) const;
     // The face the pupil chose for the boxes, empty when none; and his choice.
     QString policeDe(const QString &nom) const;
     void retenirPolice(const QString &nom, const QString &police) const;

@@ -3,7 +3,20 @@
 #include "commun/fichierTexte.h"
 #include "commun/plateforme.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 namespace dossierClasse {
+
+bool estUneClasse(const QString &dossier)
+{
+    const QString absolu = QDir::cleanPath(QFileInfo(dossier).absoluteFilePath());
+    if (!QFileInfo(absolu).isDir())
+        return false;
+    const QString habituel = QStringLiteral("/Eleves/VORLAN");
+    return absolu.endsWith(habituel) || QFileInfo(absolu + QStringLiteral("/Param")).isDir()
+        || QFileInfo(chemin(absolu + QLatin1Char('/'))).isDir();
+}
 
 std::optional<QStringList> lireReglages(const QString &chemin)
 {

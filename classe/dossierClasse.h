@@ -13,6 +13,18 @@ namespace dossierClasse {
 
 inline QString chemin(const QString &dossierEleves) { return dossierEleves + QStringLiteral(".classe/"); }
 
+// What « le dossier de la classe » means in every text that names it.
+inline QString definition()
+{
+    return QStringLiteral("celui qui contient les fichiers des élèves et leur sous-dossier Param, "
+                          "Eleves/VORLAN si vous n'en avez pas choisi d'autre");
+}
+
+// A folder that is a class folder itself, not one that holds Eleves/VORLAN:
+// its path ends in Eleves/VORLAN, or it holds the parameter folder or the
+// hidden settings folder that the program makes there.
+bool estUneClasse(const QString &dossier);
+
 // The lines of a settings file: none when it is missing, nothing when it is
 // there but cannot be read.
 std::optional<QStringList> lireReglages(const QString &chemin);

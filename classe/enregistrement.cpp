@@ -62,14 +62,14 @@ bool inscrire(const QString &dossierEleves, const QString &dossierParam, const Q
     return true;
 }
 
-void sauverParametres(const QString &dossierParam, const QString &nom, const Parametres &parametres)
+void sauverParametres(const QString &dossierParam, const QString &nom, const ParametresIndividuels &parametres)
 {
     const QString chemin = fichierParam::chemin(dossierParam, nom);
     const Verrou verrou(chemin);
     fichierParam::ecrire(chemin, parametres);
 }
 
-Parametres lireParametres(const QString &dossierParam, const QString &nom, bool *cree)
+ParametresIndividuels lireParametres(const QString &dossierParam, const QString &nom, bool *cree)
 {
     if (cree)
         *cree = false;
@@ -77,7 +77,7 @@ Parametres lireParametres(const QString &dossierParam, const QString &nom, bool 
     // A save replaces the file whole by a rename: a read needs no lock.
     if (fichierTexte::fichierExiste(chemin))
         return fichierParam::lire(chemin);
-    const Parametres defaut = fichierParam::nouvelEleve();
+    const ParametresIndividuels defaut = fichierParam::nouvelEleve();
     try {
         const Verrou verrou(chemin);
         // Another copy may have made it while this one waited.

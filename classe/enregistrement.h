@@ -4,7 +4,7 @@
 // written it since it was shown) and is all or nothing: a failure throws
 // ErreurSuites, in French, and leaves the files as they were.
 
-#include "regles/etatJeu.h"
+#include "regles/parametresIndividuels.h"
 #include "regles/fichierEleve.h"
 
 #include <QString>
@@ -31,12 +31,12 @@ fichierEleve::Contenu enregistrerPartie(const QString &dossierEleves, const QStr
 bool inscrire(const QString &dossierEleves, const QString &dossierParam, const QString &nom);
 
 // Replaces the pupil's parameter file.
-void sauverParametres(const QString &dossierParam, const QString &nom, const Parametres &parametres);
+void sauverParametres(const QString &dossierParam, const QString &nom, const ParametresIndividuels &parametres);
 
 // The pupil's set. A missing file (a registration cut short, a file removed
 // by hand) means the default set, never another pupil's, and the file is made
 // again with it; *cree then says so. When it cannot be made (a read-only
 // folder), the default set is still given, for this game only.
-Parametres lireParametres(const QString &dossierParam, const QString &nom, bool *cree = nullptr);
+ParametresIndividuels lireParametres(const QString &dossierParam, const QString &nom, bool *cree = nullptr);
 
 } // namespace enregistrement

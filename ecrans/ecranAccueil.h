@@ -22,9 +22,6 @@ public:
 
     QComboBox *choixEleve() const { return m_choixEleve; }
     QPlainTextEdit *historique() const { return m_historique; }
-    QPushButton *boutonJouer() const { return m_boutonJouer; }
-    QLineEdit *nomNouveau() const { return m_nomNouveau; }
-    QPushButton *boutonInscrire() const { return m_boutonInscrire; }
 
 private:
     void construire();

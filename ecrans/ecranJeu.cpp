@@ -1,6 +1,7 @@
 #include "ecrans/ecranJeu.h"
 
-#include "commun/formes.h"
+#include "commun/forme.h"
+#include "commun/labelDessin.h"
 #include "commun/miseEnForme.h"
 #include "commun/plateforme.h"
 #include "ecrans/jauge.h"
@@ -102,7 +103,7 @@ void EcranJeu::listerPolices()
     const QSignalBlocker bloque(m_choixPolice);
     m_choixPolice->clear();
     m_choixPolice->addItems(polices::proposees());
-    montrerPolice(m_partie.etat().police);
+    montrerPolice(m_partie.police());
 }
 
 void EcranJeu::montrerPolice(const QString &police)

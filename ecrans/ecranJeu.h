@@ -33,11 +33,9 @@ public:
     RangeeCases *rangee() const { return m_rangee; }
     QPushButton *boutonVerifier() const { return m_boutonVerifier; }
     QPushButton *boutonCommencer() const { return m_boutonCommencer; }
-    QComboBox *choixPolice() const { return m_choixPolice; }
     LabelDessin *jauge() const { return m_jauge; }
     QLabel *operateur() const { return m_operateur; }
     Forme *ellipse() const { return m_ellipse; }
-    QGroupBox *cadreRangee() const { return m_cadreRangee; }
 
 private:
     void construire();

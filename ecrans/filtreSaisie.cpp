@@ -1,15 +1,11 @@
 #include "ecrans/filtreSaisie.h"
 
+#include "ecrans/validateurSaisie.h"
 #include "regles/saisie.h"
 
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
-
-QValidator::State ValidateurSaisie::validate(QString &texte, int &) const
-{
-    return texteAdmis(texte) ? Acceptable : Invalid;
-}
 
 bool FiltreSaisie::eventFilter(QObject *objet, QEvent *evenement)
 {

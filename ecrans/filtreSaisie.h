@@ -5,19 +5,8 @@
 // itself (setText) is taken as it is.
 
 #include <QObject>
-#include <QValidator>
 
 class QLineEdit;
-
-// Refuses any insertion that would leave other than digits and full stops:
-// QLineEdit then undoes it. Covers every way text is inserted.
-class ValidateurSaisie : public QValidator
-{
-    Q_OBJECT
-public:
-    using QValidator::QValidator;
-    State validate(QString &texte, int &position) const override;
-};
 
 // Drops the keys that are neither editing keys, shortcuts nor admitted
 // characters before QLineEdit sees them, and keeps only the admitted
@@ -32,5 +21,5 @@ protected:
     bool eventFilter(QObject *objet, QEvent *evenement) override;
 };
 
-// Installs both on the field; they belong to it.
+// Installs it and ValidateurSaisie on the field; they belong to it.
 void filtrerSaisie(QLineEdit *champ);

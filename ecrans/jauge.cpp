@@ -1,5 +1,6 @@
 #include "ecrans/jauge.h"
 
+#include "regles/dureePartie.h"
 #include "regles/etatJeu.h"
 
 #include <QFontMetrics>
@@ -48,7 +49,7 @@ void dessinerProgression(QImage &toile, int n, const QColor &fond)
     const int w = taille.width(), h = taille.height();
     QPainter p(&toile);
     rectangle(p, 0, 0, w, h, {couleurLcl(0x00FFFF00), 3}, fond.isValid() ? fond : fondDessine());
-    rectangle(p, 2, 2, w * n / ticsPartie, h - 2, {couleurLcl(0x00008000), 1}, couleurLcl(0x0000FF00));
+    rectangle(p, 2, 2, w * n / dureePartie::ticsParPartie, h - 2, {couleurLcl(0x00008000), 1}, couleurLcl(0x0000FF00));
 }
 
 void dessinerPoints(QImage &toile, int points)

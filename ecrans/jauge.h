@@ -8,11 +8,11 @@ class QImage;
 
 namespace jauge {
 
-constexpr int ticsPartie = 100;
 // The gauge's colour before the first game, and at the start of every game.
 QColor fondDessine();
 
-// The frame and the bar after n ticks of the game clock, over the whole canvas.
+// The frame and the bar after n ticks of a game (dureePartie::ticsParPartie in
+// all), over the whole canvas.
 void dessinerProgression(QImage &toile, int n, const QColor &fond);
 // The points, centred, over whatever is drawn.
 void dessinerPoints(QImage &toile, int points);

@@ -15,8 +15,6 @@ public:
     PanneauFin(Partie &partie, QWidget *parent);
 
     QPushButton *boutonContinuer() const { return m_continuer; }
-    QPushButton *boutonAutreJoueur() const { return m_autreJoueur; }
-    QPushButton *boutonQuitter() const { return m_quitter; }
 
 private:
     QPushButton *m_continuer = nullptr;

@@ -1,9 +1,12 @@
-// The parameter panel's fields: shown from the set, checked as they are left,
-// read back when the teacher decides. The rules live in reglesParam.
+// The parameter panel: every control as designed, in stacking order; its
+// fields shown from the set, checked as they are left, read back when the
+// teacher decides. The rules live in reglesParam.
 
 #include "ecrans/panneauParametres.h"
 
 #include "commun/evenements.h"
+#include "commun/forme.h"
+#include "commun/miseEnForme.h"
 #include "commun/plateforme.h"
 #include "jeu/partie.h"
 #include "ecrans/filtreSaisie.h"
@@ -44,6 +47,83 @@ void poserPosition(QSlider *barre, int position)
 
 } // namespace
 
+using namespace miseEnForme;
+
+void PanneauParametres::construire()
+{
+    poserPanneau(this, "Param", 8, 14, 976, 401, 0x00F72483);
+    auto *cadreVides = new Forme(Forme::Genre::Rectangle, this);
+    cadreVides->setObjectName(QStringLiteral("Shape2"));
+    cadreVides->setGeometry(528, 122, 386, 65);
+    auto *cadreCases = new Forme(Forme::Genre::Rectangle, this);
+    cadreCases->setObjectName(QStringLiteral("Shape1"));
+    cadreCases->setGeometry(33, 122, 432, 64);
+    const Police times19{"Times New Roman", 19, noir};
+    const Police times37{"Times New Roman", 37, noir};
+    const Police times48{"Times New Roman", 48, noir};
+    etiquette(this, "Label3", 49, 140, 177, 22, QStringLiteral("Nombre total de cases :"), &times19);
+    m_nbCases = etiquette(this, "Label7", 429, 125, 25, 56, QStringLiteral("5"), &times48);
+    m_pourcentVides = etiquette(this, "Label6", 815, 130, 79, 43, QStringLiteral("60 %"), &times37);
+    etiquette(this, "Label8", 551, 140, 116, 22, QStringLiteral("% cases vides :"), &times19);
+    etiquette(this, "Label9", 596, 49, 185, 22, QStringLiteral("Ecart entre les nombres :"), &times19);
+    etiquette(this, "Label10", 33, 49, 111, 22, QStringLiteral("Type de suite :"), &times19);
+    etiquette(this, "Label11", 33, 231, 798, 22,
+              QStringLiteral("Travail sur les nombres de") + QString(25, QLatin1Char(' ')) + QStringLiteral("à")
+                  + QString(62, QLatin1Char(' ')) + QStringLiteral("Afficher l'opérateur ?"),
+              &times19);
+    const Police times21marron{"Times New Roman", 21, marron};
+    m_differencier = bouton(this, "BitBtn10", 272, 295, 327, 54, QStringLiteral("Différencier avec ces paramètres"),
+                            &times21marron);
+    m_barreCases = creer<QSlider>(this, "TrackBar1", 232, 130, 188, 48);
+    m_barreCases->setOrientation(Qt::Horizontal);
+    m_barreCases->setRange(5, 8);
+    m_barreCases->setValue(5);
+    m_barreCases->setPageStep(1);
+    m_barreCases->setTickPosition(QSlider::TicksBothSides);
+    m_barreCases->setTickInterval(1);
+    m_neRienChanger = bouton(this, "BitBtn7", 63, 307, 148, 30, QStringLiteral("Ne rien changer"));
+    m_barrePourcentVides = creer<QSlider>(this, "TrackBar2", 678, 130, 121, 48);
+    m_barrePourcentVides->setOrientation(Qt::Horizontal);
+    m_barrePourcentVides->setRange(5, 7);
+    m_barrePourcentVides->setValue(6);
+    m_barrePourcentVides->setTickPosition(QSlider::TicksBothSides);
+    m_barrePourcentVides->setTickInterval(1);
+
+    m_choixEcart = liste(this, "ComboBox2", 795, 38, 81, 44, true);
+    for (int i = 1; i <= 10; ++i)
+        m_choixEcart->addItem(QString::number(i));
+    m_choixEcart->setCurrentIndex(0);
+    appliquer(m_choixEcart, {"Times New Roman", 32, rouge}, QPalette::Text);
+    fond(m_choixEcart, 0x00FFFEEA, QPalette::Base);
+    m_choixSens = liste(this, "ComboBox3", 158, 46, 164, 29, true);
+    m_choixSens->addItems({QStringLiteral("Croissante"), QStringLiteral("Décroissante")});
+    m_choixSens->setCurrentIndex(0);
+    appliquer(m_choixSens, {"Times New Roman", 19, bleu}, QPalette::Text);
+    fond(m_choixSens, 0x00FFEAFF, QPalette::Base);
+
+    const Police rouge37{"Times New Roman", 37, rouge};
+    m_champMini = creer<QLineEdit>(this, "Edit3", 238, 212, 100, 47);
+    m_champMini->setText(QStringLiteral("1"));
+    appliquer(m_champMini, rouge37, QPalette::Text);
+    fond(m_champMini, 0x00FFFFFF, QPalette::Base);
+    m_champMini->setAlignment(Qt::AlignCenter);
+    m_champMini->setMaxLength(3);
+    m_champMaxi = creer<QLineEdit>(this, "Edit4", 383, 211, 100, 47);
+    m_champMaxi->setText(QStringLiteral("99"));
+    appliquer(m_champMaxi, rouge37, QPalette::Text);
+    fond(m_champMaxi, 0x00FFFFDD, QPalette::Base);
+    m_champMaxi->setAlignment(Qt::AlignCenter);
+    m_champMaxi->setMaxLength(3);
+    m_choixOperateur = liste(this, "ComboBox4", 827, 222, 72, 31, false);
+    m_choixOperateur->addItems({QStringLiteral("oui"), QStringLiteral("non")});
+    m_choixOperateur->setCurrentIndex(0);
+    appliquer(m_choixOperateur, {"Times New Roman", 21, marine}, QPalette::ButtonText);
+    fond(m_choixOperateur, 0x00FFEAFF, QPalette::Button);
+    const Police times21{"Times New Roman", 21, noir};
+    m_nePasDifferencier =
+        bouton(this, "BitBtn5", 624, 295, 264, 54, QStringLiteral("Ne pas différencier"), &times21);
+}
+
 PanneauParametres::PanneauParametres(Partie &partie, QWidget *parent) : QWidget(parent), m_partie(partie)
 {
     construire();
@@ -57,50 +137,52 @@ void PanneauParametres::relier()
     connect(m_nePasDifferencier, &QPushButton::clicked, this, plateforme::garde(this, [this] { m_partie.nePasDifferencier(); }));
     connect(m_neRienChanger, &QPushButton::clicked, this, plateforme::garde(this, [this] { m_partie.neRienChanger(); }));
     connect(m_barreCases, &QSlider::valueChanged, this,
-            plateforme::garde(this, [this] { m_nombreCases->setText(QString::number(m_barreCases->value())); }));
-    connect(m_barreVides, &QSlider::valueChanged, this, plateforme::garde(this, [this] {
-                m_partVides->setText(QString::number(m_barreVides->value() * 10) + QStringLiteral(" %"));
+            plateforme::garde(this, [this] { m_nbCases->setText(QString::number(m_barreCases->value())); }));
+    connect(m_barrePourcentVides, &QSlider::valueChanged, this, plateforme::garde(this, [this] {
+                m_pourcentVides->setText(QString::number(m_barrePourcentVides->value() * 10) + QStringLiteral(" %"));
             }));
-    for (QLineEdit *champ : {m_champDe, m_champA}) {
+    for (QLineEdit *champ : {m_champMini, m_champMaxi}) {
         filtrerSaisie(champ);
         evenements::surDoubleClic(champ, plateforme::garde(this, [champ] { champ->clear(); }));
         evenements::surTouche(champ, [this, champ](QChar &t) {
             plateforme::executer(this, [&] { filtrerChamp(champ, t); });
         });
     }
-    evenements::surSortie(m_champDe, plateforme::garde(this, [this] { quitterDe(); }));
-    evenements::surSortie(m_champA, plateforme::garde(this, [this] { quitterA(); }));
+    evenements::surSortie(m_champMini, plateforme::garde(this, [this] { quitterMini(); }));
+    evenements::surSortie(m_champMaxi, plateforme::garde(this, [this] { quitterMaxi(); }));
     evenements::surSortie(m_choixEcart, plateforme::garde(this, [this] { quitterEcart(); }));
     evenements::surSortie(m_barreCases, plateforme::garde(this, [this] { quitterBarreCases(); }));
 }
 
-void PanneauParametres::afficher(const Parametres &p)
+void PanneauParametres::afficher(const ParametresIndividuels &p)
 {
-    m_choixSens->setCurrentIndex(p[2] == QLatin1String("C") ? 0 : 1);
-    m_choixEcart->setEditText(p[3]);
+    m_choixSens->setCurrentIndex(p.sens == ParametresIndividuels::Sens::Croissant ? 0 : 1);
+    m_choixEcart->setEditText(p.ecart);
     // The bars stand where a game would take the values; a text that is no
     // number stands where the check of the set would put it.
     const auto joue = reglesParam::controler(p);
-    poserPosition(m_barreCases, joue.cases);
-    m_nombreCases->setText(p[4]);
-    poserPosition(m_barreVides, joue.vides / 10);
-    m_partVides->setText(p[5] + QStringLiteral(" %"));
-    poserTexte(m_champDe, p[6]);
-    poserTexte(m_champA, p[7]);
+    poserPosition(m_barreCases, joue.nbCases);
+    m_nbCases->setText(p.nbCases);
+    poserPosition(m_barrePourcentVides, joue.pourcentVides / 10);
+    m_pourcentVides->setText(p.pourcentVides + QStringLiteral(" %"));
+    poserTexte(m_champMini, p.mini);
+    poserTexte(m_champMaxi, p.maxi);
     // The list holds "oui" and "non" only; any text but "oui" hides the label.
-    m_choixOperateur->setCurrentIndex(p[8] == QLatin1String("oui") ? 0 : 1);
+    m_choixOperateur->setCurrentIndex(p.operateur ? 0 : 1);
 }
 
-Parametres PanneauParametres::champs() const
+ParametresIndividuels PanneauParametres::champs() const
 {
-    Parametres p;
-    p[2] = m_choixSens->currentText() == QLatin1String("Croissante") ? QStringLiteral("C") : QStringLiteral("D");
-    p[3] = m_choixEcart->currentText();
-    p[4] = QString::number(m_barreCases->value());
-    p[5] = QString::number(m_barreVides->value() * 10);
-    p[6] = m_champDe->text();
-    p[7] = m_champA->text();
-    p[8] = m_choixOperateur->currentText();
+    ParametresIndividuels p;
+    p.sens = m_choixSens->currentText() == QLatin1String("Croissante") ? ParametresIndividuels::Sens::Croissant
+                                                                        : ParametresIndividuels::Sens::Decroissant;
+    p.ecart = m_choixEcart->currentText();
+    p.nbCases = QString::number(m_barreCases->value());
+    p.pourcentVides = QString::number(m_barrePourcentVides->value() * 10);
+    p.mini = m_champMini->text();
+    p.maxi = m_champMaxi->text();
+    // The list holds "oui" and "non" only.
+    p.operateur = m_choixOperateur->currentText() == QLatin1String("oui");
     return p;
 }
 
@@ -121,18 +203,18 @@ QString PanneauParametres::texteAccepte(const QString &texte, bool valide, const
 // refused when it is left, and the whole set is checked again when applied.
 void PanneauParametres::elargirEtendue(bool avecMessage)
 {
-    const auto s = reglesParam::lirePas(m_choixEcart->currentText());
-    const auto a = reglesParam::lireDe(m_champDe->text());
-    const auto b = reglesParam::lireA(m_champA->text());
+    const auto s = reglesParam::lireEcart(m_choixEcart->currentText());
+    const auto a = reglesParam::lireMini(m_champMini->text());
+    const auto b = reglesParam::lireMaxi(m_champMaxi->text());
     if (!s || !a || !b)
         return;
     const int n = m_barreCases->value();
     if (reglesParam::etendueSuffisante(n, *s, *a, *b))
         return;
-    const int m = reglesParam::minimumA(n, *s, *a);
+    const int m = reglesParam::plancherMaxi(n, *s, *a);
     if (avecMessage)
-        plateforme::message(this, reglesParam::messageTropPetit(m_champA->text(), m));
-    poserTexte(m_champA, QString::number(m));
+        plateforme::message(this, reglesParam::messageTropPetit(m_champMaxi->text(), m));
+    poserTexte(m_champMaxi, QString::number(m));
 }
 
 // The filter of the boxes, and at most three typed characters.
@@ -147,25 +229,25 @@ void PanneauParametres::filtrerChamp(QLineEdit *champ, QChar &touche)
 void PanneauParametres::quitterEcart()
 {
     const QString texte = m_choixEcart->currentText();
-    m_choixEcart->setEditText(texteAccepte(texte, reglesParam::lirePas(texte).has_value(), QStringLiteral("1"),
+    m_choixEcart->setEditText(texteAccepte(texte, reglesParam::lireEcart(texte).has_value(), QStringLiteral("1"),
                                            QStringLiteral("L'écart"),
-                                           QStringLiteral("un nombre entier de 1 à %1").arg(reglesParam::pasMaximum)));
+                                           QStringLiteral("un nombre entier de 1 à %1").arg(reglesParam::plafondEcart)));
     elargirEtendue(false);
 }
 
-void PanneauParametres::quitterDe()
+void PanneauParametres::quitterMini()
 {
-    const QString texte = m_champDe->text();
-    poserTexte(m_champDe, texteAccepte(texte, reglesParam::lireDe(texte).has_value(), QStringLiteral("0"),
+    const QString texte = m_champMini->text();
+    poserTexte(m_champMini, texteAccepte(texte, reglesParam::lireMini(texte).has_value(), QStringLiteral("0"),
                                        QStringLiteral("Le nombre de gauche"),
-                                       QStringLiteral("un nombre entier de 0 à %1").arg(reglesParam::deMaximum)));
+                                       QStringLiteral("un nombre entier de 0 à %1").arg(reglesParam::plafondMini)));
     elargirEtendue(false);
 }
 
-void PanneauParametres::quitterA()
+void PanneauParametres::quitterMaxi()
 {
-    const QString texte = m_champA->text();
-    poserTexte(m_champA, texteAccepte(texte, reglesParam::lireA(texte).has_value(), QStringLiteral("0"),
+    const QString texte = m_champMaxi->text();
+    poserTexte(m_champMaxi, texteAccepte(texte, reglesParam::lireMaxi(texte).has_value(), QStringLiteral("0"),
                                       QStringLiteral("Le nombre de droite"), QStringLiteral("un nombre entier")));
     elargirEtendue(true);
 }

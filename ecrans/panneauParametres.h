@@ -3,7 +3,7 @@
 // his own instead of the levels. The panel shows the set, checks each field
 // as it is left, and hands the fields to the game when the teacher decides.
 
-#include "regles/etatJeu.h"
+#include "regles/parametresIndividuels.h"
 
 #include <QWidget>
 
@@ -22,27 +22,14 @@ public:
     PanneauParametres(Partie &partie, QWidget *parent);
 
     // The set in the fields, the bars where a game would take its values.
-    void afficher(const Parametres &p);
-    // Elements 2 to 8 of the set as the fields hold them.
-    Parametres champs() const;
-
-    QSlider *barreCases() const { return m_barreCases; }
-    QSlider *barreVides() const { return m_barreVides; }
-    QComboBox *choixEcart() const { return m_choixEcart; }
-    QComboBox *choixSens() const { return m_choixSens; }
-    QLineEdit *champDe() const { return m_champDe; }
-    QLineEdit *champA() const { return m_champA; }
-    QComboBox *choixOperateur() const { return m_choixOperateur; }
-    QLabel *nombreCases() const { return m_nombreCases; }
-    QLabel *partVides() const { return m_partVides; }
-    QPushButton *boutonDifferencier() const { return m_differencier; }
-    QPushButton *boutonNePasDifferencier() const { return m_nePasDifferencier; }
-    QPushButton *boutonNeRienChanger() const { return m_neRienChanger; }
+    void afficher(const ParametresIndividuels &p);
+    // The set as the fields hold it; its mode and second line are left as new.
+    ParametresIndividuels champs() const;
 
     // The checks run as a field is left.
     void quitterEcart();
-    void quitterDe();
-    void quitterA();
+    void quitterMini();
+    void quitterMaxi();
     void quitterBarreCases();
 
 private:
@@ -54,14 +41,14 @@ private:
                          const QString &attendu);
 
     Partie &m_partie;
-    QLabel *m_nombreCases = nullptr;
-    QLabel *m_partVides = nullptr;
+    QLabel *m_nbCases = nullptr;
+    QLabel *m_pourcentVides = nullptr;
     QSlider *m_barreCases = nullptr;
-    QSlider *m_barreVides = nullptr;
+    QSlider *m_barrePourcentVides = nullptr;
     QComboBox *m_choixEcart = nullptr;
     QComboBox *m_choixSens = nullptr;
-    QLineEdit *m_champDe = nullptr;
-    QLineEdit *m_champA = nullptr;
+    QLineEdit *m_champMini = nullptr;
+    QLineEdit *m_champMaxi = nullptr;
     QComboBox *m_choixOperateur = nullptr;
     QPushButton *m_differencier = nullptr;
     QPushButton *m_nePasDifferencier = nullptr;

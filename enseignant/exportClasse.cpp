@@ -1,5 +1,6 @@
 #include "enseignant/exportClasse.h"
 
+#include "classe/dossierClasse.h"
 #include "classe/dureesClasse.h"
 #include "commun/plateforme.h"
 #include "enseignant/colonnesClasse.h"
@@ -107,7 +108,7 @@ QByteArray csvParties(const QList<BilanEleve> &classe)
                 continue;
             }
             rangees.append({b.nom, colonnesClasse::date(p), forme(p.forme),
-                            p.aNiveau() ? QString::number(p.niveau) : QString(), libelleSens(p), p.de(), p.a(),
+                            p.aNiveau() ? QString::number(p.niveau) : QString(), libelleSens(p), p.mini(), p.maxi(),
                             QString::number(p.points), {}});
         }
     }
@@ -127,8 +128,8 @@ void verifierDestination(const QString &dossierEleves, const QString &fichierCsv
     const QFileInfo eleves(dossierEleves);
     const QString dossierCsv = QFileInfo(fichierCsv).absolutePath();
     if (eleves.exists() && QFileInfo(dossierCsv) == eleves)
-        throw ErreurSuites(QStringLiteral("Le fichier « %1 » serait pris pour un élève dans le dossier des élèves "
-                                          "« %2 » : choisissez un autre dossier.")
+        throw ErreurSuites(QStringLiteral("Le fichier « %1 » serait pris pour un élève dans le dossier de la "
+                                          "classe « %2 » : choisissez un autre dossier.")
                                .arg(affiche(fichierCsv), affiche(dossierEleves)));
 }
 
@@ -139,24 +140,44 @@ void exporterClasse(const QList<BilanEleve> &classe, const QHash<QString, DureeP
     ecrireEntier(cheminParties(fichierCsv), csvParties(classe));
 }
 
+QString horsDeLaClasse(const QString &dossierEleves, const QString &fichierCsv)
+{
+    const QFileInfo eleves(dossierEleves);
+    const QFileInfo csv(fichierCsv);
+    // A folder the teacher named is taken at its word (and refused there).
+    const bool nomSeul = !QDir::fromNativeSeparators(fichierCsv).contains(QLatin1Char('/'));
+    if (!nomSeul || !eleves.exists() || QFileInfo(csv.absolutePath()) != eleves)
+        return fichierCsv;
+    return QDir::cleanPath(eleves.absoluteFilePath() + QStringLiteral("/../") + csv.fileName());
+}
+
 int exporterEnLigneDeCommande(const QString &dossierEleves, const QString &dossierParam,
                               const QString &fichierCsv, QTextStream &erreurs)
 {
     if (!QFileInfo(dossierEleves).isDir()) {
-        erreurs << QStringLiteral("Le dossier des élèves « %1 » n'existe pas : lancez la commande dans le "
-                                  "dossier de la classe, celui qui contient le dossier Eleves.")
-                       .arg(affiche(QFileInfo(dossierEleves).absoluteFilePath()))
+        erreurs << QStringLiteral("Le dossier de la classe « %1 » n'existe pas : lancez la commande dans le "
+                                  "dossier de la classe (%2) ou dans le dossier qui contient Eleves, ou "
+                                  "indiquez-le : suites --classe DOSSIER --exporter FICHIER.csv.")
+                       .arg(affiche(QFileInfo(dossierEleves).absoluteFilePath()), dossierClasse::definition())
                 << Qt::endl;
         return 1;
     }
+    // Typed inside the class folder, a bare file name would land among the
+    // pupils: the files go beside the folder, and the teacher is told where.
+    const QString destination = horsDeLaClasse(dossierEleves, fichierCsv);
     try {
-        verifierDestination(dossierEleves, fichierCsv);
+        verifierDestination(dossierEleves, destination);
         exporterClasse(bilanClasse::chargerClasse(dossierEleves, dossierParam),
-                       DureesClasse(dossierEleves).toutes(), fichierCsv);
+                       DureesClasse(dossierEleves).toutes(), destination);
     } catch (const ErreurSuites &e) {
         erreurs << e.texte() << Qt::endl;
         return 1;
     }
+    if (destination != fichierCsv)
+        erreurs << QStringLiteral("Dans le dossier de la classe, « %1 » serait pris pour un élève : le tableau "
+                                  "est écrit à côté, dans « %2 » et « %3 ».")
+                       .arg(affiche(fichierCsv), affiche(destination), affiche(cheminParties(destination)))
+                << Qt::endl;
     return 0;
 }
 

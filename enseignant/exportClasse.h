@@ -44,10 +44,15 @@ void verifierDestination(const QString &dossierEleves, const QString &fichierCsv
 void exporterClasse(const QList<BilanEleve> &classe, const QHash<QString, DureePartie> &durees,
                     const QString &fichierCsv);
 
+// Where the command line writes a CSV file: as given, or beside the class
+// folder for a bare file name typed inside that folder. A path that names
+// the class folder is left as it is, for verifierDestination to refuse.
+QString horsDeLaClasse(const QString &dossierEleves, const QString &fichierCsv);
+
 // For « suites --exporter FICHIER.csv »: reads the class and writes both
-// files; needs no display. Returns 0, or 1 with a French message on erreurs
-// when the pupils folder is missing, the file would land in it, or a file
-// cannot be written.
+// files (beside the class folder rather than in it, said on erreurs); needs
+// no display. Returns 0, or 1 with a French message on erreurs when the
+// class folder is missing or a file cannot be written.
 int exporterEnLigneDeCommande(const QString &dossierEleves, const QString &dossierParam,
                               const QString &fichierCsv, QTextStream &erreurs);
 

@@ -7,6 +7,7 @@
 #include "enseignant/dialogueCode.h"
 #include "enseignant/exportClasse.h"
 #include "enseignant/modeleClasse.h"
+#include "enseignant/triClasse.h"
 #include "enseignant/panneauProgression.h"
 
 #include <QComboBox>

@@ -1,6 +1,7 @@
 #include "enseignant/graphiqueProgression.h"
 
 #include "classe/bilanClasse.h"
+#include "regles/niveaux.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -75,7 +76,7 @@ Repere reperePour(const QList<PartieLue> &parties, const QSizeF &taille)
     r.zone = QRectF(margeGauche, margeHaut, qMax(10.0, taille.width() - margeGauche - margeDroite),
                     qMax(10.0, taille.height() - margeHaut - margeBas));
     r.nombre = int(parties.size());
-    int points = bilanClasse::pointsPassage + 2;
+    int points = pointsPourMonter + 2;
     int nMin = 0, nMax = 0;
     bool niveauVu = false;
     for (const PartieLue &p : parties) {
@@ -116,7 +117,7 @@ void peindre(QPainter &p, const QList<PartieLue> &parties, const QRectF &cadre, 
     }
     legende(p, QPointF(r.zone.left(), r.zone.top() - fm.height() * 0.7),
             {{couleurPoints, QStringLiteral("Points")}, {couleurNiveau, QStringLiteral("Niveau")},
-             {couleurPassage, QStringLiteral("10 points : niveau réussi")}});
+             {couleurPassage, QStringLiteral("%1 points : niveau réussi").arg(pointsPourMonter)}});
 
     // The points axis, left, with its grid.
     const int pasPoints = pas(r.pointsMax, 6);
@@ -191,7 +192,7 @@ void peindre(QPainter &p, const QList<PartieLue> &parties, const QRectF &cadre, 
     p.drawPath(marches);
 
     // The pass line, above the steps and below the points.
-    const qreal yPassage = r.yPoints(bilanClasse::pointsPassage);
+    const qreal yPassage = r.yPoints(pointsPourMonter);
     p.setPen(QPen(couleurPassage, 2.5));
     p.drawLine(QPointF(r.zone.left(), yPassage), QPointF(r.zone.right(), yPassage));
     QFont grasse = normale;
@@ -199,7 +200,7 @@ void peindre(QPainter &p, const QList<PartieLue> &parties, const QRectF &cadre, 
     p.setFont(grasse);
     // At the left, where a pupil's first games are usually low, on white, so
     // that no step or point line hides it.
-    const QString dix = QStringLiteral("10 points");
+    const QString dix = QStringLiteral("%1 points").arg(pointsPourMonter);
     const qreal largeurDix = QFontMetricsF(grasse).horizontalAdvance(dix) + 8;
     const QRectF etiquette(r.zone.left() + 6, yPassage - fm.height() - 4, largeurDix, fm.height() + 2);
     p.fillRect(etiquette, Qt::white);

@@ -1,15 +1,12 @@
 #pragma once
 // The class table for a view: one row per pupil in the chooser's order, the
-// columns of colonnesClasse; TriClasse sorts it the way a French reader
-// expects (Élodie between Eddy and Emma, numbers as numbers).
+// columns of colonnesClasse; TriClasse sorts it.
 
 #include "classe/dureesClasse.h"
 #include "classe/bilanClasse.h"
 #include "regles/dureePartie.h"
 
 #include <QAbstractTableModel>
-#include <QCollator>
-#include <QSortFilterProxyModel>
 
 class ModeleClasse : public QAbstractTableModel
 {
@@ -28,7 +25,6 @@ public:
     const BilanEleve &eleve(int rangee) const { return m_classe.at(rangee); }
     const QList<BilanEleve> &classe() const { return m_classe; }
     const QHash<QString, DureePartie> &durees() const { return m_durees.cache; }
-    DureesClasse &magasinDurees() { return m_durees.magasin; }
 
     // Stores the pupil's game length and shows it. Throws ErreurSuites.
     void definirDuree(int rangee, const DureePartie &duree);
@@ -46,18 +42,4 @@ private:
         DureesClasse magasin;
         QHash<QString, DureePartie> cache;
     } m_durees;
-};
-
-class TriClasse : public QSortFilterProxyModel
-{
-    Q_OBJECT
-
-public:
-    explicit TriClasse(QObject *parent = nullptr);
-
-protected:
-    bool lessThan(const QModelIndex &gauche, const QModelIndex &droite) const override;
-
-private:
-    QCollator m_collation;
 };

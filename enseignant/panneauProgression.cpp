@@ -2,35 +2,16 @@
 
 #include "commun/plateforme.h"
 #include "enseignant/choixFichier.h"
+#include "enseignant/dessinProgression.h"
 #include "enseignant/graphiqueProgression.h"
 
 #include <QDir>
 #include <QHBoxLayout>
-#include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
 
-VueProgression::VueProgression(QWidget *parent) : QWidget(parent)
-{
-    setObjectName(QStringLiteral("VueProgression"));
-    setMinimumSize(360, 220);
-}
-
-void VueProgression::definir(const QList<PartieLue> &parties, const QString &titre)
-{
-    m_parties = parties;
-    m_titre = titre;
-    update();
-}
-
-void VueProgression::paintEvent(QPaintEvent *)
-{
-    QPainter p(this);
-    graphiqueProgression::peindre(p, m_parties, rect(), m_titre);
-}
-
 PanneauProgression::PanneauProgression(QWidget *parent)
-    : QWidget(parent), m_vue(new VueProgression(this)),
+    : QWidget(parent), m_dessin(new DessinProgression(this)),
       m_bouton(new QPushButton(QStringLiteral("Enregistrer l'image…"), this))
 {
     setObjectName(QStringLiteral("PanneauProgression"));
@@ -44,14 +25,14 @@ PanneauProgression::PanneauProgression(QWidget *parent)
     boutons->addWidget(m_bouton);
     auto *l = new QVBoxLayout(this);
     l->setContentsMargins(0, 0, 0, 0);
-    l->addWidget(m_vue, 1);
+    l->addWidget(m_dessin, 1);
     l->addLayout(boutons);
 }
 
 void PanneauProgression::definir(const QList<PartieLue> &parties, const QString &nom)
 {
     m_nom = nom;
-    m_vue->definir(parties, nom.isEmpty() ? QString() : QStringLiteral("Progression de %1").arg(nom));
+    m_dessin->definir(parties, nom.isEmpty() ? QString() : QStringLiteral("Progression de %1").arg(nom));
     m_bouton->setEnabled(!nom.isEmpty());
 }
 
@@ -64,7 +45,7 @@ bool PanneauProgression::enregistrerImage()
         return false;
     if (!chemin.endsWith(QLatin1String(".png"), Qt::CaseInsensitive))
         chemin += QStringLiteral(".png");
-    const QImage image = graphiqueProgression::dessinerProgression(m_vue->parties(), tailleImage, 2.0, m_vue->titre());
+    const QImage image = graphiqueProgression::dessinerProgression(m_dessin->parties(), tailleImage, 2.0, m_dessin->titre());
     if (image.save(chemin, "PNG"))
         return true;
     plateforme::erreur(this, QStringLiteral("L'image « %1 » n'a pas pu être enregistrée : choisissez un autre "

@@ -4,28 +4,12 @@
 
 #include "regles/partieLue.h"
 
+#include <QList>
+
 #include <QWidget>
 
+class DessinProgression;
 class QPushButton;
-
-class VueProgression : public QWidget
-{
-    Q_OBJECT
-
-public:
-    explicit VueProgression(QWidget *parent = nullptr);
-    void definir(const QList<PartieLue> &parties, const QString &titre);
-    const QList<PartieLue> &parties() const { return m_parties; }
-    QString titre() const { return m_titre; }
-    QSize sizeHint() const override { return {640, 360}; }
-
-protected:
-    void paintEvent(QPaintEvent *) override;
-
-private:
-    QList<PartieLue> m_parties;
-    QString m_titre;
-};
 
 class PanneauProgression : public QWidget
 {
@@ -47,7 +31,7 @@ public:
     QPushButton *boutonEnregistrer() const { return m_bouton; }
 
 private:
-    VueProgression *m_vue;
+    DessinProgression *m_dessin;
     QPushButton *m_bouton;
     QString m_nom;
 };

@@ -1,10 +1,11 @@
 #include "fenetre/acces.h"
 
 #include "commun/annonces.h"
-#include "commun/formes.h"
+#include "commun/forme.h"
+#include "commun/labelDessin.h"
 #include "commun/plateforme.h"
 #include "ecrans/ecranJeu.h"
-#include "ecrans/jauge.h"
+#include "regles/dureePartie.h"
 #include "ecrans/panneauFin.h"
 #include "ecrans/panneauParametres.h"
 #include "ecrans/ecranAccueil.h"
@@ -323,7 +324,7 @@ QString textePoints(int points)
 
 QString texteJauge(int tics, int points)
 {
-    const int pourcent = qBound(0, tics * 100 / jauge::ticsPartie, 100);
+    const int pourcent = qBound(0, tics * 100 / dureePartie::ticsParPartie, 100);
     return QStringLiteral("%1, temps écoulé : %2 %").arg(textePoints(points)).arg(pourcent);
 }
 

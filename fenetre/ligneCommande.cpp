@@ -1,4 +1,6 @@
 #include "fenetre/ligneCommande.h"
+#include "classe/classe.h"
+#include "classe/dossierClasse.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -16,6 +18,7 @@ namespace {
 
 const QString optionClasse = QStringLiteral("--classe");
 const QString optionExporter = QStringLiteral("--exporter");
+const QString optionMenu = QStringLiteral("--depuis-menu");
 const QString cleReglage = QStringLiteral("dossierClasse");
 
 Lancement erreur(const QString &texte)
@@ -45,17 +48,16 @@ QString avecBarre(const QString &dossier)
 QString obstacle(const QFileInfo &dossier, const QString &nom, const QString &origine)
 {
     if (!dossier.exists())
-        return QStringLiteral("le dossier de classe « %1 » (%2) n'existe pas. Vérifiez le chemin "
+        return QStringLiteral("le dossier de la classe « %1 » (%2) n'existe pas. Vérifiez le chemin "
                               "(clé USB branchée, partage réseau ouvert ?) ou créez ce dossier, "
                               "puis relancez suites.")
             .arg(nom, origine);
     if (!dossier.isDir())
         return QStringLiteral("« %1 » (%2) est un fichier, pas un dossier. Indiquez le dossier de "
-                              "la classe : celui qui contient les fichiers des élèves et leur "
-                              "sous-dossier Param.")
-            .arg(nom, origine);
+                              "la classe : %3.")
+            .arg(nom, origine, dossierClasse::definition());
     if (!dossier.isWritable())
-        return QStringLiteral("le dossier de classe « %1 » (%2) n'est pas accessible en écriture : "
+        return QStringLiteral("le dossier de la classe « %1 » (%2) n'est pas accessible en écriture : "
                               "les résultats des élèves ne pourraient pas y être enregistrés. "
                               "Demandez le droit d'écriture sur ce dossier, ou choisissez-en un "
                               "autre.")
@@ -65,7 +67,7 @@ QString obstacle(const QFileInfo &dossier, const QString &nom, const QString &or
 
 } // namespace
 
-QString dossierHabituel() { return QStringLiteral("Eleves/VORLAN/"); }
+QString dossierHabituel() { return Classe::dossierElevesDefaut; }
 
 Lancement analyser(const QStringList &arguments, const QString &reglage)
 {
@@ -73,6 +75,7 @@ Lancement analyser(const QStringList &arguments, const QString &reglage)
     QString exporter;
     bool classeDonnee = false;
     bool exporterDonne = false;
+    bool depuisMenu = false;
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString &argument = arguments.at(i);
         if (argument == QStringLiteral("-h") || argument == QStringLiteral("--help")) {
@@ -86,6 +89,10 @@ Lancement analyser(const QStringList &arguments, const QString &reglage)
             l.action = Lancement::Version;
             l.message = version();
             return l;
+        }
+        if (argument == optionMenu) {
+            depuisMenu = true;
+            continue;
         }
         const qsizetype egal = argument.indexOf(QLatin1Char('='));
         const QString nom = argument.startsWith(QStringLiteral("--")) && egal > 0 ? argument.left(egal)
@@ -124,7 +131,15 @@ Lancement analyser(const QStringList &arguments, const QString &reglage)
     }
     const QString choisi = classeDonnee ? classe : reglage.trimmed();
     if (choisi.isEmpty()) {
-        l.dossierEleves = dossierHabituel();
+        // A menu may start programs in any folder, even one that is not ours.
+        l.dossierEleves = depuisMenu ? Classe::dossierPersonnel() : dossierHabituel();
+        // The export is also typed inside the class folder itself; the window
+        // keeps the designed folder below the working one.
+        if (exporterDonne && !depuisMenu && !QFileInfo(l.dossierEleves).isDir()
+            && dossierClasse::estUneClasse(QDir::currentPath())) {
+            l.dossierEleves = avecBarre(QDir::currentPath());
+            l.parDefaut = false;
+        }
     } else {
         const QString origine = classeDonnee
             ? QStringLiteral("option --classe")
@@ -157,27 +172,35 @@ QString aide()
                "pour l'école primaire.\n"
                "\n"
                "Options :\n"
-               "  --classe DOSSIER        utilise la classe gardée dans DOSSIER (le dossier qui\n"
-               "                          contient les fichiers des élèves et leur sous-dossier\n"
-               "                          Param), par exemple une clé USB ou un partage réseau\n"
+               "  --classe DOSSIER        utilise la classe gardée dans DOSSIER, le dossier de\n"
+               "                          la classe (par exemple sur une clé USB ou un partage\n"
+               "                          réseau)\n"
                "  --exporter FICHIER.csv  écrit le tableau de la classe dans FICHIER.csv sans\n"
                "                          ouvrir de fenêtre\n"
+               "  --depuis-menu           lancé par l'entrée de menu : la classe habituelle est\n"
+               "                          %4 dans votre dossier personnel, quel que soit le\n"
+               "                          dossier de lancement\n"
                "  -h, --help              affiche cette aide et quitte\n"
                "  -v, --version           affiche la version et quitte\n"
                "\n"
                "Dossier de la classe :\n"
-               "  Sans l'option --classe, suites prend le dossier du réglage %1\n"
-               "  s'il est donné, sinon le dossier %2 sous le dossier de lancement\n"
+               "  C'est le dossier qui contient les fichiers des élèves et leur\n"
+               "  sous-dossier Param. Sans l'option --classe, suites prend celui du\n"
+               "  réglage %1 s'il est donné, sinon %2 sous le dossier de lancement\n"
                "  (depuis le menu : %2 dans votre dossier personnel).\n"
+               "  L'export se lance aussi dans le dossier de la classe lui-même (reconnu\n"
+               "  à son sous-dossier Param ou .classe, ou à son chemin qui finit par\n"
+               "  %4) ; le fichier CSV est alors écrit à côté de ce dossier, car\n"
+               "  dedans il serait pris pour un élève.\n"
                "  Le réglage se trouve dans %3 :\n"
                "  section [General], une ligne %1=/chemin/du/dossier\n"
                "  (~ y désigne votre dossier personnel).\n"
                "  Un dossier choisi par l'option ou le réglage doit exister et être\n"
                "  accessible en écriture ; il est alors indiqué dans le titre de la fenêtre.\n"
                "\n"
-               "Code de sortie : 0 si tout va bien, 2 si une option ou le dossier est\n"
-               "incorrect.")
-        .arg(cleReglage, dossierHabituel(), emplacementReglage());
+               "Code de sortie : 0 si tout va bien, 2 si une option ou le dossier de la\n"
+               "classe est incorrect, 1 si l'export échoue.")
+        .arg(cleReglage, dossierHabituel(), emplacementReglage(), QStringLiteral("Eleves/VORLAN"));
 }
 
 QString version()

@@ -34,15 +34,18 @@ bool ecranDisponible()
 
 int main(int argc, char *argv[])
 {
+    // Docks and task bars match the window to its menu entry and icon by this
+    // name (the entry also gives the window's class, StartupWMClass).
+    QGuiApplication::setDesktopFileName(QStringLiteral("fr.ecole.suites"));
     // The command line is read before any window: --help, --version and a wrong
     // class folder are answered without a display. A core application of its
     // own gives the arguments as Qt reads them on every system.
     ligneCommande::Lancement lancement;
-    bool sansArgument = true;
+    bool commeDuMenu = true;
     {
         QCoreApplication lecture(argc, argv);
         const QStringList arguments = QCoreApplication::arguments().mid(1);
-        sansArgument = arguments.isEmpty();
+        commeDuMenu = arguments.isEmpty() || arguments.contains(QStringLiteral("--depuis-menu"));
         lancement = ligneCommande::analyser(arguments, ligneCommande::lireReglage());
     }
     switch (lancement.action) {
@@ -52,7 +55,7 @@ int main(int argc, char *argv[])
         return lancement.code;
     case ligneCommande::Lancement::Erreur:
         ecrire(stderr, lancement.message);
-        if (sansArgument && ecranDisponible()) {
+        if (commeDuMenu && ecranDisponible()) {
             QApplication boite(argc, argv);
             plateforme::erreur(nullptr, lancement.message);
         }

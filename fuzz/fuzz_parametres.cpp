@@ -9,22 +9,28 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *octets, size_t taille)
 {
     const QString texte = texteDe(octets, taille);
-    const Parametres p = fichierParam::depuisLignes(fichierTexte::decouper(texte));
+    const QStringList lues = fichierTexte::decouper(texte);
+    const ParametresIndividuels p = fichierParam::depuisLignes(lues);
+    // The set writes back the nine lines it was read from, whatever they said.
+    const QStringList ecrites = fichierParam::versLignes(p);
+    EXIGER(ecrites.size() == 9);
+    for (int i = 0; i < 9; ++i)
+        EXIGER(ecrites.at(i) == (i < lues.size() ? lues.at(i) : QString()));
     const reglesParam::Controle c = reglesParam::controler(p);
-    EXIGER(c.cases >= reglesParam::casesMinimum && c.cases <= reglesParam::casesMaximum);
-    EXIGER(c.pas >= 1 && c.pas <= reglesParam::pasMaximum);
-    EXIGER(c.vides >= reglesParam::videsMinimum && c.vides <= reglesParam::videsMaximum);
-    EXIGER(c.de >= 0 && c.de <= reglesParam::deMaximum);
-    EXIGER(reglesParam::etendueSuffisante(c.cases, c.pas, c.de, c.a));
+    EXIGER(c.nbCases >= reglesParam::nbCasesMinimum && c.nbCases <= reglesParam::nbCasesMaximum);
+    EXIGER(c.ecart >= 1 && c.ecart <= reglesParam::plafondEcart);
+    EXIGER(c.pourcentVides >= reglesParam::pourcentVidesMinimum && c.pourcentVides <= reglesParam::pourcentVidesMaximum);
+    EXIGER(c.mini >= 0 && c.mini <= reglesParam::plafondMini);
+    EXIGER(reglesParam::etendueSuffisante(c.nbCases, c.ecart, c.mini, c.maxi));
     EXIGER(reglesParam::controler(c.parametres).corrections.isEmpty());
 
     // The panel's fields read the same texts one by one.
-    for (const QString &champ : p) {
-        if (const auto v = reglesParam::lirePas(champ))
-            EXIGER(*v >= 1 && *v <= reglesParam::pasMaximum);
-        if (const auto v = reglesParam::lireDe(champ))
-            EXIGER(*v >= 0 && *v <= reglesParam::deMaximum);
-        if (const auto v = reglesParam::lireA(champ))
+    for (const QString &champ : ecrites) {
+        if (const auto v = reglesParam::lireEcart(champ))
+            EXIGER(*v >= 1 && *v <= reglesParam::plafondEcart);
+        if (const auto v = reglesParam::lireMini(champ))
+            EXIGER(*v >= 0 && *v <= reglesParam::plafondMini);
+        if (const auto v = reglesParam::lireMaxi(champ))
             EXIGER(*v >= 0);
     }
     return 0;

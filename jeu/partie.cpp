@@ -1,5 +1,6 @@
-// The flow of a game: preparing it, the row and its checking, the two clocks
-// and the commands that move between screens and levels.
+// The flow of a game: preparing it, the row and its checking, the two clocks,
+// the commands that move between screens and levels, then the pupil in play,
+// his individual set and the recording of his games through the class folder.
 
 #include "jeu/partie.h"
 
@@ -7,19 +8,15 @@
 #include "regles/niveaux.h"
 #include "commun/plateforme.h"
 #include "regles/verification.h"
+#include "regles/fichierParam.h"
+#include "regles/reglesParam.h"
+#include "regles/ligneResultat.h"
 #include "classe/classe.h"
 
+#include <QScopeGuard>
 #include <QTimer>
 
 #include <algorithm>
-
-namespace {
-
-constexpr int ticsPartie = 100;
-// The pause after a right row lasts this many ticks of the pause timer.
-constexpr int ticsPause = 3;
-
-} // namespace
 
 Partie::Partie(Classe &classe, QObject *parent)
     : QObject(parent), m_classe(classe), m_horloge(new QTimer(this)), m_pause(new QTimer(this))
@@ -84,7 +81,7 @@ void Partie::preparer()
 {
     m_horloge->stop();
     m_duree = m_classe.dureePour(m_etat.joueur);
-    if (m_etat.parametres[0] == QLatin1String("non")) {
+    if (!m_etat.parametres.individuels()) {
         appliquerNiveau();
     } else {
         // The clock keeps the interval it last had.
@@ -155,12 +152,10 @@ void Partie::proposerRangee()
         return;
     const Rangee rangee = faireRangee(m_etat, m_hasard);
     m_etat.nbRemplies = int(rangee.remplies.size());
-    m_etat.depart = rangee.depart;
     m_etat.valeurs = rangee.valeurs;
     emit rangeeProposee(rangee);
     m_etat.libelleOperateur = libelleOperateurPour(m_etat.sens, m_etat.ecart);
-    emit operateurChange(m_etat.operateur == QLatin1String("oui") ? legendeOperateur(m_etat.sens, m_etat.ecart)
-                                                                   : QString());
+    emit operateurChange(m_etat.operateur ? legendeOperateur(m_etat.sens, m_etat.ecart) : QString());
 }
 
 void Partie::retirerRangee(int n)
@@ -230,7 +225,7 @@ void Partie::ticHorloge()
         return;
     ++m_etat.ticsJeu;
     montrerJauge();
-    if (m_etat.ticsJeu != ticsPartie)
+    if (m_etat.ticsJeu != dureePartie::ticsParPartie)
         return;
     finirPartie();
 }
@@ -250,7 +245,7 @@ void Partie::ticPause()
     if (!m_pause->isActive())
         return;
     ++m_etat.attente;
-    if (m_etat.attente == ticsPause) {
+    if (m_etat.attente == dureePartie::ticsPause) {
         m_pause->stop();
         proposerRangee();
     }
@@ -291,7 +286,7 @@ void Partie::niveauSuivant() { changerNiveau(+1, niveauMaximum); }
 
 // One level up or down during a game: the game so far is recorded under the
 // new level, then the new level is prepared.
-void Partie::changerNiveau(int pas, int borne)
+void Partie::changerNiveau(int saut, int borne)
 {
     if (estMontre(Element::Depart)) {
         emit message(QStringList{QStringLiteral("Il est nécessaire de commencer le jeu"),
@@ -300,10 +295,10 @@ void Partie::changerNiveau(int pas, int borne)
         return;
     }
     // A level beyond the ladder (53 after passing 52) counts as at the bound.
-    if (pas < 0 ? m_etat.niveau <= borne : m_etat.niveau >= borne)
+    if (saut < 0 ? m_etat.niveau <= borne : m_etat.niveau >= borne)
         return;
     retirerRangeeEtVerifier();
-    m_etat.niveau += pas;
+    m_etat.niveau += saut;
     m_horloge->stop();
     sauverResultat();
     preparer();
@@ -316,4 +311,229 @@ void Partie::changerJoueur()
     sauverResultat();
     permettreJouer(true);
     montrer(Element::Depart, true);
+}
+
+// --- the pupil in play
+
+void Partie::listerEleves() { emit elevesListes(m_classe.listerEleves()); }
+
+void Partie::inscrire(const QString &nom)
+{
+    const registre::Refus refus = m_classe.inscrire(nom);
+    if (refus.refuse) {
+        if (!refus.message.isEmpty())
+            emit message(refus.message);
+        return;
+    }
+    listerEleves();
+}
+
+void Partie::choisirEleve(const QString &nom)
+{
+    chargerEleve(nom);
+    chargerParametres(m_etat.joueur);
+}
+
+void Partie::chargerEleve(const QString &nom)
+{
+    emit historiqueChange(QString());
+    m_historiqueMontre.clear();
+    m_etat.joueur = nom;
+    if (!m_classe.aUnFichier(m_etat.joueur))
+        return;
+    fichierEleve::Contenu contenu;
+    try {
+        contenu = m_classe.lireEleve(m_etat.joueur);
+    } catch (const ErreurSuites &) {
+        // A file that did not load is never written over: with no pupil in
+        // play, no game can replace it by an empty history.
+        m_etat.joueur.clear();
+        permettreJouer(false);
+        throw;
+    }
+    montrerEleve(contenu);
+    if (const QString police = m_classe.policeDe(m_etat.joueur); !police.isEmpty())
+        emit policeEleve(police);
+}
+
+void Partie::montrerEleve(const fichierEleve::Contenu &contenu)
+{
+    m_etat.niveau = m_niveauLu = contenu.niveau;
+    m_etat.ligne = contenu.derniereLigne;
+    const QStringList &h = contenu.historique;
+    // A long history is laid out once: after a save, usually one line more.
+    if (!m_historiqueMontre.isEmpty() && h.size() == m_historiqueMontre.size() + 1
+        && std::equal(m_historiqueMontre.cbegin(), m_historiqueMontre.cend(), h.cbegin()))
+        emit historiqueAllonge(h.constLast());
+    else
+        emit historiqueChange(fichierEleve::texteHistorique(h));
+    m_historiqueMontre = h;
+    permettreJouer(true);
+    emit legendeChangee(legendeNiveau(m_etat.joueur, m_etat.niveau));
+}
+
+void Partie::chargerParametres(const QString &nom)
+{
+    if (const auto p = m_classe.lireParametres(nom))
+        m_etat.parametres = *p;
+}
+
+void Partie::enregistrer(const QString &nom, const QString &ligneResultat, bool niveauGagne)
+{
+    // The game leaves play here, whole: its line and level step wait with
+    // their pupil until written, so a retry never steps twice and a later
+    // pupil never receives them.
+    if (m_etat.points != 0 && !m_etat.joueur.isEmpty() && m_etat.enregistre != 1
+        && fichierParam::nomSansSeparateur(nom)) {
+        std::optional<int> niveauChoisi;
+        if (m_etat.niveau != m_niveauLu)
+            niveauChoisi = m_etat.niveau;
+        m_enAttente.append({nom, ligneResultat, niveauGagne, niveauChoisi});
+    }
+    m_etat.enregistre = 1;
+    enregistrerEnAttente();
+}
+
+void Partie::enregistrerEnAttente()
+{
+    while (!m_enAttente.isEmpty()) {
+        const ResultatEnAttente r = m_enAttente.constFirst();
+        fichierEleve::Contenu contenu;
+        try {
+            contenu = m_classe.enregistrerPartie(r.nom, r.ligne, r.niveauGagne, r.niveauChoisi);
+        } catch (const ErreurSuites &e) {
+            throw ErreurSuites(e.texte() + QChar(13)
+                               + QStringLiteral("La partie de %1 n'est pas perdue : elle sera enregistrée avec la "
+                                                "prochaine partie, tant que le programme reste ouvert.")
+                                     .arg(r.nom));
+        }
+        m_enAttente.removeFirst();
+        if (r.nom == m_etat.joueur)
+            montrerEleve(contenu);
+    }
+}
+
+void Partie::sauverResultat()
+{
+    if (m_etat.points == 0)
+        return;
+    const QString date = ligneResultat::dateDuJour();
+    QString ligne;
+    bool gagne = false;
+    if (!m_etat.parametres.individuels()) {
+        gagne = m_etat.points >= pointsPourMonter;
+        ligne = ligneResultat::niveau(date, m_etat.niveau, m_etat.sens, m_etat.mini, m_etat.maxi, m_etat.points);
+        m_etat.cumul = gagne ? 0 : cumulApresPartie(m_etat.cumul, m_etat.intervalle);
+    } else {
+        ligne = ligneResultat::individuel(date, m_etat.typeSuite, m_etat.libelleOperateur, m_etat.parametres.mini,
+                                          m_etat.parametres.maxi, m_etat.points);
+    }
+    // Out of play whatever the save does: a failed one waits with its pupil.
+    const auto horsJeu = qScopeGuard([this] { m_etat.points = 0; });
+    enregistrer(m_etat.joueur, ligne, gagne);
+}
+
+void Partie::fermer()
+{
+    const QString date = ligneResultat::dateDuJour();
+    const QString ligne =
+        m_etat.parametres.mode == ParametresIndividuels::Mode::Individuels
+            ? ligneResultat::individuel(date, m_etat.typeSuite, m_etat.libelleOperateur, m_etat.parametres.mini,
+                                        m_etat.parametres.maxi, m_etat.points)
+            : ligneResultat::cloture(date, m_etat.niveau, m_etat.typeSuite, m_etat.libelleOperateur,
+                                     m_etat.parametres.mini, m_etat.parametres.maxi, m_etat.points);
+    enregistrer(m_etat.joueur, ligne);
+}
+
+// --- individual parameters
+
+void Partie::ouvrirParametres()
+{
+    if (!m_classe.aUnFichier(m_etat.joueur)) {
+        emit message(QStringLiteral("Choisissez un joueur SVP."));
+        return;
+    }
+    m_horloge->stop();
+    montrer(Element::Verifier, false);
+    montrer(Element::Parametres, true);
+    sauverResultat();
+    afficherParametres();
+}
+
+void Partie::afficherParametres()
+{
+    m_horloge->stop();
+    emit parametresAffiches(m_etat.parametres);
+    montrer(Element::Parametres, true);
+}
+
+void Partie::prendreChamps(const ParametresIndividuels &champs)
+{
+    // The mode and the second line stay as they were.
+    ParametresIndividuels &p = m_etat.parametres;
+    p.sens = champs.sens;
+    p.autrement.sens = champs.autrement.sens;
+    p.ecart = champs.ecart;
+    p.nbCases = champs.nbCases;
+    p.pourcentVides = champs.pourcentVides;
+    p.mini = champs.mini;
+    p.maxi = champs.maxi;
+    p.operateur = champs.operateur;
+    p.autrement.operateur = champs.autrement.operateur;
+    appliquerParametres();
+}
+
+void Partie::differencier(const ParametresIndividuels &champs)
+{
+    retirerRangee(m_etat.nbCases);
+    m_etat.parametres.mode = ParametresIndividuels::Mode::Individuels;
+    m_etat.parametres.autrement.mode.reset();
+    prendreChamps(champs);
+    m_classe.sauverParametres(m_etat.joueur, m_etat.parametres);
+    preparer();
+    montrer(Element::Parametres, false);
+}
+
+void Partie::nePasDifferencier()
+{
+    retirerRangee(m_etat.nbCases);
+    m_etat.parametres.mode = ParametresIndividuels::Mode::Niveaux;
+    m_etat.parametres.autrement.mode.reset();
+    m_classe.sauverParametres(m_etat.joueur, m_etat.parametres);
+    // A game prepared and not yet started has just lost its row: it is prepared
+    // again, on the pupil's level. On the start panel "Jouer" will do it.
+    if (!estMontre(Element::Commencer) || !estMontre(Element::Depart))
+        preparer();
+    montrer(Element::Parametres, false);
+}
+
+void Partie::neRienChanger()
+{
+    montrer(Element::Parametres, false);
+    // A game left by "Changer de joueur" is over, even before its last tick.
+    if (m_etat.ticsJeu < dureePartie::ticsParPartie && !estMontre(Element::Commencer) && !estMontre(Element::Depart)) {
+        m_horloge->start();
+        montrer(Element::Verifier, true);
+    }
+}
+
+void Partie::appliquerParametres()
+{
+    // A set from a hand-edited file, or a field never left, reaches this point
+    // unchecked: what cannot be played is replaced, and the teacher is told.
+    const reglesParam::Controle c = reglesParam::controler(m_etat.parametres);
+    if (!c.corrections.isEmpty()) {
+        m_etat.parametres = c.parametres;
+        emit message(reglesParam::lignes(
+            QStringList{QStringLiteral("Les paramètres individuels de %1 ont été corrigés :").arg(m_etat.joueur)}
+            + c.corrections));
+    }
+    m_etat.sens = m_etat.parametres.sens == ParametresIndividuels::Sens::Croissant ? QStringLiteral("C")
+                                                                                 : QStringLiteral("D");
+    m_etat.nbCases = c.nbCases;
+    m_etat.ecart = c.ecart;
+    m_etat.pourcentVides = c.pourcentVides;
+    m_etat.mini = c.mini;
+    m_etat.maxi = c.maxi;
+    m_etat.operateur = m_etat.parametres.operateur;
 }

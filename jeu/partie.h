@@ -2,8 +2,9 @@
 // The game without its window: the state, the level ladder, the row maker and
 // checker, the two clocks, the points, the level steps and the recording of
 // results through the class folder. The screens send what the pupil does to
-// the methods below and follow the signals; a test plays whole games by
-// calling the same methods and the two tick methods, with no widget.
+// the public methods below and follow the signals; a test plays whole games
+// through the same methods and the two tick methods (tests/partieEssai.h),
+// with no widget.
 
 #include "regles/etatJeu.h"
 #include "commun/hasard.h"
@@ -33,25 +34,12 @@ public:
     explicit Partie(Classe &classe, QObject *parent = nullptr);
     ~Partie() override;
 
-    EtatJeu &etat() { return m_etat; }
-    const EtatJeu &etat() const { return m_etat; }
-    Hasard &hasard() { return m_hasard; }
-    const Classe &classe() const { return m_classe; }
-    // The game clock (objectName "Timer2") and the pause after a right row
-    // ("Timer4"); their timeouts call ticHorloge and ticPause.
-    QTimer *horloge() const { return m_horloge; }
-    QTimer *pause() const { return m_pause; }
-
     bool estMontre(Element e) const;
-    bool jouerPermis() const { return m_jouerPermis; }
-    // Boxes 1 to this number are on the row panel.
-    int casesPresentes() const { return m_casesPresentes; }
-    // The length of the game prepared last.
-    const DureePartie &duree() const { return m_duree; }
+    // The face of the boxes.
+    const QString &police() const { return m_etat.police; }
 
     // --- start-up
     void demarrer();
-    void listerEleves();
 
     // --- pupils
     void inscrire(const QString &nom);
@@ -59,7 +47,6 @@ public:
 
     // --- commands
     void jouer();
-    void preparer();
     void commencer();
     void verifierRangee(const QStringList &textes);
     void continuer();
@@ -76,30 +63,9 @@ public:
 
     // --- individual parameters
     void ouvrirParametres();
-    void differencier(const Parametres &champs);
+    void differencier(const ParametresIndividuels &champs);
     void nePasDifferencier();
     void neRienChanger();
-    void afficherParametres();
-    // Elements 2 to 8 of the set from the panel's fields, then applied.
-    void prendreChamps(const Parametres &champs);
-    void appliquerParametres();
-
-    // --- clocks
-    void ticHorloge();
-    void ticPause();
-
-    // --- the game's own steps, which the commands chain
-    void appliquerNiveau();
-    void reinitialiser();
-    void preparerRangee(int n);
-    void proposerRangee();
-    void retirerRangee(int n);
-    void chargerEleve(const QString &nom);
-    void chargerParametres(const QString &nom);
-    void enregistrer(const QString &nom, const QString &ligneResultat, bool niveauGagne = false);
-    void sauverResultat();
-    // Games whose save failed, each with its pupil, waiting for the next save.
-    int resultatsEnAttente() const { return int(m_enAttente.size()); }
 
 signals:
     void elevesListes(const QStringList &noms);
@@ -120,14 +86,40 @@ signals:
     void rangeeVerifiee(const QList<bool> &justes);
     // The gauge: how far the game is, in hundredths, and the points.
     void jaugeChangee(int avancement, int points, const QColor &fond);
-    void parametresAffiches(const Parametres &parametres);
+    void parametresAffiches(const ParametresIndividuels &parametres);
     void message(const QString &texte);
     void erreur(const QString &texte);
 
 private:
+    // Tests reach the state, the clocks and the game's own steps through it.
+    friend class PartieEssai;
+
+    void listerEleves();
+    void preparer();
+    void afficherParametres();
+    // The panel's fields into the set (its mode and second line stay), then applied.
+    void prendreChamps(const ParametresIndividuels &champs);
+    void appliquerParametres();
+
+    // --- clocks: the game clock (objectName "Timer2") and the pause after a
+    // right row ("Timer4") call them on their timeouts.
+    void ticHorloge();
+    void ticPause();
+
+    // --- the game's own steps, which the commands chain
+    void appliquerNiveau();
+    void reinitialiser();
+    void preparerRangee(int n);
+    void proposerRangee();
+    void retirerRangee(int n);
+    void chargerEleve(const QString &nom);
+    void chargerParametres(const QString &nom);
+    void enregistrer(const QString &nom, const QString &ligneResultat, bool niveauGagne = false);
+    void sauverResultat();
+
     void montrer(Element e, bool montre);
     void permettreJouer(bool permis);
-    void changerNiveau(int pas, int borne);
+    void changerNiveau(int saut, int borne);
     void retirerRangeeEtVerifier();
     void surTic(void (Partie::*tic)());
     void finirPartie();

@@ -51,19 +51,20 @@ une suite de nombres, croissante ou décroissante, et l'élève tape les nombres
 qui manquent. Les parties sont chronométrées ; une échelle de 52 niveaux mène
 des suites courtes aux grands nombres. L'enseignant inscrit les élèves, suit
 l'historique de leurs résultats et peut donner à un élève des paramètres
-adaptés. La classe est gardée dans ~/Eleves/VORLAN/ ou dans le dossier choisi
-par l'option --classe.")
+adaptés. Depuis le menu, la classe est gardée dans ~/Eleves/VORLAN/ ; un autre
+dossier de la classe se choisit par l'option --classe ou par un réglage.")
 set(CPACK_RESOURCE_FILE_LICENSE ${CMAKE_CURRENT_SOURCE_DIR}/LICENSE)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Équipe Suites <suites@ecole.invalid>")
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://suites.ecole.example/")
-# The libraries come from the binary; the fonts stand in for Times New Roman
-# and Arial, which the window's fonts name.
+# The libraries come from the binary; Liberation stands in for Times New Roman
+# and Arial, which the window's fonts name. With Liberation alone, fontconfig
+# would give Liberation Mono for sans-serif, Qt's face for menus and dialogs:
+# DejaVu Sans is the proper one.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, fonts-dejavu-core")
 # Qt's own texts in French (« Annuler ») and the faces drawn for young readers
 # (offered first in the font chooser); the program runs without them.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, fonts-sil-andika, fonts-opendyslexic")

@@ -31,7 +31,11 @@ struct DureePartie
 
 namespace dureePartie {
 
+// A game with its clock lasts this many ticks; the gauge counts its progress
+// in ticks of such a game whatever the game's length.
 inline constexpr int ticsParPartie = 100;
+// The pause after a right row lasts this many ticks of the pause timer.
+inline constexpr int ticsPause = 3;
 
 // The text of a line of the file, and back; false when the text is not one.
 QString versTexte(const DureePartie &d);

@@ -4,40 +4,31 @@
 // GUI thread.
 
 #include "commun/couleur.h"
+#include "regles/parametresIndividuels.h"
 
 #include <QColor>
 #include <QList>
 #include <QString>
 #include <array>
 
-using Parametres = std::array<QString, 9>;
-
 struct EtatJeu
 {
     static constexpr std::array<int, 7> largeurs{1000, 985, 608, 980, 966, 945, 326};
     static constexpr quint32 couleurCaseLcl = 0x00FEDFAA;
     static QColor couleurCase() { return couleurLcl(couleurCaseLcl); }
-    static Parametres parametresDepart()
-    {
-        return {QStringLiteral("non"), QStringLiteral("1"), QStringLiteral("C"),
-                QStringLiteral("1"), QStringLiteral("5"), QStringLiteral("60"),
-                QStringLiteral("0"), QStringLiteral("99"), QStringLiteral("oui")};
-    }
-
-    Parametres parametres = parametresDepart();
+    ParametresIndividuels parametres;
     int ecart = 1;
     int nbRemplies = 4;
     int pourcentVides = 40;
     int attente = 0;
     QString police = QStringLiteral("Arial");
     QString sens = QStringLiteral("C");
-    QString operateur = QStringLiteral("oui");
+    bool operateur = true; // the operator label shown
     int niveau = 1;
     int enregistre = 0;
     QColor couleurJauge; // invalid until the first game starts
     int nbCases = 0;
     QList<int> valeurs;
-    QList<int> remplies;
     QString typeSuite;
     QString libelleOperateur;
     int points = 0;
@@ -49,5 +40,4 @@ struct EtatJeu
     QString joueur;
     QString ligne;
     std::array<int, 4> derniers{0, 0, 0, 0};
-    int depart = 0;
 };

@@ -3,12 +3,23 @@
 #include "commun/fichierTexte.h"
 
 namespace fichierParam {
+namespace {
 
-Parametres nouvelEleve()
+const QString oui = QStringLiteral("oui");
+const QString non = QStringLiteral("non");
+const QString croissant = QStringLiteral("C");
+const QString decroissant = QStringLiteral("D");
+
+// The word the program writes for a value, or the text a hand-edited file held.
+QString ecrit(const std::optional<QString> &autrement, const QString &mot) { return autrement ? *autrement : mot; }
+
+} // namespace
+
+ParametresIndividuels nouvelEleve()
 {
-    return {QStringLiteral("non"), QStringLiteral("1"), QStringLiteral("C"),
-            QStringLiteral("1"), QStringLiteral("5"), QStringLiteral("40"),
-            QStringLiteral("0"), QStringLiteral("99"), QStringLiteral("oui")};
+    ParametresIndividuels p;
+    p.pourcentVides = QStringLiteral("40");
+    return p;
 }
 
 QString chemin(const QString &dossierParam, const QString &nom)
@@ -21,22 +32,54 @@ bool nomSansSeparateur(const QString &nom)
     return !nom.contains(QLatin1Char('/')) && !nom.contains(QLatin1Char('\\'));
 }
 
-void ecrire(const QString &chemin, const Parametres &parametres)
+void ecrire(const QString &chemin, const ParametresIndividuels &parametres)
 {
-    QStringList lignes;
-    for (const QString &p : parametres)
-        lignes.append(p);
-    fichierTexte::ecrireLignes(chemin, lignes);
+    fichierTexte::ecrireLignes(chemin, versLignes(parametres));
 }
 
-Parametres lire(const QString &chemin) { return depuisLignes(fichierTexte::lireLignes(chemin)); }
+ParametresIndividuels lire(const QString &chemin) { return depuisLignes(fichierTexte::lireLignes(chemin)); }
 
-Parametres depuisLignes(const QStringList &lignes)
+ParametresIndividuels depuisLignes(const QStringList &lignes)
 {
-    Parametres p;
-    for (int i = 0; i < int(p.size()); ++i)
-        p[size_t(i)] = i < lignes.size() ? lignes.at(i) : QString();
+    const auto ligne = [&lignes](int i) { return i < lignes.size() ? lignes.at(i) : QString(); };
+    ParametresIndividuels p;
+    const QString mode = ligne(0);
+    p.mode = mode == non   ? ParametresIndividuels::Mode::Niveaux
+             : mode == oui ? ParametresIndividuels::Mode::Individuels
+                           : ParametresIndividuels::Mode::Autre;
+    if (mode != non && mode != oui)
+        p.autrement.mode = mode;
+    p.ligne2 = ligne(1);
+    const QString sens = ligne(2);
+    p.sens = sens == croissant ? ParametresIndividuels::Sens::Croissant : ParametresIndividuels::Sens::Decroissant;
+    if (sens != croissant && sens != decroissant)
+        p.autrement.sens = sens;
+    p.ecart = ligne(3);
+    p.nbCases = ligne(4);
+    p.pourcentVides = ligne(5);
+    p.mini = ligne(6);
+    p.maxi = ligne(7);
+    const QString operateur = ligne(8);
+    p.operateur = operateur == oui;
+    if (operateur != oui && operateur != non)
+        p.autrement.operateur = operateur;
     return p;
+}
+
+QStringList versLignes(const ParametresIndividuels &p)
+{
+    const QString mode = p.mode == ParametresIndividuels::Mode::Niveaux ? non : oui;
+    return {
+        ecrit(p.autrement.mode, mode),
+        p.ligne2,
+        ecrit(p.autrement.sens, p.sens == ParametresIndividuels::Sens::Croissant ? croissant : decroissant),
+        p.ecart,
+        p.nbCases,
+        p.pourcentVides,
+        p.mini,
+        p.maxi,
+        ecrit(p.autrement.operateur, p.operateur ? oui : non),
+    };
 }
 
 } // namespace fichierParam

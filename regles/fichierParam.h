@@ -1,7 +1,8 @@
 #pragma once
-// The pupil's parameter file: the nine texts of the set, one a line.
+// The pupil's parameter file: the nine texts of the set, one a line. The only
+// place where the set meets its text form.
 
-#include "regles/etatJeu.h"
+#include "regles/parametresIndividuels.h"
 
 #include <QString>
 #include <QStringList>
@@ -10,7 +11,7 @@ namespace fichierParam {
 
 // A new pupil plays the levels; note the blank share of 40, not the 60 that the
 // set holds at start-up.
-Parametres nouvelEleve();
+ParametresIndividuels nouvelEleve();
 
 QString chemin(const QString &dossierParam, const QString &nom);
 
@@ -18,13 +19,14 @@ QString chemin(const QString &dossierParam, const QString &nom);
 bool nomSansSeparateur(const QString &nom);
 
 // Throws ErreurSuites; the previous file is then untouched.
-void ecrire(const QString &chemin, const Parametres &parametres);
+void ecrire(const QString &chemin, const ParametresIndividuels &parametres);
 
-// Nine lines in index order; missing lines give empty texts, extra lines are
+// Nine lines in file order; missing lines give empty texts, extra lines are
 // ignored. Throws ErreurSuites when the file cannot be read.
-Parametres lire(const QString &chemin);
+ParametresIndividuels lire(const QString &chemin);
 
-// The same from lines already read.
-Parametres depuisLignes(const QStringList &lignes);
+// The same from lines already read, and the nine lines of a set.
+ParametresIndividuels depuisLignes(const QStringList &lignes);
+QStringList versLignes(const ParametresIndividuels &parametres);
 
 } // namespace fichierParam

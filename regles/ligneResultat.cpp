@@ -26,18 +26,18 @@ QString niveau(const QString &date, int niveauJoue, const QString &sens, int min
 }
 
 QString individuel(const QString &date, const QString &typeSuite, const QString &libelleOperateur,
-                   const QString &bas, const QString &haut, int points)
+                   const QString &mini, const QString &maxi, int points)
 {
     return date + QStringLiteral(" -> ") + typeSuite + QStringLiteral("->") + libelleOperateur
-           + QStringLiteral(" de ") + bas + QStringLiteral(" à ") + haut + fin(points);
+           + QStringLiteral(" de ") + mini + QStringLiteral(" à ") + maxi + fin(points);
 }
 
 QString cloture(const QString &date, int niveau, const QString &typeSuite, const QString &libelleOperateur,
-                const QString &bas, const QString &haut, int points)
+                const QString &mini, const QString &maxi, int points)
 {
     return date + QStringLiteral(" -> Niveau ") + QString::number(niveau) + QStringLiteral(" -> ")
-           + typeSuite + QStringLiteral("->") + libelleOperateur + QStringLiteral(" de ") + bas
-           + QStringLiteral(" à ") + haut + fin(points);
+           + typeSuite + QStringLiteral("->") + libelleOperateur + QStringLiteral(" de ") + mini
+           + QStringLiteral(" à ") + maxi + fin(points);
 }
 
 QString dateDuJour()

@@ -13,15 +13,15 @@ namespace ligneResultat {
 // A game played on the levels, recorded at its end or when a command leaves it.
 QString niveau(const QString &date, int niveauJoue, const QString &sens, int mini, int maxi, int points);
 
-// A game played with the pupil's own parameters; bas and haut are elements 6
-// and 7 of the set, written as the texts they are.
+// A game played with the pupil's own parameters; mini and maxi are those of
+// the set, written as the texts they are.
 QString individuel(const QString &date, const QString &typeSuite, const QString &libelleOperateur,
-                   const QString &bas, const QString &haut, int points);
+                   const QString &mini, const QString &maxi, int points);
 
 // A game on the levels recorded as the window closes: the level and the
 // individual range are both shown.
 QString cloture(const QString &date, int niveau, const QString &typeSuite, const QString &libelleOperateur,
-                const QString &bas, const QString &haut, int points);
+                const QString &mini, const QString &maxi, int points);
 
 // Today in the user's short date format.
 QString dateDuJour();

@@ -47,7 +47,7 @@ int appliquerNiveau(EtatJeu &etat)
     etat.mini = 0;
     etat.maxi = 99;
     etat.sens = QStringLiteral("C");
-    etat.operateur = QStringLiteral("oui");
+    etat.operateur = true;
     etat.intervalle = 2000;
     if (etat.niveau > niveauMaximum)
         etat.niveau = niveauMaximum;
@@ -60,7 +60,7 @@ int appliquerNiveau(EtatJeu &etat)
         etat.sens = QString(QLatin1Char(n->sens));
         etat.maxi = n->maxi;
         etat.intervalle = n->intervalle;
-        etat.operateur = n->operateur ? QStringLiteral("oui") : QStringLiteral("non");
+        etat.operateur = n->operateur;
     }
     return etat.intervalle + etat.cumul;
 }
@@ -79,13 +79,12 @@ QString legendeParametres(const QString &joueur)
 
 QString legendeJeu(const EtatJeu &etat)
 {
-    return etat.parametres[0] == QLatin1String("non") ? legendeNiveau(etat.joueur, etat.niveau)
-                                                      : legendeParametres(etat.joueur);
+    return etat.parametres.individuels() ? legendeParametres(etat.joueur) : legendeNiveau(etat.joueur, etat.niveau);
 }
 
 QString typeSuitePour(const EtatJeu &etat)
 {
-    if (etat.parametres[2] == QLatin1String("C") || etat.sens == QLatin1String("C"))
+    if (etat.parametres.sens == ParametresIndividuels::Sens::Croissant || etat.sens == QLatin1String("C"))
         return QStringLiteral(" Suites croissantes ");
     return QStringLiteral(" Suites décroissantes ");
 }

@@ -19,6 +19,8 @@ struct Niveau
 };
 
 constexpr int niveauMaximum = 52;
+// A level game with this many points or more steps the pupil up one level.
+constexpr int pointsPourMonter = 10;
 
 // Row of the table for levels 1 to 52, nullptr for any other number.
 const Niveau *ligneNiveau(int niveau);

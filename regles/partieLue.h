@@ -5,10 +5,8 @@
 // sees them rather than losing them.
 
 #include <QDate>
-#include <QHash>
 #include <QList>
 #include <QString>
-#include <QStringList>
 
 struct PartieLue
 {
@@ -26,40 +24,13 @@ struct PartieLue
 
     // The range, as written; kept as places in the line, so that reading a
     // long history makes no string per bound.
-    QString de() const { return texte.sliced(debutDe, longueurDe); }
-    QString a() const { return texte.sliced(debutA, longueurA); }
-    qsizetype debutDe = 0, longueurDe = 0, debutA = 0, longueurA = 0;
+    QString mini() const { return texte.sliced(debutMini, longueurMini); }
+    QString maxi() const { return texte.sliced(debutMaxi, longueurMaxi); }
+    qsizetype debutMini = 0, longueurMini = 0, debutMaxi = 0, longueurMaxi = 0;
 
     bool lisible() const { return forme != Forme::Illisible; }
     bool aNiveau() const { return forme == Forme::Niveaux || forme == Forme::Cloture; }
 };
-
-// Reads many lines at once: a class shares a handful of dates over thousands of
-// lines, and reading a date by locale is the slow part.
-class LecteurParties
-{
-public:
-    LecteurParties();
-
-    PartieLue lire(const QString &ligne);
-
-    // The game lines of a history (the lines after the level): the heading and
-    // blank lines are no game, every other line gives one game, in order.
-    QList<PartieLue> lireHistorique(const QStringList &historique);
-
-    // Tries the user's short format, then dd/MM/yyyy, dd/MM/yy, yyyy-MM-dd and
-    // M/d/yy; an invalid date when none reads the text.
-    QDate lireDate(const QString &texte);
-
-private:
-    QStringList m_formats;
-    QHash<QString, QDate> m_dates;
-    QString m_derniereDate;
-    QDate m_dernierJour;
-};
-
-// A single line, for a one-off reading.
-PartieLue lirePartie(const QString &ligne);
 
 // « croissante », « décroissante », or the text as written when neither.
 QString libelleSens(const PartieLue &p);

@@ -37,23 +37,23 @@ int corriger(QString &texte, const QString &nom, int bas, int haut, int siIllisi
 
 } // namespace
 
-std::optional<int> lirePas(const QString &texte) { return entierEntre(texte, 1, pasMaximum); }
+std::optional<int> lireEcart(const QString &texte) { return entierEntre(texte, 1, plafondEcart); }
 
-std::optional<int> lireDe(const QString &texte) { return entierEntre(texte, 0, deMaximum); }
+std::optional<int> lireMini(const QString &texte) { return entierEntre(texte, 0, plafondMini); }
 
-std::optional<int> lireA(const QString &texte) { return entierEntre(texte, 0, std::numeric_limits<int>::max()); }
+std::optional<int> lireMaxi(const QString &texte) { return entierEntre(texte, 0, std::numeric_limits<int>::max()); }
 
-int minimumA(int cases, int pas, int de) { return de + cases * pas + marge; }
+int plancherMaxi(int nbCases, int ecart, int mini) { return mini + nbCases * ecart + marge; }
 
-bool etendueSuffisante(int cases, int pas, int de, int a) { return a - de >= cases * pas + marge; }
+bool etendueSuffisante(int nbCases, int ecart, int mini, int maxi) { return maxi - mini >= nbCases * ecart + marge; }
 
 QString lignes(const QStringList &morceaux) { return morceaux.join(QChar(13)); }
 
-QString messageTropPetit(const QString &texteA, int minimum)
+QString messageTropPetit(const QString &texteMaxi, int minimum)
 {
     return lignes({QStringLiteral("Le nombre choisit est trop petit."),
                    QStringLiteral("Il faut réduire le nombre de gauche"),
-                   QStringLiteral("ou choisir un nombre supérieur à ") + texteA + QStringLiteral("."),
+                   QStringLiteral("ou choisir un nombre supérieur à ") + texteMaxi + QStringLiteral("."),
                    QStringLiteral("Je conseille un minimum de ") + QString::number(minimum) + QStringLiteral(".")});
 }
 
@@ -63,20 +63,20 @@ QString messageRefus(const QString &champ, const QString &texte, const QString &
     return QStringLiteral("%1 « %2 » n'est pas %3 : il est remplacé par %4.").arg(champ, texte, attendu, remplacement);
 }
 
-Controle controler(const Parametres &parametres)
+Controle controler(const ParametresIndividuels &parametres)
 {
     Controle c;
     c.parametres = parametres;
-    Parametres &p = c.parametres;
+    ParametresIndividuels &p = c.parametres;
     QStringList &dit = c.corrections;
-    c.cases = corriger(p[4], QStringLiteral("Le nombre de cases"), casesMinimum, casesMaximum, casesMinimum, dit);
-    c.pas = corriger(p[3], QStringLiteral("L'écart"), 1, pasMaximum, 1, dit);
-    c.vides = corriger(p[5], QStringLiteral("Le pourcentage de cases vides"), videsMinimum, videsMaximum, 60, dit);
-    c.de = corriger(p[6], QStringLiteral("Le nombre de gauche"), 0, deMaximum, 0, dit);
+    c.nbCases = corriger(p.nbCases, QStringLiteral("Le nombre de cases"), nbCasesMinimum, nbCasesMaximum, nbCasesMinimum, dit);
+    c.ecart = corriger(p.ecart, QStringLiteral("L'écart"), 1, plafondEcart, 1, dit);
+    c.pourcentVides = corriger(p.pourcentVides, QStringLiteral("Le pourcentage de cases vides"), pourcentVidesMinimum, pourcentVidesMaximum, 60, dit);
+    c.mini = corriger(p.mini, QStringLiteral("Le nombre de gauche"), 0, plafondMini, 0, dit);
     // The highest number follows the rule of the panel; past what the panel
     // can give, the numbers would no longer fit the boxes.
-    const int plancher = minimumA(c.cases, c.pas, c.de);
-    c.a = corriger(p[7], QStringLiteral("Le nombre de droite"), plancher, std::max(aMaximum, plancher), plancher,
+    const int plancher = plancherMaxi(c.nbCases, c.ecart, c.mini);
+    c.maxi = corriger(p.maxi, QStringLiteral("Le nombre de droite"), plancher, std::max(plafondMaxi, plancher), plancher,
                    dit);
     return c;
 }

@@ -3,7 +3,7 @@
 // row needs, what the panel's fields may hold, and the check of a whole set
 // before a game is played with it (a set may come from a hand-edited file).
 
-#include "regles/etatJeu.h"
+#include "regles/parametresIndividuels.h"
 
 #include <QString>
 #include <QStringList>
@@ -11,35 +11,35 @@
 
 namespace reglesParam {
 
-inline constexpr int casesMinimum = 5;
-inline constexpr int casesMaximum = 8;
+inline constexpr int nbCasesMinimum = 5;
+inline constexpr int nbCasesMaximum = 8;
 // Every share in this range leaves at least one given and one blank box in a
 // row of 5 to 8 boxes, so the row maker always finds its boxes.
-inline constexpr int videsMinimum = 1;
-inline constexpr int videsMaximum = 80;
+inline constexpr int pourcentVidesMinimum = 1;
+inline constexpr int pourcentVidesMaximum = 80;
 // The step and the lowest number are what three typed digits can say; larger
 // values would let the range rule overflow.
-inline constexpr int pasMaximum = 999;
-inline constexpr int deMaximum = 999;
+inline constexpr int plafondEcart = 999;
+inline constexpr int plafondMini = 999;
 inline constexpr int marge = 15;
 // The highest "to" the panel's rule gives from its own lists: "from" 999, eight
 // boxes of the largest listed step (10). A set check must take what the rule gives.
-inline constexpr int aMaximum = deMaximum + casesMaximum * 10 + marge;
+inline constexpr int plafondMaxi = plafondMini + nbCasesMaximum * 10 + marge;
 
 // A step from 1 to 999, a lowest number from 0 to 999, a highest number of 0
 // or more; nothing for any other text.
-std::optional<int> lirePas(const QString &texte);
-std::optional<int> lireDe(const QString &texte);
-std::optional<int> lireA(const QString &texte);
+std::optional<int> lireEcart(const QString &texte);
+std::optional<int> lireMini(const QString &texte);
+std::optional<int> lireMaxi(const QString &texte);
 
 // The range a to b is wide enough for n boxes of step s when it leaves at
 // least 15 start values: b − a ≥ n × s + 15.
-bool etendueSuffisante(int cases, int pas, int de, int a);
+bool etendueSuffisante(int nbCases, int ecart, int mini, int maxi);
 // The smallest highest number that the rule accepts.
-int minimumA(int cases, int pas, int de);
+int plancherMaxi(int nbCases, int ecart, int mini);
 
 // The four lines shown when the highest number typed is too small.
-QString messageTropPetit(const QString &texteA, int minimum);
+QString messageTropPetit(const QString &texteMaxi, int minimum);
 
 // A field whose text is not a number it may hold.
 QString messageRefus(const QString &champ, const QString &texte, const QString &attendu,
@@ -49,15 +49,15 @@ QString messageRefus(const QString &champ, const QString &texte, const QString &
 // replacement is told in one French line.
 struct Controle
 {
-    Parametres parametres;
-    int cases = casesMinimum;
-    int pas = 1;
-    int vides = 60;
-    int de = 0;
-    int a = 99;
+    ParametresIndividuels parametres;
+    int nbCases = nbCasesMinimum;
+    int ecart = 1;
+    int pourcentVides = 60;
+    int mini = 0;
+    int maxi = 99;
     QStringList corrections;
 };
-Controle controler(const Parametres &parametres);
+Controle controler(const ParametresIndividuels &parametres);
 
 // Lines joined as the message boxes expect them.
 QString lignes(const QStringList &morceaux);

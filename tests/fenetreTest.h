@@ -4,11 +4,13 @@
 // it), the game behind it, and the few steps a test drives by hand.
 
 #include "fenetre/fenetrePrincipale.h"
-#include "commun/formes.h"
+#include "commun/forme.h"
+#include "commun/labelDessin.h"
 #include "ecrans/ecranJeu.h"
 #include "ecrans/jauge.h"
 #include "ecrans/rangeeCases.h"
 #include "ecrans/panneauParametres.h"
+#include "partieEssai.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -26,8 +28,9 @@ class FenetreTest : public FenetrePrincipale
 public:
     using FenetrePrincipale::FenetrePrincipale;
 
-    EtatJeu &etat() { return partie().etat(); }
-    const EtatJeu &etat() const { return const_cast<FenetreTest *>(this)->partie().etat(); }
+    PartieEssai essai() { return PartieEssai(partie()); }
+    EtatJeu &etat() { return essai().etat(); }
+    const EtatJeu &etat() const { return const_cast<FenetreTest *>(this)->essai().etat(); }
 
     // Box k of the row, or nullptr when it does not exist.
     QLineEdit *caseNommee(const QString &prefixe, int k) const
@@ -112,6 +115,6 @@ public:
     QAction *MenuItem8 = trouver<QAction>("MenuItem8");
     QMenu *MenuItem1 = trouver<QMenu>("MenuItem1");
     QAction *MenuItem2 = trouver<QAction>("MenuItem2");
-    QTimer *Timer2 = partie().horloge();
-    QTimer *Timer4 = partie().pause();
+    QTimer *Timer2 = essai().horloge();
+    QTimer *Timer4 = essai().pause();
 };

@@ -6,6 +6,7 @@
 
 #include "fenetreTest.h"
 #include "commun/plateforme.h"
+#include "outilsParam.h"
 
 #include <QComboBox>
 #include <QDir>

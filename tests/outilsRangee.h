@@ -17,7 +17,7 @@ inline const QColor rouge = couleurLcl(0x000000FF);
 // The bench of outils.h, with a window whose draws can be replayed.
 struct FenetreDeTest : Banc
 {
-    explicit FenetreDeTest(quint32 graine = 2024) { form->partie().hasard().fixer(graine); }
+    explicit FenetreDeTest(quint32 graine = 2024) { form->essai().hasard().fixer(graine); }
 };
 
 inline QList<QLineEdit *> casesDe(FenetreTest &f)
@@ -34,13 +34,8 @@ inline bool estDonnee(const QLineEdit *c) { return couleurDe(c) == EtatJeu::coul
 inline void commencerNiveau(FenetreTest &f, int niveau)
 {
     f.etat().niveau = niveau;
-    f.partie().preparer();
-    f.BitBtn8->hide();
-    f.etat().enregistre = 0;
-    f.partie().reinitialiser();
-    f.Timer2->start();
-    f.BitBtn6->show();
-    f.partie().proposerRangee();
+    f.essai().preparer();
+    f.partie().commencer();
 }
 
 // Types the right number into every blank box.
@@ -55,6 +50,6 @@ inline void repondreJuste(FenetreTest &f)
 // The pause after a right row, tick by tick.
 inline void finirPause(FenetreTest &f)
 {
-    for (int i = 0; i < 3; ++i)
-        f.partie().ticPause();
+    for (int i = 0; i < dureePartie::ticsPause; ++i)
+        f.essai().ticPause();
 }

@@ -79,7 +79,7 @@ void TestAcces::cleanup() { m_banc.reset(); }
 void TestAcces::partieAuClavier()
 {
     f().classe().inscrire(QStringLiteral("Paul"));
-    f().partie().listerEleves();
+    f().essai().listerEleves();
     montrer();
     QCOMPARE(clavier(), f().ComboBox1);
     QTest::keyClicks(clavier(), QStringLiteral("Paul"));
@@ -224,7 +224,7 @@ void TestAcces::soulignementAvecAlt()
 void TestAcces::clavierApresChaqueEcran()
 {
     f().classe().inscrire(QStringLiteral("Paul"));
-    f().partie().listerEleves();
+    f().essai().listerEleves();
     montrer();
     QCOMPARE(f().MenuItem4->shortcut(), QKeySequence(QKeySequence::Quit));
     f().partie().choisirEleve(QStringLiteral("Paul"));
@@ -234,8 +234,8 @@ void TestAcces::clavierApresChaqueEcran()
     f().MenuItem9->trigger(); // Niveau suivant, during a game
     QCOMPARE(clavier(), f().BitBtn8);
     f().BitBtn8->click();
-    for (int i = 0; i < jauge::ticsPartie; ++i)
-        f().partie().ticHorloge();
+    for (int i = 0; i < dureePartie::ticsParPartie; ++i)
+        f().essai().ticHorloge();
     QVERIFY(f().Fini->isVisible());
     QCOMPARE(clavier(), f().BitBtn2);
     QTest::keyClick(clavier(), Qt::Key_Return); // Continuer
@@ -340,13 +340,13 @@ void TestAcces::scoreEtFinAnnonces()
     f().verifierRangee();
     QCOMPARE(nomAccessible(f().gauge), QStringLiteral("Score : 1 point"));
     QVERIFY(annoncesRecues.contains({f().gauge, QAccessible::NameChanged}));
-    f().partie().ticHorloge();
+    f().essai().ticHorloge();
     QCOMPARE(QAccessible::queryAccessibleInterface(f().gauge)->text(QAccessible::Description),
              acces::texteJauge(1, 1));
     QCOMPARE(acces::texteJauge(50, 7), QStringLiteral("7 points, temps écoulé : 50 %"));
     annoncesRecues.clear();
-    for (int i = 1; i < jauge::ticsPartie; ++i)
-        f().partie().ticHorloge();
+    for (int i = 1; i < dureePartie::ticsParPartie; ++i)
+        f().essai().ticHorloge();
     QVERIFY(annoncesRecues.contains({f().Fini, QAccessible::NameChanged}));
     QVERIFY(nomAccessible(f().Fini).startsWith(QStringLiteral("C'est fini pour cette fois.")));
 }

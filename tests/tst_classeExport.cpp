@@ -57,6 +57,9 @@ private slots:
     void fichierImpossible();
     void pasDansLeDossierDesEleves_data();
     void pasDansLeDossierDesEleves();
+    void horsDeLaClasse_data();
+    void horsDeLaClasse();
+    void nomSeulDansLaClasse();
 
 private:
     std::unique_ptr<DossierDeTravail> m_dossier;
@@ -196,6 +199,53 @@ void TestClasseExport::pasDansLeDossierDesEleves()
     QTextStream erreurs(&messages);
     QCOMPARE(exportClasse::exporterEnLigneDeCommande(eleves, param, fichier, erreurs), 1);
     QVERIFY(messages.contains(QStringLiteral("choisissez un autre dossier")));
+    QCOMPARE(registre::listerEleves(eleves), avant);
+}
+
+void TestClasseExport::horsDeLaClasse_data()
+{
+    QTest::addColumn<QString>("courant"); // the working folder, below the test's
+    QTest::addColumn<QString>("fichier");
+    QTest::addColumn<QString>("attendu"); // below the test's folder
+    QTest::newRow("nom seul dans le dossier qui contient Eleves: tel quel")
+        << QString() << "classe.csv" << "classe.csv";
+    QTest::newRow("nom seul dans le dossier de la classe: à côté")
+        << eleves << "classe.csv" << "Eleves/classe.csv";
+    QTest::newRow("nom seul dans un autre dossier: tel quel")
+        << QStringLiteral("Eleves/") << "classe.csv" << "Eleves/classe.csv";
+    QTest::newRow("chemin vers la classe: laissé, pour être refusé")
+        << QString() << "Eleves/VORLAN/classe.csv" << "Eleves/VORLAN/classe.csv";
+}
+
+void TestClasseExport::horsDeLaClasse()
+{
+    QFETCH(QString, courant);
+    QFETCH(QString, fichier);
+    QFETCH(QString, attendu);
+    const QString classeAbsolue = m_dossier->chemin(eleves);
+    QVERIFY(QDir::setCurrent(m_dossier->chemin(courant)));
+    const QString obtenu = exportClasse::horsDeLaClasse(classeAbsolue, fichier);
+    QCOMPARE(QFileInfo(obtenu).absoluteFilePath(), QFileInfo(m_dossier->chemin(attendu)).absoluteFilePath());
+}
+
+// « suites --exporter classe.csv » typed inside the class folder: the table is
+// written beside it, the teacher is told where, and no pupil is added.
+void TestClasseExport::nomSeulDansLaClasse()
+{
+    const QString classeAbsolue = m_dossier->chemin(eleves);
+    const QStringList avant = registre::listerEleves(eleves);
+    QVERIFY(QDir::setCurrent(classeAbsolue));
+    QString messages;
+    QTextStream erreurs(&messages);
+    QCOMPARE(exportClasse::exporterEnLigneDeCommande(classeAbsolue, classeAbsolue + QStringLiteral("Param/"),
+                                                     QStringLiteral("classe.csv"), erreurs),
+             0);
+    QVERIFY(QFileInfo::exists(m_dossier->chemin(QStringLiteral("Eleves/classe.csv"))));
+    QVERIFY(QFileInfo::exists(m_dossier->chemin(QStringLiteral("Eleves/classe-parties.csv"))));
+    QVERIFY(!QFileInfo::exists(classeAbsolue + QStringLiteral("classe.csv")));
+    QVERIFY2(messages.contains(QDir::toNativeSeparators(m_dossier->chemin(QStringLiteral("Eleves/classe.csv")))),
+             qPrintable(messages));
+    QVERIFY(QDir::setCurrent(m_dossier->chemin()));
     QCOMPARE(registre::listerEleves(eleves), avant);
 }
 

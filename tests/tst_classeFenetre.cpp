@@ -11,6 +11,7 @@
 #include "enseignant/fenetreClasse.h"
 #include "enseignant/graphiqueProgression.h"
 #include "enseignant/modeleClasse.h"
+#include "enseignant/dessinProgression.h"
 #include "enseignant/panneauProgression.h"
 #include "outils.h"
 #include "regles/fichierParam.h"
@@ -62,9 +63,9 @@ void classeDeTrente()
         if (e == 7)
             octets = octetsLignes({"*_*", "?", "Tes résultats :"});
         ecrireOctets(eleves + nom, octets);
-        Parametres p = fichierParam::nouvelEleve();
+        QStringList p = fichierParam::versLignes(fichierParam::nouvelEleve());
         p[0] = e == 4 ? QStringLiteral("oui") : QStringLiteral("non");
-        ecrireOctets(fichierParam::chemin(param, nom), octetsLignes(QStringList(p.begin(), p.end())));
+        ecrireOctets(fichierParam::chemin(param, nom), octetsLignes(p));
     }
 }
 
@@ -147,7 +148,7 @@ void TestClasseFenetre::graphiqueDuChoisi()
 {
     const int lea = int(registre::listerEleves(eleves).indexOf(QStringLiteral("Léa")));
     m_fenetre->choisir(lea);
-    auto *vue = m_fenetre->graphique()->findChild<VueProgression *>();
+    auto *vue = m_fenetre->graphique()->findChild<DessinProgression *>();
     QVERIFY(vue);
     QCOMPARE(vue->parties().size(), 41);
     QCOMPARE(vue->titre(), QStringLiteral("Progression de Léa"));

@@ -2,7 +2,7 @@
 // read back from the game's own writers with dates in the formats teachers'
 // machines use, and lines that cannot be read, which are kept, never dropped.
 
-#include "regles/partieLue.h"
+#include "regles/lecteurParties.h"
 #include "regles/ligneResultat.h"
 
 #include <QLocale>
@@ -93,8 +93,8 @@ void TestClasseLignes::allerRetour()
     QCOMPARE(p.forme, forme);
     QCOMPARE(p.niveau, niveau);
     QCOMPARE(p.sens, sens);
-    QCOMPARE(p.de(), de);
-    QCOMPARE(p.a(), a);
+    QCOMPARE(p.mini(), de);
+    QCOMPARE(p.maxi(), a);
     QCOMPARE(p.points, points);
     QCOMPARE(p.dateTexte, dateTexte);
     QCOMPARE(p.date, jour);

@@ -6,6 +6,7 @@
 #include "classe/bilanClasse.h"
 #include "enseignant/colonnesClasse.h"
 #include "enseignant/modeleClasse.h"
+#include "enseignant/triClasse.h"
 #include "outils.h"
 #include "regles/fichierParam.h"
 #include "regles/ligneResultat.h"
@@ -33,9 +34,9 @@ void eleve(const QString &nom, const QString &niveauTexte, const QStringList &li
     ecrireOctets(eleves + nom,
                  octetsLignes(QStringList{QStringLiteral("*_*"), niveauTexte, QStringLiteral("Tes résultats :")}
                               + lignes));
-    Parametres p = fichierParam::nouvelEleve();
+    QStringList p = fichierParam::versLignes(fichierParam::nouvelEleve());
     p[0] = mode;
-    ecrireOctets(fichierParam::chemin(param, nom), octetsLignes(QStringList(p.begin(), p.end())));
+    ecrireOctets(fichierParam::chemin(param, nom), octetsLignes(p));
 }
 
 // Five pupils, each showing one thing, and the hidden settings folder.

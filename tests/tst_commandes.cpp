@@ -62,7 +62,7 @@ void TestCommandes::fini()
 {
     FenetreTest &f = *m_banc->form;
     while (f.etat().ticsJeu < 100)
-        f.partie().ticHorloge();
+        f.essai().ticHorloge();
     QCOMPARE(ecran(f), QStringLiteral("fini"));
     m_banc->boites.vider();
 }

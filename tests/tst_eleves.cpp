@@ -107,7 +107,7 @@ void TestEleves::lister()
     for (const char *f : {"Zoé", "copie.txt", ".cache"})
         ecrireOctets(eleves + QString::fromUtf8(f), fichierNeuf);
     QVERIFY(QDir().mkpath(eleves + QStringLiteral("sous-dossier")));
-    m_banc->form->partie().listerEleves();
+    m_banc->form->essai().listerEleves();
     QCOMPARE(itemsDe(m_banc->form->ComboBox1), registre::listerEleves(eleves));
     QCOMPARE(m_banc->form->ComboBox1->count(), 3); // .cache is hidden
     QCOMPARE(m_banc->form->ComboBox1->currentText(), QStringLiteral("Qui joue ?"));
@@ -130,7 +130,7 @@ void TestEleves::restesDeSauvegardes()
         QVERIFY(v.open(QIODevice::ReadWrite));
         QVERIFY(v.setFileTime(QDateTime::currentDateTime().addDays(-1), QFileDevice::FileModificationTime));
     }
-    m_banc->form->partie().listerEleves();
+    m_banc->form->essai().listerEleves();
     QVERIFY(!QFileInfo::exists(vieux));
     QVERIFY(!QFileInfo::exists(vieuxParam));
     QVERIFY(QFileInfo::exists(jeune));
@@ -297,7 +297,7 @@ void TestEleves::choisir()
     QFETCH(bool, charge);
     inscrire(QStringLiteral("Paul"));
     ecrireOctets(eleves + QStringLiteral("sous/Paul"), fichierNeuf);
-    m_banc->form->etat().parametres = EtatJeu::parametresDepart();
+    m_banc->form->etat().parametres = ParametresIndividuels();
     m_banc->form->Memo1->setPlainText(QStringLiteral("ancien"));
     m_banc->form->ComboBox1->setEditText(texte);
     QCOMPARE(m_banc->form->etat().joueur, texte);
@@ -306,7 +306,7 @@ void TestEleves::choisir()
         QCOMPARE(m_banc->form->Memo1->toPlainText(), QString());
         QVERIFY(!m_banc->form->BitBtn1->isEnabled());
         QCOMPARE(m_banc->form->windowTitle(), QStringLiteral("Compléter des suites numériques."));
-        QCOMPARE(m_banc->form->etat().parametres, EtatJeu::parametresDepart());
+        QCOMPARE(m_banc->form->etat().parametres, ParametresIndividuels());
         return;
     }
     QCOMPARE(m_banc->form->Memo1->toPlainText(), QStringLiteral("Tes résultats :"));
@@ -358,10 +358,10 @@ void TestEleves::fichierIllisible()
     inscrire(QStringLiteral("Paul"));
     ecrireOctets(eleves + QStringLiteral("Paul"), "*_*\r\n3\r\nTes r\xc3\xa9sultats :\r\n");
     ecrireOctets(eleves + QStringLiteral("Abîmé"), octets);
-    m_banc->form->partie().listerEleves();
+    m_banc->form->essai().listerEleves();
     choisir(QStringLiteral("Paul"));
     const QString legende = m_banc->form->windowTitle();
-    m_banc->form->etat().parametres[0] = QStringLiteral("oui");
+    poserLigne(m_banc->form->etat().parametres, 0, QStringLiteral("oui"));
     ecrireOctets(param + QStringLiteral("Abîmé.param"), "non\r\n");
 
     choisir(QStringLiteral("Abîmé"));
@@ -373,13 +373,13 @@ void TestEleves::fichierIllisible()
     QCOMPARE(m_banc->form->Memo1->toPlainText(), QString());
     QCOMPARE(m_banc->form->etat().niveau, 3);
     QCOMPARE(m_banc->form->windowTitle(), legende);
-    QCOMPARE(m_banc->form->etat().parametres[0], QStringLiteral("oui"));
+    QCOMPARE(lignesDuJeu(m_banc->form->etat().parametres).at(0), QStringLiteral("oui"));
 
     // A game that was under way, or one started by "Changer de joueur"
     // enabling "Jouer", records nothing into the damaged file.
     m_banc->form->etat().points = 12;
     m_banc->form->etat().enregistre = 0;
-    m_banc->form->partie().sauverResultat();
+    m_banc->form->essai().sauverResultat();
     m_banc->form->etat().points = 5;
     m_banc->form->etat().enregistre = 0;
     m_banc->form->partie().fermer();
@@ -394,7 +394,7 @@ void TestEleves::changerDeJoueur()
     inscrire(QStringLiteral("Paul"));
     choisir(QStringLiteral("Paul"));
     EtatJeu &e = m_banc->form->etat();
-    e.parametres[0] = QStringLiteral("non");
+    poserLigne(e.parametres, 0, QStringLiteral("non"));
     e.points = 7;
     e.enregistre = 0;
     e.intervalle = 2000;

@@ -363,7 +363,7 @@ void TestFenetre::jouerNiveau()
     f.etat().niveau = 9;
     f.etat().cumul = 220;
     f.Timer2->start();
-    f.partie().preparer();
+    f.essai().preparer();
     QVERIFY(!f.Timer2->isActive());
     QCOMPARE(f.Timer2->interval(), 2420);
     QCOMPARE(f.etat().nbCases, 6);
@@ -375,7 +375,7 @@ void TestFenetre::jouerNiveau()
     // Above the ladder the level itself is lowered.
     f.etat().niveau = 60;
     f.etat().cumul = 0;
-    f.partie().preparer();
+    f.essai().preparer();
     QCOMPARE(f.etat().niveau, 52);
     QCOMPARE(f.Timer2->interval(), 2800);
 }
@@ -383,17 +383,17 @@ void TestFenetre::jouerNiveau()
 void TestFenetre::jouerParametres()
 {
     FenetreTest &f = *m_banc->form;
-    f.etat().parametres[0] = QStringLiteral("oui");
-    f.partie().preparer();
+    poserLigne(f.etat().parametres, 0, QStringLiteral("oui"));
+    f.essai().preparer();
     // Right after start the pupil's own set ticks at the window's 2000 ms.
     QCOMPARE(f.Timer2->interval(), 2000);
 
-    f.etat().parametres[0] = QStringLiteral("non");
+    poserLigne(f.etat().parametres, 0, QStringLiteral("non"));
     f.etat().niveau = 32;
-    f.partie().preparer();
+    f.essai().preparer();
     QCOMPARE(f.Timer2->interval(), 3200);
-    f.etat().parametres[0] = QStringLiteral("oui");
-    f.partie().preparer();
+    poserLigne(f.etat().parametres, 0, QStringLiteral("oui"));
+    f.essai().preparer();
     QCOMPARE(f.Timer2->interval(), 3200);
 }
 
@@ -406,7 +406,7 @@ void TestFenetre::reinitialiserPartie()
     f.etat().ticsJeu = 40;
     f.etat().cumul = 200;
     f.etat().sens = QStringLiteral("D");
-    f.partie().reinitialiser();
+    f.essai().reinitialiser();
     QCOMPARE(f.windowTitle(),
              QStringLiteral(" Compléter des suites de nombres. Tu es Léa et tu joues au niveau 3."));
     QCOMPARE(f.etat().typeSuite, QStringLiteral(" Suites croissantes ")); // parametres[2] is "C"

@@ -157,7 +157,7 @@ void TestHorloge::pointAussitot()
 {
     commencerNiveau(f(), 1);
     for (int i = 0; i < 30; ++i)
-        f().partie().ticHorloge();
+        f().essai().ticHorloge();
     const QImage avant = f().gauge->toile().copy();
     repondreJuste(f());
     f().verifierRangee();
@@ -192,7 +192,7 @@ void TestHorloge::partieEntiere()
 
     int justes = 0;
     for (int tic = 1; tic <= 99; ++tic) {
-        f().partie().ticHorloge();
+        f().essai().ticHorloge();
         if (tic % 10 == 0) {
             repondreJuste(f());
             f().verifierRangee();
@@ -209,7 +209,7 @@ void TestHorloge::partieEntiere()
     repondreJuste(f());
     f().verifierRangee();
     QVERIFY(f().Timer4->isActive());
-    f().partie().ticHorloge();
+    f().essai().ticHorloge();
 
     QVERIFY(vu);
     QCOMPARE(m_t->boites.messages(), QStringList{QStringLiteral("C'est fini pour cette fois.")});
@@ -246,7 +246,7 @@ void TestHorloge::ecranDeJeu()
     f().verifierRangee();
     f().etat().points = 7;
     for (int i = 0; i < 50; ++i)
-        f().partie().ticHorloge();
+        f().essai().ticHorloge();
     enregistrerEcran(&f(), QStringLiteral("jeu-%1").arg(ecran));
 
     QCOMPARE(couleurDe(aRemplir.at(0)), vert);

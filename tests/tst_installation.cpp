@@ -59,6 +59,7 @@ private slots:
     void programme();
     void exporterSansEcran();
     void reglageLu();
+    void commandeDuMenu();
 
 private:
     QString installe(const QString &relatif) const { return m_racine.filePath(relatif); }
@@ -193,7 +194,7 @@ void TestInstallation::programme_data()
                             << QStringLiteral("  --classe DOSSIER") << QString();
     QTest::newRow("dossier manquant")
         << QStringList{QStringLiteral("--classe"), QStringLiteral("/dossier/absent")} << 2 << QString()
-        << QStringLiteral("suites : le dossier de classe « /dossier/absent » (option --classe) n'existe pas");
+        << QStringLiteral("suites : le dossier de la classe « /dossier/absent » (option --classe) n'existe pas");
     QTest::newRow("option inconnue") << QStringList{QStringLiteral("--aide")} << 2 << QString()
                                      << QStringLiteral("option inconnue « --aide »");
 }
@@ -258,6 +259,49 @@ void TestInstallation::reglageLu()
     QVERIFY2(s.erreurs.contains(QStringLiteral("« /cle/absente » (réglage dossierClasse dans %1)")
                                     .arg(f.fileName())),
              qPrintable(s.erreurs));
+}
+
+// The menu entry's command, as a launcher runs it from '/', works on the class
+// of the home folder: shown here by the export, which needs no display.
+void TestInstallation::commandeDuMenu()
+{
+    QFile entree(installe(QStringLiteral("usr/share/applications/") + id + QStringLiteral(".desktop")));
+    QVERIFY(entree.open(QIODevice::ReadOnly | QIODevice::Text));
+    QStringList commande;
+    QString classeFenetre;
+    for (const QString &ligne : QString::fromUtf8(entree.readAll()).split(QLatin1Char('\n'))) {
+        if (ligne.startsWith(QStringLiteral("Exec=")))
+            commande = ligne.mid(5).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        if (ligne.startsWith(QStringLiteral("StartupWMClass=")))
+            classeFenetre = ligne.mid(15);
+    }
+    QVERIFY(!commande.isEmpty());
+    QCOMPARE(commande.first(), QStringLiteral("suites"));
+    // The window's class on X11 is the program's name.
+    QCOMPARE(classeFenetre, QStringLiteral("suites"));
+
+    QTemporaryDir maison, configuration;
+    QVERIFY(QDir().mkpath(maison.filePath(QStringLiteral("Eleves/VORLAN/Param"))));
+    QFile zoe(maison.filePath(QStringLiteral("Eleves/VORLAN/Zoé")));
+    QVERIFY(zoe.open(QIODevice::WriteOnly));
+    zoe.write("*_*\r\n5\r\nTes r\xC3\xA9sultats :\r\n");
+    zoe.close();
+    const QString csv = maison.filePath(QStringLiteral("classe.csv"));
+
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("HOME"), maison.path());
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), configuration.path());
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("aucun-ecran"));
+    p.setProcessEnvironment(env);
+    p.setWorkingDirectory(QStringLiteral("/"));
+    p.start(installe(QStringLiteral("usr/bin/suites")),
+            commande.mid(1) + QStringList{QStringLiteral("--exporter"), csv});
+    QVERIFY(p.waitForFinished(120000));
+    QVERIFY2(p.exitCode() == 0, p.readAllStandardError().constData());
+    QFile f(csv);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QVERIFY(f.readAll().contains("\nZo\xC3\xA9;5;0"));
 }
 
 QTEST_GUILESS_MAIN(TestInstallation)

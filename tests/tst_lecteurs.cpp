@@ -67,21 +67,20 @@ void TestLecteurs::champs()
 {
     QFETCH(QString, texte);
     QFETCH(bool, lu);
-    QCOMPARE(reglesParam::lirePas(texte).has_value(), lu);
-    QCOMPARE(reglesParam::lireDe(texte).has_value(), lu);
-    QCOMPARE(reglesParam::lireA(texte + QStringLiteral("0")).has_value(), lu);
+    QCOMPARE(reglesParam::lireEcart(texte).has_value(), lu);
+    QCOMPARE(reglesParam::lireMini(texte).has_value(), lu);
+    QCOMPARE(reglesParam::lireMaxi(texte + QStringLiteral("0")).has_value(), lu);
 }
 
 // A set whose share of blanks holds a NUL is corrected, and the text that
 // goes on into result lines is the clean number.
 void TestLecteurs::controlerRemplaceLeTexteNul()
 {
-    Parametres p{QStringLiteral("non"), QStringLiteral("1"), QStringLiteral("C"), QStringLiteral("1"),
-                 QStringLiteral("5"), QStringLiteral("60") + QChar(0) + QStringLiteral("junk"), QStringLiteral("0"),
-                 QStringLiteral("99"), QStringLiteral("oui")};
+    ParametresIndividuels p;
+    p.pourcentVides = QStringLiteral("60") + QChar(0) + QStringLiteral("junk");
     const reglesParam::Controle c = reglesParam::controler(p);
-    QCOMPARE(c.parametres[5], QStringLiteral("60"));
-    QCOMPARE(c.vides, 60);
+    QCOMPARE(c.parametres.pourcentVides, QStringLiteral("60"));
+    QCOMPARE(c.pourcentVides, 60);
     QCOMPARE(c.corrections.size(), 1);
 }
 

@@ -1,6 +1,7 @@
 // The command line and the class-folder setting, read before any window; the
 // folder the game state starts from; Qt's own texts in French.
 
+#include "classe/classe.h"
 #include "fenetre/fenetrePrincipale.h"
 #include "commun/plateforme.h"
 #include "fenetre/ligneCommande.h"
@@ -24,6 +25,8 @@ private slots:
     void analyser();
     void exporter_data();
     void exporter();
+    void exporterDepuis_data();
+    void exporterDepuis();
     void legendeDossier_data();
     void legendeDossier();
     void fenetreMontreLeDossier();
@@ -136,6 +139,17 @@ void TestLigneCommande::analyser_data()
         << 2;
     QTest::newRow("l'option l'emporte sur un réglage manquant")
         << QStringList{o, classe} << manquant << F << classe + "/" << QString() << 0;
+
+    const QString menu = QStringLiteral("--depuis-menu");
+    QTest::newRow("depuis le menu: Eleves/VORLAN/ du dossier personnel")
+        << QStringList{menu} << QString() << F << QDir::homePath() + "/Eleves/VORLAN/" << QString() << 0;
+    QTest::newRow("depuis le menu, le réglage l'emporte")
+        << QStringList{menu} << classe << F << classe + "/" << QString() << 0;
+    QTest::newRow("depuis le menu, l'option l'emporte")
+        << QStringList{o, classe, menu} << QString() << F << classe + "/" << QString() << 0;
+    QTest::newRow("--help nomme l'option du menu")
+        << QStringList{QStringLiteral("--help")} << QString() << int(Lancement::Aide) << QString()
+        << QStringLiteral("--depuis-menu") << 0;
 }
 
 void TestLigneCommande::analyser()
@@ -159,7 +173,10 @@ void TestLigneCommande::analyser()
     if (action == Lancement::Fenetre) {
         QCOMPARE(l.dossierEleves, dossierEleves);
         QCOMPARE(l.dossierParam, dossierEleves + QStringLiteral("Param/"));
-        QCOMPARE(l.parDefaut, dossierEleves == QStringLiteral("Eleves/VORLAN/"));
+        QCOMPARE(l.parDefaut, dossierEleves == QStringLiteral("Eleves/VORLAN/")
+                                  || dossierEleves == Classe::dossierPersonnel());
+        // The window's caption names a folder exactly when the command line does.
+        QCOMPARE(Classe(l.dossierEleves).parDefaut(), l.parDefaut);
     }
 }
 
@@ -193,6 +210,60 @@ void TestLigneCommande::exporter()
     const Lancement sansValeur = ligneCommande::analyser({QStringLiteral("--exporter")}, QString());
     QCOMPARE(int(sansValeur.action), int(Lancement::Erreur));
     QVERIFY(sansValeur.message.contains(QStringLiteral("--exporter attend FICHIER.csv")));
+}
+
+// Where the export finds the class: the designed folder below the working one,
+// or the working folder itself when it is a class folder; the window always
+// keeps the designed folder.
+void TestLigneCommande::exporterDepuis_data()
+{
+    QTest::addColumn<QStringList>("dossiers"); // made below a fresh folder
+    QTest::addColumn<QString>("courant");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("dossierEleves"); // relative, or below the fresh folder when it starts with '+'
+
+    const QStringList exporter{QStringLiteral("--exporter"), QStringLiteral("classe.csv")};
+    QTest::newRow("le dossier qui contient Eleves")
+        << QStringList{QStringLiteral("Eleves/VORLAN/Param")} << QString() << exporter
+        << QStringLiteral("Eleves/VORLAN/");
+    QTest::newRow("le dossier de la classe, à son chemin")
+        << QStringList{QStringLiteral("Eleves/VORLAN")} << QStringLiteral("Eleves/VORLAN") << exporter
+        << QStringLiteral("+Eleves/VORLAN/");
+    QTest::newRow("un dossier de la classe ailleurs, à son Param")
+        << QStringList{QStringLiteral("cle/CM1/Param")} << QStringLiteral("cle/CM1") << exporter
+        << QStringLiteral("+cle/CM1/");
+    QTest::newRow("un dossier de la classe ailleurs, à son .classe")
+        << QStringList{QStringLiteral("cle/CE2/.classe")} << QStringLiteral("cle/CE2") << exporter
+        << QStringLiteral("+cle/CE2/");
+    QTest::newRow("un dossier quelconque: le dossier habituel, que l'export dira absent")
+        << QStringList{QStringLiteral("cle/photos")} << QStringLiteral("cle/photos") << exporter
+        << QStringLiteral("Eleves/VORLAN/");
+    QTest::newRow("Eleves/VORLAN de la classe d'abord, même dans une autre classe")
+        << QStringList{QStringLiteral("cle/CM1/Param"), QStringLiteral("cle/CM1/Eleves/VORLAN")}
+        << QStringLiteral("cle/CM1") << exporter << QStringLiteral("Eleves/VORLAN/");
+    QTest::newRow("la fenêtre garde Eleves/VORLAN/ sous le dossier de lancement")
+        << QStringList{QStringLiteral("cle/CM1/Param")} << QStringLiteral("cle/CM1") << QStringList{}
+        << QStringLiteral("Eleves/VORLAN/");
+}
+
+void TestLigneCommande::exporterDepuis()
+{
+    QFETCH(QStringList, dossiers);
+    QFETCH(QString, courant);
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, dossierEleves);
+
+    QTemporaryDir racine;
+    for (const QString &d : dossiers)
+        QVERIFY(QDir(racine.path()).mkpath(d));
+    if (dossierEleves.startsWith(QLatin1Char('+')))
+        dossierEleves = racine.filePath(dossierEleves.mid(1));
+    const QString precedent = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(racine.filePath(courant)));
+    const Lancement l = ligneCommande::analyser(arguments, QString());
+    QDir::setCurrent(precedent);
+    QCOMPARE(l.dossierEleves, dossierEleves);
+    QCOMPARE(l.dossierParam, dossierEleves + QStringLiteral("Param/"));
 }
 
 void TestLigneCommande::legendeDossier_data()

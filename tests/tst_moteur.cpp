@@ -5,7 +5,7 @@
 #include "commun/fichierTexte.h"
 #include "regles/niveaux.h"
 #include "commun/plateforme.h"
-#include "jeu/partie.h"
+#include "partieEssai.h"
 #include "outils.h"
 #include "classe/classe.h"
 #include "regles/ligneResultat.h"
@@ -26,7 +26,7 @@ struct Moteur
         QObject::connect(&partie, &Partie::message, [this](const QString &t) { messages.append(t); });
         QObject::connect(&partie, &Partie::erreur, [this](const QString &t) { erreurs.append(t); });
         QObject::connect(&partie, &Partie::legendeChangee, [this](const QString &t) { legende = t; });
-        partie.hasard().fixer(2024);
+        essai.hasard().fixer(2024);
         partie.demarrer();
     }
     ~Moteur() { ligneResultat::remplacerJour(std::move(m_jour)); }
@@ -35,22 +35,23 @@ struct Moteur
     void rangeeJuste()
     {
         QStringList textes;
-        for (int v : std::as_const(partie.etat().valeurs))
+        for (int v : std::as_const(essai.etat().valeurs))
             textes.append(QString::number(v));
         partie.verifierRangee(textes);
-        for (int i = 0; i < 3; ++i)
-            partie.ticPause();
+        for (int i = 0; i < dureePartie::ticsPause; ++i)
+            essai.ticPause();
     }
     void finirPartie()
     {
-        while (partie.horloge()->isActive())
-            partie.ticHorloge();
+        while (essai.horloge()->isActive())
+            essai.ticHorloge();
     }
     QStringList lignes(const QString &nom) { return fichierTexte::lireLignes(classe.dossierEleves() + nom); }
 
     DossierDeTravail dossier;
     Classe classe;
     Partie partie{classe};
+    PartieEssai essai{partie};
     QStringList messages, erreurs;
     QString legende;
 
@@ -100,24 +101,24 @@ void TestMoteur::partieEntiere()
     Moteur m;
     m.partie.inscrire(QStringLiteral("Zoé"));
     m.partie.choisirEleve(QStringLiteral("Zoé"));
-    QVERIFY(m.partie.jouerPermis());
+    QVERIFY(m.essai.jouerPermis());
     m.partie.jouer();
     QVERIFY(!m.partie.estMontre(Partie::Element::Depart));
     QVERIFY(m.partie.estMontre(Partie::Element::Commencer));
     m.partie.commencer();
-    QVERIFY(m.partie.horloge()->isActive());
-    QCOMPARE(m.partie.horloge()->interval(), ligneNiveau(1)->intervalle);
+    QVERIFY(m.essai.horloge()->isActive());
+    QCOMPARE(m.essai.horloge()->interval(), ligneNiveau(1)->intervalle);
     for (int i = 0; i < points; ++i)
         m.rangeeJuste();
-    QCOMPARE(m.partie.etat().points, points);
+    QCOMPARE(m.essai.etat().points, points);
     m.finirPartie();
 
-    QCOMPARE(m.partie.etat().ticsJeu, 100);
+    QCOMPARE(m.essai.etat().ticsJeu, 100);
     QCOMPARE(m.messages, QStringList{QStringLiteral("C'est fini pour cette fois.")});
     QVERIFY(m.partie.estMontre(Partie::Element::Fin));
     QVERIFY(m.erreurs.isEmpty());
-    QCOMPARE(m.partie.etat().niveau, niveauApres);
-    QCOMPARE(m.partie.etat().cumul, cumulApres);
+    QCOMPARE(m.essai.etat().niveau, niveauApres);
+    QCOMPARE(m.essai.etat().cumul, cumulApres);
     QStringList attendu{QStringLiteral("*_*"), QString::number(niveauApres), QStringLiteral("Tes résultats :")};
     if (points)
         attendu.append(date() + QStringLiteral(" -> Niveau 1 (C) 0 à 99 : %1 point(s).").arg(points));
@@ -126,7 +127,7 @@ void TestMoteur::partieEntiere()
     // "Continuer": the next game on the level reached, slower after a weak one.
     m.partie.continuer();
     QVERIFY(!m.partie.estMontre(Partie::Element::Fin));
-    QCOMPARE(m.partie.horloge()->interval(), ligneNiveau(niveauApres)->intervalle + cumulApres);
+    QCOMPARE(m.essai.horloge()->interval(), ligneNiveau(niveauApres)->intervalle + cumulApres);
 }
 
 void TestMoteur::commandeDeNiveau_data()
@@ -157,20 +158,20 @@ void TestMoteur::commandeDeNiveau()
     m.rangeeJuste();
     suivant ? m.partie.niveauSuivant() : m.partie.niveauPrecedent();
 
-    QCOMPARE(m.partie.etat().niveau, niveauApres);
+    QCOMPARE(m.essai.etat().niveau, niveauApres);
     const QStringList lignes = m.lignes(QStringLiteral("Paul"));
     if (niveauApres == niveau) {
         QCOMPARE(lignes.size(), 3);
-        QVERIFY(m.partie.horloge()->isActive());
+        QVERIFY(m.essai.horloge()->isActive());
         return;
     }
     QCOMPARE(lignes.size(), 4);
     QVERIFY2(lignes.constLast().contains(QStringLiteral("Niveau %1 ").arg(niveauApres)), qPrintable(lignes.constLast()));
     QVERIFY(lignes.constLast().endsWith(QStringLiteral(": 2 point(s).")));
     // The new level waits for "Commencer".
-    QVERIFY(!m.partie.horloge()->isActive());
+    QVERIFY(!m.essai.horloge()->isActive());
     QVERIFY(m.partie.estMontre(Partie::Element::Commencer));
-    QCOMPARE(m.partie.etat().nbCases, ligneNiveau(niveauApres)->nbCases);
+    QCOMPARE(m.essai.etat().nbCases, ligneNiveau(niveauApres)->nbCases);
 }
 
 // A pupil registered while another plays leaves the one in play recording
@@ -190,7 +191,7 @@ void TestMoteur::inscriptionPendantLaPartie()
         m.rangeeJuste();
         m.finirPartie();
         m.partie.continuer();
-        QCOMPARE(m.partie.etat().joueur, QStringLiteral("Paul"));
+        QCOMPARE(m.essai.etat().joueur, QStringLiteral("Paul"));
         QCOMPARE(m.lignes(QStringLiteral("Paul")).size(), 3 + partie);
     }
     QCOMPARE(m.lignes(QStringLiteral("Zoé")).size(), 3);
@@ -207,12 +208,12 @@ void TestMoteur::rangeeCompteUneFois()
     m.partie.jouer();
     m.partie.commencer();
     QStringList textes;
-    for (int v : std::as_const(m.partie.etat().valeurs))
+    for (int v : std::as_const(m.essai.etat().valeurs))
         textes.append(QString::number(v));
     m.partie.verifierRangee(textes);
     m.partie.verifierRangee(textes);
-    QCOMPARE(m.partie.etat().points, 1);
-    QVERIFY(m.partie.pause()->isActive());
+    QCOMPARE(m.essai.etat().points, 1);
+    QVERIFY(m.essai.pause()->isActive());
 }
 
 // A pupil whose parameter file went missing plays the levels with a new
@@ -223,12 +224,12 @@ void TestMoteur::sansFichierDeParametres()
     m.partie.inscrire(QStringLiteral("Paul"));
     m.partie.inscrire(QStringLiteral("Zoé"));
     m.partie.choisirEleve(QStringLiteral("Paul"));
-    m.partie.etat().parametres[0] = QStringLiteral("oui");
-    m.partie.etat().parametres[4] = QStringLiteral("8");
+    poserLigne(m.essai.etat().parametres, 0, QStringLiteral("oui"));
+    poserLigne(m.essai.etat().parametres, 4, QStringLiteral("8"));
     QVERIFY(QFile::remove(m.classe.dossierParam() + QStringLiteral("Zoé.param")));
     m.partie.choisirEleve(QStringLiteral("Zoé"));
-    QCOMPARE(m.partie.etat().parametres[0], QStringLiteral("non"));
-    QCOMPARE(m.partie.etat().parametres[5], QStringLiteral("40"));
+    QCOMPARE(lignesDuJeu(m.essai.etat().parametres).at(0), QStringLiteral("non"));
+    QCOMPARE(lignesDuJeu(m.essai.etat().parametres).at(5), QStringLiteral("40"));
     QCOMPARE(fichierTexte::lireLignes(m.classe.dossierParam() + QStringLiteral("Zoé.param")).size(), 9);
 }
 
@@ -236,7 +237,7 @@ void TestMoteur::sansFichierDeParametres()
 void TestMoteur::eleveNommeNull()
 {
     Moteur m;
-    QVERIFY(m.partie.etat().joueur.isEmpty());
+    QVERIFY(m.essai.etat().joueur.isEmpty());
     m.partie.inscrire(QStringLiteral("null"));
     m.partie.choisirEleve(QStringLiteral("null"));
     m.partie.jouer();
@@ -250,8 +251,8 @@ void TestMoteur::eleveNommeNull()
 void TestMoteur::horlogesPrecises()
 {
     Moteur m;
-    QCOMPARE(m.partie.horloge()->timerType(), Qt::PreciseTimer);
-    QCOMPARE(m.partie.pause()->timerType(), Qt::PreciseTimer);
+    QCOMPARE(m.essai.horloge()->timerType(), Qt::PreciseTimer);
+    QCOMPARE(m.essai.pause()->timerType(), Qt::PreciseTimer);
 }
 
 void TestMoteur::dureeDeLaPartie_data()
@@ -281,15 +282,15 @@ void TestMoteur::dureeDeLaPartie()
     m.partie.choisirEleve(QStringLiteral("Zoé"));
     m.partie.jouer();
     m.partie.commencer();
-    QCOMPARE(m.partie.horloge()->interval(), intervalle);
+    QCOMPARE(m.essai.horloge()->interval(), intervalle);
     if (duree.mode != DureePartie::Mode::SansHorloge) {
         m.finirPartie();
-        QCOMPARE(m.partie.etat().ticsJeu, 100);
+        QCOMPARE(m.essai.etat().ticsJeu, 100);
         QCOMPARE(jauge.constLast(), 100);
         return;
     }
     for (int i = 0; i < 300; ++i)
-        m.partie.ticHorloge();
+        m.essai.ticHorloge();
     QVERIFY(m.messages.isEmpty());
     m.rangeeJuste();
     m.rangeeJuste();
@@ -299,7 +300,7 @@ void TestMoteur::dureeDeLaPartie()
     QCOMPARE(jauge.constLast(), 100);
     QCOMPARE(m.messages, QStringList{QStringLiteral("C'est fini pour cette fois.")});
     QVERIFY(m.partie.estMontre(Partie::Element::Fin));
-    QVERIFY(!m.partie.horloge()->isActive());
+    QVERIFY(!m.essai.horloge()->isActive());
     const QStringList lignes = m.lignes(QStringLiteral("Zoé"));
     QCOMPARE(lignes.constLast(), date() + QStringLiteral(" -> Niveau 1 (C) 0 à 99 : 3 point(s)."));
     QCOMPARE(lignes.size(), 4);

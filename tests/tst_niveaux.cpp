@@ -2,6 +2,7 @@
 
 #include "regles/dimensions.h"
 #include "regles/niveaux.h"
+#include "outilsParam.h"
 
 #include <QtTest>
 
@@ -90,7 +91,7 @@ void TestNiveaux::table()
     QCOMPARE(etat.mini, 0);
     QCOMPARE(etat.maxi, maxi);
     QCOMPARE(etat.intervalle, intervalle);
-    QCOMPARE(etat.operateur, operateur);
+    QCOMPARE(etat.operateur, operateur == QLatin1String("oui"));
     QCOMPARE(etat.niveau, niveau);
 }
 
@@ -134,7 +135,7 @@ void TestNiveaux::niveau()
     etat.ecart = 3;
     etat.pourcentVides = 55;
     etat.sens = QStringLiteral("D");
-    etat.operateur = QStringLiteral("non");
+    etat.operateur = false;
     etat.maxi = 500;
     etat.cumul = 0;
     const int intervalle = appliquerNiveau(etat);
@@ -145,7 +146,8 @@ void TestNiveaux::niveau()
     QTEST(etat.pourcentVides, "vides");
     QTEST(etat.maxi, "maxi");
     QTEST(etat.sens, "sens");
-    QTEST(etat.operateur, "operateur");
+    QFETCH(QString, operateur);
+    QCOMPARE(etat.operateur, operateur == QLatin1String("oui"));
     QTEST(intervalle, "intervalle");
     QCOMPARE(etat.mini, 0);
 }
@@ -163,7 +165,7 @@ void TestNiveaux::legendes()
     QCOMPARE(legendeJeu(etat), legendeNiveau(QStringLiteral("Léa"), 12));
     // Any mode text other than "non" is the pupil's own set.
     for (const char *mode : {"oui", "", "OUI", "Non"}) {
-        etat.parametres[0] = QString::fromLatin1(mode);
+        poserLigne(etat.parametres, 0, QString::fromLatin1(mode));
         QCOMPARE(legendeJeu(etat), legendeParametres(QStringLiteral("Léa")));
     }
 }
@@ -188,7 +190,7 @@ void TestNiveaux::typeSuite()
     QFETCH(QString, element2);
     QFETCH(QString, sens);
     EtatJeu etat;
-    etat.parametres[2] = element2;
+    poserLigne(etat.parametres, 2, element2);
     etat.sens = sens;
     QTEST(typeSuitePour(etat), "attendu");
 }

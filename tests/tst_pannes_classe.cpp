@@ -280,9 +280,9 @@ void TestPannesClasse::inscrireEchecDuSecond()
 // the set of the pupil chosen before, and the file is made again.
 void TestPannesClasse::parametresManquants()
 {
-    Parametres paul = fichierParam::nouvelEleve();
-    paul[0] = QStringLiteral("oui");
-    paul[7] = QStringLiteral("500");
+    ParametresIndividuels paul = fichierParam::nouvelEleve();
+    paul.mode = ParametresIndividuels::Mode::Individuels;
+    paul.maxi = QStringLiteral("500");
     enregistrement::sauverParametres(m_param, QStringLiteral("Paul"), paul);
     bool cree = true;
     QCOMPARE(enregistrement::lireParametres(m_param, QStringLiteral("Paul"), &cree), paul);

@@ -68,6 +68,8 @@ private slots:
     void creer();
     void charger_data();
     void charger();
+    void reecrire_data();
+    void reecrire();
     void chargerRien_data();
     void chargerRien();
     void allerRetour();
@@ -164,7 +166,7 @@ void TestParametres::panneauPendantLaPartie()
 
     // Its end records nothing more.
     while (f.etat().ticsJeu < 100)
-        f.partie().ticHorloge();
+        f.essai().ticHorloge();
     QCOMPARE(ecran(f), QStringLiteral("fini"));
     lignes = fichierTexte::lireLignes(QStringLiteral("Eleves/VORLAN/Paul"));
     QCOMPARE(lignes.size(), 4);
@@ -222,12 +224,11 @@ void TestParametres::affichage()
     f.TrackBar1->setValue(7);
     f.TrackBar2->setValue(7);
     f.ComboBox3->setEditText(QStringLiteral("croissante"));
-    for (int i = 0; i < 9; ++i)
-        f.etat().parametres[size_t(i)] = parametres.at(i);
+    f.etat().parametres = jeuDeLignes(parametres);
     QSignalSpy bouge1(f.TrackBar1, &QSlider::valueChanged);
     QSignalSpy bouge2(f.TrackBar2, &QSlider::valueChanged);
 
-    f.partie().afficherParametres();
+    f.essai().afficherParametres();
     QVERIFY(!f.Param->isHidden());
     QCOMPARE(f.ComboBox3->currentIndex(), sens);
     QCOMPARE(f.ComboBox3->currentText(), f.ComboBox3->itemText(sens));
@@ -260,7 +261,7 @@ void TestParametres::lecture()
     QFETCH(QString, texteSens);
     QFETCH(QString, sens);
     FenetreTest &f = *m_banc->form;
-    f.etat().parametres = {QStringLiteral("x"), QStringLiteral("y"), {}, {}, {}, {}, {}, {}, {}};
+    f.etat().parametres = jeuDeLignes({QStringLiteral("x"), QStringLiteral("y"), {}, {}, {}, {}, {}, {}, {}});
     f.ComboBox3->setEditText(texteSens);
     f.ComboBox2->setEditText(QStringLiteral("3"));
     f.TrackBar1->setValue(7);
@@ -269,8 +270,8 @@ void TestParametres::lecture()
     f.Edit4->setText(QStringLiteral("80"));
     f.ComboBox4->setCurrentIndex(1);
 
-    f.partie().prendreChamps(f.parametres()->champs());
-    QCOMPARE(QStringList(f.etat().parametres.begin(), f.etat().parametres.end()),
+    f.essai().prendreChamps(f.parametres()->champs());
+    QCOMPARE(lignesDuJeu(f.etat().parametres),
              (QStringList{"x", "y", sens, "3", "7", "50", "12", "80", "non"}));
     QCOMPARE(f.etat().sens, sens);
     QCOMPARE(f.etat().ecart, 3);
@@ -278,7 +279,7 @@ void TestParametres::lecture()
     QCOMPARE(f.etat().pourcentVides, 50);
     QCOMPARE(f.etat().mini, 12);
     QCOMPARE(f.etat().maxi, 80);
-    QCOMPARE(f.etat().operateur, QStringLiteral("non"));
+    QVERIFY(!f.etat().operateur);
     QVERIFY(m_banc->boites.messages().isEmpty());
 }
 
@@ -307,7 +308,7 @@ void TestParametres::differencier()
     FenetreTest &f = *m_banc->form;
     eleveInscrit(f, Paul);
     ecrireOctets(cheminPaul, octetsLignes(fichier));
-    f.partie().chargerParametres(Paul);
+    f.essai().chargerParametres(Paul);
     ouvrir();
     if (!reglages.isEmpty()) {
         f.ComboBox3->setCurrentText(reglages.at(0));
@@ -322,7 +323,7 @@ void TestParametres::differencier()
     f.BitBtn10->click();
     QVERIFY(m_banc->boites.erreurs().isEmpty());
     QCOMPARE(lignesParam(f, Paul), attendu);
-    QCOMPARE(QStringList(f.etat().parametres.begin(), f.etat().parametres.end()), attendu);
+    QCOMPARE(lignesDuJeu(f.etat().parametres), attendu);
     QVERIFY(f.Param->isHidden());
     QCOMPARE(ecran(f), QStringLiteral("prepare"));
     QCOMPARE(f.etat().nbCases, attendu.at(4).toInt());
@@ -394,7 +395,7 @@ void TestParametres::apresLaFin()
     FenetreTest &f = *m_banc->form;
     enJeu();
     while (f.etat().ticsJeu < 100)
-        f.partie().ticHorloge();
+        f.essai().ticHorloge();
     // The row is gone already; the panel removes it again without failing.
     ouvrir();
     f.TrackBar1->setValue(7);
@@ -427,9 +428,9 @@ void TestParametres::nePasDifferencierSelonEcran()
     FenetreTest &f = *m_banc->form;
     nouvelEleve(3);
     // Paul played with his own set of 8 boxes until now.
-    f.etat().parametres = {QStringLiteral("oui"), QStringLiteral("1"), QStringLiteral("C"), QStringLiteral("1"),
+    f.etat().parametres = jeuDeLignes({QStringLiteral("oui"), QStringLiteral("1"), QStringLiteral("C"), QStringLiteral("1"),
                            QStringLiteral("8"), QStringLiteral("60"), QStringLiteral("0"), QStringLiteral("99"),
-                           QStringLiteral("oui")};
+                           QStringLiteral("oui")});
     if (avant != QLatin1String("depart"))
         f.partie().jouer();
     if (avant == QLatin1String("en jeu"))
@@ -439,7 +440,7 @@ void TestParametres::nePasDifferencierSelonEcran()
 
     f.BitBtn5->click();
     QCOMPARE(ecran(f), apres);
-    QCOMPARE(f.etat().parametres[0], QStringLiteral("non"));
+    QCOMPARE(lignesDuJeu(f.etat().parametres).at(0), QStringLiteral("non"));
     if (apres == QLatin1String("prepare")) {
         // Level 3's row, ready for "Commencer".
         QCOMPARE(f.etat().nbCases, 5);
@@ -481,7 +482,7 @@ void TestParametres::neRienChanger()
     f.etat().ticsJeu = tics;
     QCOMPARE(ecran(f), avant);
     const QList<int> rangee = f.etat().valeurs;
-    const Parametres set = f.etat().parametres;
+    const ParametresIndividuels set = f.etat().parametres;
     const QByteArray fichier = octetsDe(cheminPaul);
     ouvrir();
     f.Edit3->setText(QStringLiteral("30"));
@@ -572,9 +573,9 @@ void TestParametres::regle()
     if (quitte == QLatin1String("ComboBox2"))
         f.parametres()->quitterEcart();
     else if (quitte == QLatin1String("Edit3"))
-        f.parametres()->quitterDe();
+        f.parametres()->quitterMini();
     else if (quitte == QLatin1String("Edit4"))
-        f.parametres()->quitterA();
+        f.parametres()->quitterMaxi();
     else
         f.parametres()->quitterBarreCases();
     QCOMPARE(m_banc->boites.messages(), messages);
@@ -626,8 +627,8 @@ void TestParametres::frappe()
     QFETCH(QString, apres);
     FenetreTest &f = *m_banc->form;
     QLineEdit *champ = droite ? f.Edit4 : f.Edit3;
-    f.etat().parametres[droite ? 7 : 6] = avant;
-    f.partie().afficherParametres();
+    poserLigne(f.etat().parametres, droite ? 7 : 6, avant);
+    f.essai().afficherParametres();
     champ->end(false);
     for (const QChar c : tape) {
         if (c == QLatin1Char('<'))
@@ -648,7 +649,7 @@ void TestParametres::doubleClic()
     }
     // Emptied "to" then left: 0, then raised by the rule with its message.
     f.Edit3->setText(QStringLiteral("0"));
-    f.parametres()->quitterA();
+    f.parametres()->quitterMaxi();
     QCOMPARE(f.Edit4->text(), QStringLiteral("20"));
     QCOMPARE(m_banc->boites.messages(), QStringList{messageTropPetit.arg(QStringLiteral("0"), QStringLiteral("20"))});
 }
@@ -672,9 +673,9 @@ void TestParametres::barres()
     QFETCH(QString, label6);
     FenetreTest &f = *m_banc->form;
     // Start elsewhere, so that every row moves both bars.
-    f.etat().parametres[4] = QStringLiteral("6");
-    f.etat().parametres[5] = QStringLiteral("60");
-    f.partie().afficherParametres();
+    poserLigne(f.etat().parametres, 4, QStringLiteral("6"));
+    poserLigne(f.etat().parametres, 5, QStringLiteral("60"));
+    f.essai().afficherParametres();
     f.TrackBar1->setValue(cases);
     f.TrackBar2->setValue(vides);
     QCOMPARE(f.Label7->text(), label7);
@@ -755,18 +756,17 @@ void TestParametres::corrections()
     QFETCH(QStringList, dits);
     FenetreTest &f = *m_banc->form;
     f.etat().joueur = Paul;
-    for (int i = 0; i < 9; ++i)
-        f.etat().parametres[size_t(i)] = parametres.at(i);
+    f.etat().parametres = jeuDeLignes(parametres);
 
-    f.partie().preparer();
-    QCOMPARE(QStringList(f.etat().parametres.begin(), f.etat().parametres.end()), corriges);
+    f.essai().preparer();
+    QCOMPARE(lignesDuJeu(f.etat().parametres), corriges);
     QCOMPARE(f.etat().sens, corriges.at(2));
     QCOMPARE(f.etat().ecart, corriges.at(3).toInt());
     QCOMPARE(f.etat().nbCases, corriges.at(4).toInt());
     QCOMPARE(f.etat().pourcentVides, corriges.at(5).toInt());
     QCOMPARE(f.etat().mini, corriges.at(6).toInt());
     QCOMPARE(f.etat().maxi, corriges.at(7).toInt());
-    QCOMPARE(f.etat().operateur, corriges.at(8));
+    QCOMPARE(f.etat().operateur, corriges.at(8) == QLatin1String("oui"));
     if (dits.isEmpty()) {
         QVERIFY(m_banc->boites.messages().isEmpty());
     } else {
@@ -776,7 +776,7 @@ void TestParametres::corrections()
     }
     // Told once: the set in force is now playable.
     m_banc->boites.vider();
-    f.partie().appliquerParametres();
+    f.essai().appliquerParametres();
     QVERIFY(m_banc->boites.messages().isEmpty());
 }
 
@@ -798,8 +798,8 @@ void TestParametres::sauvegardeEchouee()
     // The steps after the save did not run; the set keeps its new values.
     QVERIFY(!f.Param->isHidden());
     QCOMPARE(ecran(f), QStringLiteral("depart"));
-    QCOMPARE(f.etat().parametres[0], QStringLiteral("oui"));
-    QCOMPARE(f.etat().parametres[4], QStringLiteral("7"));
+    QCOMPARE(lignesDuJeu(f.etat().parametres).at(0), QStringLiteral("oui"));
+    QCOMPARE(lignesDuJeu(f.etat().parametres).at(4), QStringLiteral("7"));
 }
 
 void TestParametres::ecranParam()
@@ -851,8 +851,45 @@ void TestParametres::charger()
     // A set belongs to a registered pupil.
     ecrireOctets(f.classe().dossierEleves() + Paul, "*_*\r\n1\r\nTes r\xC3\xA9sultats :\r\n");
     ecrireOctets(cheminPaul, octets);
-    f.partie().chargerParametres(Paul);
-    QCOMPARE(QStringList(f.etat().parametres.begin(), f.etat().parametres.end()), attendu);
+    f.essai().chargerParametres(Paul);
+    QCOMPARE(lignesDuJeu(f.etat().parametres), attendu);
+}
+
+// A file read then written again by the program, as a save after "Ne pas
+// différencier" does: nine lines ended by CR LF, each text as it was read,
+// also the words a hand edit spelt otherwise than the program.
+void TestParametres::reecrire_data()
+{
+    QTest::addColumn<QByteArray>("octets");
+    QTest::addColumn<QByteArray>("ecrits");
+
+    const QByteArray programme("oui\r\n1\r\nD\r\n2\r\n6\r\n70\r\n10\r\n80\r\nnon\r\n");
+    QTest::newRow("fichier du programme") << programme << programme;
+    QTest::newRow("nouvel eleve") << QByteArray("non\r\n1\r\nC\r\n1\r\n5\r\n40\r\n0\r\n99\r\noui\r\n")
+                                  << QByteArray("non\r\n1\r\nC\r\n1\r\n5\r\n40\r\n0\r\n99\r\noui\r\n");
+    QTest::newRow("LF") << QByteArray("oui\n1\nD\n2\n6\n70\n10\n80\nnon\n") << programme;
+    QTest::newRow("CR sans fin") << QByteArray("oui\r1\rD\r2\r6\r70\r10\r80\rnon") << programme;
+    QTest::newRow("trois lignes") << QByteArray("oui\r\n1\r\nC\r\n") << QByteArray("oui\r\n1\r\nC\r\n\r\n\r\n\r\n\r\n\r\n\r\n");
+    QTest::newRow("douze lignes") << programme + "x\r\ny\r\nz\r\n" << programme;
+    QTest::newRow("vide") << QByteArray() << QByteArray("\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n");
+    QTest::newRow("retouche") << QByteArray("OUI\r\n7\r\nc\r\n007\r\n 6\r\nabc\r\n-3\r\n1e3\r\nNon\r\n")
+                              << QByteArray("OUI\r\n7\r\nc\r\n007\r\n 6\r\nabc\r\n-3\r\n1e3\r\nNon\r\n");
+    QTest::newRow("mots vides") << QByteArray("\r\n1\r\n\r\n1\r\n5\r\n60\r\n0\r\n99\r\n\r\n")
+                                << QByteArray("\r\n1\r\n\r\n1\r\n5\r\n60\r\n0\r\n99\r\n\r\n");
+    QTest::newRow("accents") << QByteArray("oui\r\n1\r\nD\xC3\xA9\r\n")
+                             << QByteArray("oui\r\n1\r\nD\xC3\xA9\r\n\r\n\r\n\r\n\r\n\r\n\r\n");
+}
+
+void TestParametres::reecrire()
+{
+    QFETCH(QByteArray, octets);
+    QFETCH(QByteArray, ecrits);
+    FenetreTest &f = *m_banc->form;
+    QVERIFY(QDir().mkpath(f.classe().dossierParam()));
+    ecrireOctets(cheminPaul, octets);
+    const QString copie = fichierParam::chemin(f.classe().dossierParam(), QStringLiteral("Copie"));
+    fichierParam::ecrire(copie, fichierParam::lire(cheminPaul));
+    QCOMPARE(octetsDe(copie), ecrits);
 }
 
 void TestParametres::chargerRien_data()
@@ -878,9 +915,9 @@ void TestParametres::chargerRien()
     else if (!fichier.isEmpty())
         ecrireOctets(fichier, "non\r\n1\r\nD\r\n3\r\n8\r\n70\r\n0\r\n99\r\nnon\r\n");
     // The previous pupil's set stays in force, "oui" included.
-    f.etat().parametres[0] = QStringLiteral("oui");
-    const Parametres avant = f.etat().parametres;
-    f.partie().chargerParametres(nom);
+    poserLigne(f.etat().parametres, 0, QStringLiteral("oui"));
+    const ParametresIndividuels avant = f.etat().parametres;
+    f.essai().chargerParametres(nom);
     QVERIFY(f.etat().parametres == avant);
     QVERIFY(m_banc->boites.erreurs().isEmpty());
 }
@@ -890,14 +927,14 @@ void TestParametres::allerRetour()
     FenetreTest &f = *m_banc->form;
     QVERIFY(QDir().mkpath(f.classe().dossierParam()));
     ecrireOctets(f.classe().dossierEleves() + Paul, "*_*\r\n1\r\nTes r\xC3\xA9sultats :\r\n");
-    const Parametres ecrits{QStringLiteral("oui"), QString(), QStringLiteral("Décroissante ?"),
+    const ParametresIndividuels ecrits = jeuDeLignes({QStringLiteral("oui"), QString(), QStringLiteral("Décroissante ?"),
                             QStringLiteral(" 2 "), QStringLiteral("6"), QStringLiteral("70"),
-                            QStringLiteral("10"), QStringLiteral("1094"), QString()};
+                            QStringLiteral("10"), QStringLiteral("1094"), QString()});
     f.etat().parametres = ecrits;
     f.classe().sauverParametres(Paul, f.etat().parametres);
     QCOMPARE(octetsDe(cheminPaul).count("\r\n"), 9);
-    f.etat().parametres = EtatJeu::parametresDepart();
-    f.partie().chargerParametres(Paul);
+    f.etat().parametres = ParametresIndividuels();
+    f.essai().chargerParametres(Paul);
     QVERIFY(f.etat().parametres == ecrits);
 }
 

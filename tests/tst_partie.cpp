@@ -33,7 +33,7 @@ void TestPartie::partieEntiere()
 {
     FenetreTest &f = *m_banc->form;
     const QString Zoe = QStringLiteral("Zoé");
-    f.partie().hasard().fixer(2024); // the same rows at every run
+    f.essai().hasard().fixer(2024); // the same rows at every run
 
     // Registered on the start panel, then picked in the list.
     QTest::mouseDClick(f.Edit2, Qt::LeftButton);
@@ -58,10 +58,10 @@ void TestPartie::partieEntiere()
     for (int points = 1; points <= 10; ++points) {
         repondreAuClavier(f);
         QCOMPARE(f.etat().points, points);
-        for (int i = 0; i < 3; ++i)
-            f.partie().ticPause();
+        for (int i = 0; i < dureePartie::ticsPause; ++i)
+            f.essai().ticPause();
         for (int i = 0; i < 5; ++i)
-            f.partie().ticHorloge();
+            f.essai().ticHorloge();
     }
     QCOMPARE(f.etat().ticsJeu, 50);
 
@@ -71,7 +71,7 @@ void TestPartie::partieEntiere()
         QVERIFY(!f.caseRangee(1));
     };
     while (f.etat().ticsJeu < 100)
-        f.partie().ticHorloge();
+        f.essai().ticHorloge();
     QCOMPARE(m_banc->boites.messages(), QStringList{QStringLiteral("C'est fini pour cette fois.")});
     QVERIFY(m_banc->boites.erreurs().isEmpty());
     QCOMPARE(ecran(f), QStringLiteral("fini"));

@@ -113,7 +113,7 @@ void TestPolices::retenirParEleve()
     FenetreTest &f = m_banc->f();
     for (const char *nom : {"Paul", "Zoé"})
         f.classe().inscrire(QString::fromUtf8(nom));
-    f.partie().listerEleves();
+    f.essai().listerEleves();
     const QString autre = itemsDe(f.ComboBox5).value(1);
     QVERIFY(!autre.isEmpty());
 

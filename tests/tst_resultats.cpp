@@ -162,13 +162,13 @@ void TestResultats::sauveResultat()
     QFETCH(int, cumulApres);
     partie(niveau, points);
     EtatJeu &e = m_banc->form->etat();
-    e.parametres[0] = mode;
+    poserLigne(e.parametres, 0, mode);
     e.cumul = cumul;
     e.joueur = joueur;
     e.enregistre = enregistre;
     const QByteArray avant = octetsDe(paul);
 
-    m_banc->form->partie().sauverResultat();
+    m_banc->form->essai().sauverResultat();
     QVERIFY(m_banc->boites.erreurs().isEmpty());
     QCOMPARE(e.niveau, niveauApres);
     QCOMPARE(e.cumul, cumulApres);
@@ -212,9 +212,9 @@ void TestResultats::fermeture()
     QFETCH(QString, nouvelle);
     partie(4, points);
     EtatJeu &e = m_banc->form->etat();
-    e.parametres[0] = mode;
-    e.parametres[6] = QStringLiteral("7");
-    e.parametres[7] = QStringLiteral("70");
+    poserLigne(e.parametres, 0, mode);
+    poserLigne(e.parametres, 6, QStringLiteral("7"));
+    poserLigne(e.parametres, 7, QStringLiteral("70"));
     e.cumul = 150;
     const QByteArray avant = octetsDe(paul);
     m_banc->form->show();
@@ -234,7 +234,7 @@ void TestResultats::fermeture()
 void TestResultats::fermetureApresLaFin()
 {
     partie(4, 7);
-    m_banc->form->partie().sauverResultat();
+    m_banc->form->essai().sauverResultat();
     const QByteArray apres = octetsDe(paul);
     m_banc->form->etat().points = 3; // a later "Paramètres individuels" panel let the game go on
     m_banc->form->partie().fermer();
@@ -251,7 +251,7 @@ void TestResultats::memoModifie()
     const QString motDuMaitre = QStringLiteral("Mot du maître\u00a0: bravo !");
     ecrireOctets(paul, octetsLignes({QStringLiteral("*_*"), QStringLiteral("1"), enTete, ancienne, motDuMaitre}));
     m_banc->form->Memo1->setPlainText(QStringLiteral("effacé par l'élève"));
-    m_banc->form->partie().sauverResultat();
+    m_banc->form->essai().sauverResultat();
     const QStringList histoire{enTete, ancienne, motDuMaitre,
                                date() + QStringLiteral(" -> Niveau 1 (C) 0 à 99 : 7 point(s).")};
     QCOMPARE(octetsDe(paul), octetsLignes(QStringList{QStringLiteral("*_*"), QStringLiteral("1")} + histoire));
@@ -269,7 +269,7 @@ void TestResultats::longHistorique()
     fichierTexte::ecrireLignes(paul, lignes);
     m_banc->form->partie().choisirEleve(m_banc->form->ComboBox1->currentText());
     QCOMPARE(m_banc->form->Memo1->blockCount(), 10001);
-    m_banc->form->partie().sauverResultat();
+    m_banc->form->essai().sauverResultat();
     lignes.append(date() + QStringLiteral(" -> Niveau 1 (C) 0 à 99 : 7 point(s)."));
     QCOMPARE(fichierTexte::lireLignes(paul), lignes);
 }
@@ -290,7 +290,7 @@ void TestResultats::echec()
     for (int i = 0; i < 150; ++i)
         histoire.append(QStringLiteral("ligne ajoutée %1 pour passer la taille permise").arg(i));
     ecrireOctets(paul, octetsLignes(QStringList{QStringLiteral("*_*"), QStringLiteral("4")} + histoire));
-    m_banc->form->partie().chargerEleve(QStringLiteral("Paul"));
+    m_banc->form->essai().chargerEleve(QStringLiteral("Paul"));
     m_banc->form->BitBtn1->setEnabled(false);
     m_banc->form->etat().cumul = 150;
     const QByteArray avant = octetsDe(paul);
@@ -308,9 +308,9 @@ void TestResultats::echec()
     EtatJeu &e = m_banc->form->etat();
     QCOMPARE(e.niveau, 4);
     QCOMPARE(e.points, 0);
-    QCOMPARE(m_banc->form->partie().resultatsEnAttente(), 1);
+    QCOMPARE(m_banc->form->essai().resultatsEnAttente(), 1);
     QCOMPARE(m_banc->form->Memo1->toPlainText(), histoire.join(QLatin1Char('\n')));
-    m_banc->form->partie().listerEleves();
+    m_banc->form->essai().listerEleves();
     QCOMPARE(m_banc->form->ComboBox1->count(), 1);
 
     // Zoé plays next: her line is hers, and Paul's game goes to Paul.
@@ -319,9 +319,9 @@ void TestResultats::echec()
     p.choisirEleve(QStringLiteral("Zoé"));
     e.points = 3;
     e.enregistre = 0;
-    p.sauverResultat();
+    m_banc->form->essai().sauverResultat();
     QCOMPARE(m_banc->boites.erreurs().size(), 1);
-    QCOMPARE(p.resultatsEnAttente(), 0);
+    QCOMPARE(m_banc->form->essai().resultatsEnAttente(), 0);
     const QStringList zoe = fichierTexte::lireLignes(QStringLiteral("Eleves/VORLAN/Zoé"));
     QCOMPARE(zoe.size(), 4);
     QVERIFY(zoe.constLast().endsWith(QStringLiteral(": 3 point(s).")));

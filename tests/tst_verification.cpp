@@ -169,12 +169,12 @@ void TestVerification::pause()
     QCOMPARE(f().Timer4->interval(), 300);
 
     // Two ticks: the green row stays on show.
-    f().partie().ticPause();
-    f().partie().ticPause();
+    f().essai().ticPause();
+    f().essai().ticPause();
     QCOMPARE(f().etat().valeurs, premiere);
     QCOMPARE(couleurDe(f().caseRangee(5)), vert);
     // The third makes the next row.
-    f().partie().ticPause();
+    f().essai().ticPause();
     QVERIFY(!f().Timer4->isActive());
     QVERIFY(f().etat().valeurs != premiere);
     QCOMPARE(couleurDe(f().caseRangee(5)), blanc);
@@ -187,14 +187,14 @@ void TestVerification::secondeVerificationPendantLaPause()
     commencerNiveau(f(), 1);
     repondreJuste(f());
     f().verifierRangee();
-    f().partie().ticPause();
-    f().partie().ticPause();
+    f().essai().ticPause();
+    f().essai().ticPause();
     f().verifierRangee();
     f().verifierRangee();
     QCOMPARE(f().etat().points, 1);
     // Nor is the next row put off.
     const QList<int> premiere = f().etat().valeurs;
-    f().partie().ticPause();
+    f().essai().ticPause();
     QVERIFY(f().etat().valeurs != premiere);
 
     // The next row counts again once it is found.
@@ -216,11 +216,11 @@ void TestVerification::pauseAnnuleeAvecLaRangee()
     commencerNiveau(f(), 1);
     repondreJuste(f());
     f().verifierRangee();
-    f().partie().ticPause();
+    f().essai().ticPause();
     // A level command in the pause removes the row (and may prepare another).
-    f().partie().retirerRangee(f().etat().nbCases);
+    f().essai().retirerRangee(f().etat().nbCases);
     if (nouvelleRangee)
-        f().partie().preparer();
+        f().essai().preparer();
     const std::array<int, 4> historique = f().etat().derniers;
     QVERIFY(!f().Timer4->isActive());
     // A tick already on its way changes nothing.

@@ -1,25 +1,8 @@
 #pragma once
-// Small widgets standing for the designer's shape and drawable label.
+// The designer's drawable label.
 
 #include <QImage>
 #include <QLabel>
-#include <QWidget>
-
-// An outlined figure: black outline, white fill.
-class Forme : public QWidget
-{
-    Q_OBJECT
-public:
-    enum class Genre { Rectangle, Ellipse };
-    Forme(Genre genre, QWidget *parent);
-    Genre genre() const { return m_genre; }
-
-protected:
-    void paintEvent(QPaintEvent *) override;
-
-private:
-    Genre m_genre;
-};
 
 // A label with a canvas: what is drawn on the canvas stays until drawn over,
 // and the widget shows it on every repaint. The canvas follows the size.
