@@ -35,11 +35,13 @@ EcranJeu::EcranJeu(Partie &partie, QWidget *parent) : QWidget(parent), m_partie(
                 if (m_choixPolice->findText(police, Qt::MatchFixedString) >= 0)
                     m_partie.retenirPolice(police);
             }));
-    // Enter in a box checks the row, only while "Vérifier" is there to press.
+    // Enter in a box checks the row, only while "Vérifier" is there to press,
+    // once the box's key is handled: the check may end the game and remove
+    // the box whose key it was.
     connect(m_rangee, &RangeeCases::rangeeValidee, this, plateforme::garde(this, [this] {
                 if (!m_boutonVerifier->isHidden())
                     verifier();
-            }));
+            }), Qt::QueuedConnection);
     connect(&m_partie, &Partie::policeEleve, this, &EcranJeu::reprendrePolice);
 
     connect(&m_partie, &Partie::casesCreees, m_rangee, &RangeeCases::creerCases);
@@ -145,6 +147,8 @@ void EcranJeu::montrerOperateur(const QString &legende)
     }
     m_operateur->show();
     m_operateur->setText(legende);
+    // Its name says what it is; what it shows (« + 1 ») is read as its description.
+    m_operateur->setAccessibleDescription(legende);
     m_operateur->adjustSize();
     m_operateur->move(m_ellipse->x() + (m_ellipse->width() - m_operateur->width()) / 2, m_operateur->y());
 }

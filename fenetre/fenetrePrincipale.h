@@ -52,6 +52,7 @@ private:
     void relierPartie();
     void ordreTabulation();
     void montrer(Partie::Element element, bool montre);
+    void couvrir();
     void legender(const QString &legende);
     void aPropos();
     // The teacher's code, when one is set, before a teacher's command.

@@ -116,6 +116,9 @@ void Partie::jouer()
 
 void Partie::commencer()
 {
+    // No game without a pupil, nor behind the start panel.
+    if (estMontre(Element::Depart) || !m_classe.aUnFichier(m_etat.joueur))
+        return;
     montrer(Element::Commencer, false);
     m_etat.enregistre = 0;
     reinitialiser();
