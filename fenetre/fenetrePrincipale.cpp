@@ -1,6 +1,7 @@
 #include "fenetre/fenetrePrincipale.h"
 
 #include "fenetre/acces.h"
+#include "fenetre/affichage.h"
 #include "commun/auteur.h"
 #include "regles/dimensions.h"
 #include "fenetre/ligneCommande.h"
@@ -36,7 +37,7 @@ FenetrePrincipale::FenetrePrincipale(const QString &dossierEleves, QWidget *pare
     plateforme::executer(this, [this] {
         m_partie.demarrer();
         ajusterLargeurs();
-        m_jeu->listerPolices();
+        m_jeu->montrerPoliceEnJeu();
     });
 }
 
@@ -84,6 +85,9 @@ void FenetrePrincipale::construireMenu()
     commande(classe, "MenuTableauClasse", QStringLiteral("&Tableau de la classe…"), [this] {
         FenetreClasse::ouvrir(this, m_classe.dossierEleves(), m_classe.dossierParam());
     });
+    // Then the screen's size, for the interactive whiteboard and small screens.
+    m_affichage = new Affichage(this, [this] { ajusterLargeurs(); });
+    m_affichage->construireMenu(menu);
 }
 
 bool FenetrePrincipale::codeDonne()

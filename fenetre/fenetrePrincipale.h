@@ -9,6 +9,7 @@
 
 #include <QMainWindow>
 
+class Affichage;
 class EcranAccueil;
 class EcranJeu;
 class PanneauFin;
@@ -30,6 +31,7 @@ public:
     EcranJeu *jeu() const { return m_jeu; }
     PanneauFin *fin() const { return m_fin; }
     PanneauParametres *parametres() const { return m_parametres; }
+    Affichage *affichage() const { return m_affichage; }
 
     // The designed widths, widened for the screen the window is on.
     void ajusterLargeurs();
@@ -58,5 +60,6 @@ private:
     PanneauParametres *m_parametres = nullptr;
     PanneauFin *m_fin = nullptr;
     EcranAccueil *m_accueil = nullptr;
+    Affichage *m_affichage = nullptr;
     bool m_centree = false;
 };
