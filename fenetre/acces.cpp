@@ -475,7 +475,7 @@ void equiper(const Ecrans &e)
     QObject::connect(&partie, &Partie::visibiliteChangee, &f, [e](Partie::Element element, bool montre) {
         placerClavier(e);
         if (element == Partie::Element::Fin && montre) {
-            const QString fin = QStringLiteral("C'est fini pour cette fois. ") + texteScore(e.partie->etat().points);
+            const QString fin = QStringLiteral("C'est fini pour cette fois. ") + texteScore(e.partie->points());
             annonces::annoncerNom(e.fin, fin);
             annonces::annoncer(fin);
         }

@@ -3,6 +3,7 @@
 #include "fenetre/acces.h"
 #include "fenetre/classesRecentes.h"
 #include "enseignant/choixDossier.h"
+#include "fenetre/affichage.h"
 #include "commun/auteur.h"
 #include "regles/dimensions.h"
 #include "fenetre/ligneCommande.h"
@@ -41,7 +42,7 @@ FenetrePrincipale::FenetrePrincipale(const QString &dossierEleves, QWidget *pare
     plateforme::executer(this, [this] {
         m_partie.demarrer();
         ajusterLargeurs();
-        m_jeu->listerPolices();
+        m_jeu->montrerPoliceEnJeu();
     });
 }
 
@@ -102,6 +103,9 @@ void FenetrePrincipale::construireMenu()
     recentes->setObjectName(QStringLiteral("MenuClassesRecentes"));
     connect(recentes, &QMenu::aboutToShow, this, [this, recentes] { listerRecentes(recentes); });
     listerRecentes(recentes);
+    // Then the screen's size, for the interactive whiteboard and small screens.
+    m_affichage = new Affichage(this, [this] { ajusterLargeurs(); });
+    m_affichage->construireMenu(menu);
 }
 
 void FenetrePrincipale::listerRecentes(QMenu *menu)

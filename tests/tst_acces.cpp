@@ -464,13 +464,13 @@ void TestAcces::horlogeSilencieuse()
     commencerNiveau(f(), 1);
     Enregistreur enregistreur;
     EspionAcces espion;
-    for (int i = 0; i < jauge::ticsPartie; ++i) {
+    for (int i = 0; i < dureePartie::ticsParPartie; ++i) {
         if (i == 10 || i == 40) {
             repondreJuste(f());
             f().verifierRangee();
             finirPause(f());
         }
-        f().partie().ticHorloge();
+        f().essai().ticHorloge();
         QCoreApplication::processEvents();
     }
     QCOMPARE(espion.compter(f().gauge, QAccessible::DescriptionChanged), 0);
@@ -479,7 +479,7 @@ void TestAcces::horlogeSilencieuse()
                         qMakePair(static_cast<QObject *>(f().gauge), QAccessible::NameChanged)),
              2);
     QCOMPARE(QAccessible::queryAccessibleInterface(f().gauge)->text(QAccessible::Description),
-             acces::texteJauge(jauge::ticsPartie, 2));
+             acces::texteJauge(dureePartie::ticsParPartie, 2));
     QCOMPARE(ditsRecus.size(), 3); // two checks with their score, then the end
     QVERIFY(ditsRecus.at(0).endsWith(QStringLiteral("Score : 1 point.")));
     QVERIFY(ditsRecus.at(1).endsWith(QStringLiteral("Score : 2 points.")));
@@ -572,7 +572,7 @@ void TestAcces::reponsesJamaisDansLesCases()
     // an assistive tool would read it out.
     QFETCH(int, niveau);
     f().etat().niveau = niveau;
-    f().partie().preparer();
+    f().essai().preparer();
     QList<QPair<QLineEdit *, QString>> textes;
     for (QLineEdit *c : casesDe(f()))
         connect(c, &QLineEdit::textChanged, c, [&textes, c](const QString &t) { textes.append({c, t}); });
@@ -580,7 +580,7 @@ void TestAcces::reponsesJamaisDansLesCases()
     for (int tour = 0; tour < 30; ++tour) {
         textes.clear();
         evenementsVus.clear();
-        f().partie().proposerRangee();
+        f().essai().proposerRangee();
         const QList<QLineEdit *> cases = casesDe(f());
         for (qsizetype k = 0; k < cases.size(); ++k) {
             QLineEdit *c = cases.at(k);
@@ -625,8 +625,8 @@ void TestAcces::aucunControleCouvert()
         || etape == QLatin1String("accueilApresFin"))
         p.commencer();
     if (etape == QLatin1String("fin") || etape == QLatin1String("accueilApresFin"))
-        for (int i = 0; i < jauge::ticsPartie; ++i)
-            p.ticHorloge();
+        for (int i = 0; i < dureePartie::ticsParPartie; ++i)
+            f().essai().ticHorloge();
     if (etape.startsWith(QLatin1String("parametres")))
         p.ouvrirParametres();
     if (etape == QLatin1String("accueilApresFin"))
@@ -710,8 +710,8 @@ void TestAcces::echapQuitteLesPanneaux()
     if (panneau == QLatin1String("Param"))
         f().partie().ouvrirParametres();
     if (panneau == QLatin1String("Fini"))
-        for (int i = 0; i < jauge::ticsPartie; ++i)
-            f().partie().ticHorloge();
+        for (int i = 0; i < dureePartie::ticsParPartie; ++i)
+            f().essai().ticHorloge();
     if (panneau == QLatin1String("Entree"))
         f().Edit2->setFocus();
     QVERIFY(f().findChild<QWidget *>(panneau)->isVisible());
