@@ -4,6 +4,7 @@
 #include "commun/labelDessin.h"
 #include "commun/miseEnForme.h"
 #include "commun/plateforme.h"
+#include "commun/policesAbsentes.h"
 #include "ecrans/jauge.h"
 #include "ecrans/choixPolice.h"
 #include "jeu/partie.h"
@@ -112,8 +113,11 @@ void EcranJeu::reprendrePolice(const QString &choisie)
 {
     // A face since removed from the computer gives the designed face, as for
     // a pupil who chose none, never the previous pupil's. Asked of the font
-    // database, not of the list, which may not be filled yet.
-    const QString police = QFontDatabase::hasFamily(choisie) ? choisie : EtatJeu::policeDessinee;
+    // database, not of the list, which may not be filled yet; a designed face
+    // drawn by its stand-in is not installed.
+    const QString police = QFontDatabase::hasFamily(choisie) && !policesAbsentes::remplacee(choisie)
+                               ? choisie
+                               : EtatJeu::policeDessinee;
     m_choixPolice->montrer(police);
     m_partie.changerPolice(police);
     m_rangee->changerPolice(police);

@@ -1,5 +1,7 @@
 #include "ecrans/polices.h"
 
+#include "commun/policesAbsentes.h"
+
 #include <QFont>
 #include <QFontDatabase>
 #include <QImage>
@@ -80,6 +82,9 @@ bool dessineChiffres(const QString &famille)
     // A symbol face declares no Latin writing system, even when it maps
     // glyphs to the digits' codes.
     if (!QFontDatabase::writingSystems(famille).contains(QFontDatabase::Latin))
+        return false;
+    // A designed face drawn by its stand-in is not installed under that name.
+    if (policesAbsentes::remplacee(sansFonderie(famille)))
         return false;
     QFont police(famille);
     police.setPixelSize(32);

@@ -9,6 +9,7 @@
 #include "fenetre/ligneCommande.h"
 #include "commun/miseEnForme.h"
 #include "commun/plateforme.h"
+#include "commun/policesAbsentes.h"
 #include "enseignant/codeEnseignant.h"
 #include "enseignant/fenetreClasse.h"
 #include "ecrans/ecranJeu.h"
@@ -30,6 +31,9 @@
 FenetrePrincipale::FenetrePrincipale(const QString &dossierEleves, QWidget *parent)
     : QMainWindow(parent), m_classe(dossierEleves), m_partie(m_classe)
 {
+    // Before any text is measured: the designed faces the computer lacks
+    // find their stand-ins without ranking every installed font.
+    policesAbsentes::relier();
     setObjectName(QStringLiteral("Form1"));
     legender(QStringLiteral("Compléter des suites numériques."));
     setWindowIcon(QIcon(QStringLiteral(":/icone.png")));
@@ -50,7 +54,13 @@ FenetrePrincipale::~FenetrePrincipale() = default;
 
 void FenetrePrincipale::construireMenu()
 {
-    // Menu first: its height is added to the 423-pixel client area.
+    // Menu first: its height is added to the 423-pixel client area. The bar
+    // stays in the window, as designed, even where the desktop offers a
+    // global menu: asking the desktop over D-Bus for one (and starting a
+    // D-Bus daemon where none runs) took longer than drawing the window.
+#if !defined(Q_OS_MACOS)
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
+#endif
     auto *menu = new QMenuBar(this);
     menu->setObjectName(QStringLiteral("MainMenu1"));
     setMenuBar(menu);
