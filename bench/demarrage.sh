@@ -74,15 +74,23 @@ lancer() {
 
 mediane() { sort -n | awk '{v[NR]=$1} END {print (NR % 2) ? v[(NR+1)/2] : (v[NR/2] + v[NR/2+1]) / 2}'; }
 
+# The four starts in turn within each round, so that a load on the computer
+# that comes and goes weighs on all four alike, the ratio between font sets
+# included.
 declare -A temps memoire
 for fonts in systeme banc; do
   conf="$travail/fonts-$fonts.conf"
   : > "$travail/nue-$fonts"; : > "$travail/suites-$fonts"
   lancer "$conf" "$nue" >/dev/null; lancer "$conf" "$programme" >/dev/null # warm the disk cache
-  for _ in $(seq "$n"); do
+done
+for _ in $(seq "$n"); do
+  for fonts in systeme banc; do
+    conf="$travail/fonts-$fonts.conf"
     lancer "$conf" "$nue" >> "$travail/nue-$fonts"
     lancer "$conf" "$programme" >> "$travail/suites-$fonts"
   done
+done
+for fonts in systeme banc; do
   for qui in nue suites; do
     temps[$qui-$fonts]=$(cut -d' ' -f1 "$travail/$qui-$fonts" | mediane)
     memoire[$qui-$fonts]=$(cut -d' ' -f2 "$travail/$qui-$fonts" | mediane)

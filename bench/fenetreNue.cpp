@@ -3,8 +3,11 @@
 // the program's menu titles. Any window with words in it loads the font
 // machinery (fontconfig, FreeType, HarfBuzz, the font database) and the
 // style's text drawing; a window without a word loads none of it, and would
-// count that against the program, whatever it draws.
+// count that against the program, whatever it draws. Its fonts are prepared
+// as the program's are (commun/policesAbsentes), so neither pays Qt's search
+// for a default face that is only a generic name.
 
+#include "commun/policesAbsentes.h"
 #include "commun/premiereImage.h"
 
 #include <QApplication>
@@ -14,6 +17,7 @@
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
+    policesAbsentes::relier();
     // The program's menu bar stays in its window (fenetre/fenetrePrincipale).
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     QMainWindow fenetre;

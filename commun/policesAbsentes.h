@@ -21,6 +21,7 @@ inline const QStringList dessinees{QStringLiteral("Times New Roman"), QStringLit
 // Ties each family the font database lacks to the first installed face of
 // the platform's fallbacks for it, the face Qt would draw; and gives the
 // application's default font that face when its family has none of its own.
+// Called before any widget is made: a widget takes the default font then.
 // Installed families are left as they are. Returns the stand-ins chosen: the
 // name asked for, then the installed family.
 QList<std::pair<QString, QString>> relier(const QStringList &familles = dessinees);

@@ -9,7 +9,6 @@
 #include "fenetre/ligneCommande.h"
 #include "commun/miseEnForme.h"
 #include "commun/plateforme.h"
-#include "commun/policesAbsentes.h"
 #include "enseignant/codeEnseignant.h"
 #include "enseignant/fenetreClasse.h"
 #include "ecrans/ecranJeu.h"
@@ -31,9 +30,6 @@
 FenetrePrincipale::FenetrePrincipale(const QString &dossierEleves, QWidget *parent)
     : QMainWindow(parent), m_classe(dossierEleves), m_partie(m_classe)
 {
-    // Before any text is measured: the designed faces the computer lacks
-    // find their stand-ins without ranking every installed font.
-    policesAbsentes::relier();
     setObjectName(QStringLiteral("Form1"));
     legender(QStringLiteral("Compléter des suites numériques."));
     setWindowIcon(QIcon(QStringLiteral(":/icone.png")));

@@ -5,6 +5,7 @@
 #include "enseignant/rapportClasse.h"
 #include "fenetre/ligneCommande.h"
 #include "commun/plateforme.h"
+#include "commun/policesAbsentes.h"
 #include "commun/premiereImage.h"
 
 #include <QApplication>
@@ -94,6 +95,10 @@ int main(int argc, char *argv[])
         break;
     }
     QApplication application(argc, argv);
+    // Before any widget, whose font is taken when it is made: the designed
+    // faces the computer lacks, and a default face that is only a generic
+    // name, find their stand-ins without ranking every installed font.
+    policesAbsentes::relier();
     // Before any window: a screen too small for the designed window draws the
     // whole program smaller, and the size the teacher chose is taken again.
     const ajustement::Reglage echelle = ajustement::preparerEchelle();
