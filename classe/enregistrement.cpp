@@ -6,6 +6,7 @@
 #include "regles/fichierParam.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 namespace enregistrement {
 
@@ -15,12 +16,17 @@ fichierEleve::Contenu enregistrerPartie(const QString &dossierEleves, const QStr
 {
     const QString chemin = fichierEleve::chemin(dossierEleves, nom);
     const Verrou verrou(chemin);
+    if (QFileInfo(chemin).isDir())
+        throw ErreurSuites(QStringLiteral("Impossible d'enregistrer la partie : un dossier porte le nom de l'élève "
+                                          "« %1 » (« %2 ») à la place de son fichier. Renommez ou déplacez ce "
+                                          "dossier, remettez le fichier de l'élève à sa place, puis recommencez.")
+                               .arg(nom, fichierTexte::nomAffiche(chemin)));
     if (!fichierTexte::fichierExiste(chemin))
         throw ErreurSuites(QStringLiteral("Impossible d'enregistrer la partie : le fichier de l'élève « %1 » est "
                                           "introuvable. Il a peut-être été renommé ou supprimé ; choisissez de "
                                           "nouveau l'élève dans la liste (ou inscrivez-le), puis recommencez.")
                                .arg(fichierTexte::nomAffiche(chemin)));
-    QStringList lignes = fichierTexte::lireLignes(chemin);
+    QStringList lignes = fichierEleve::lireLignes(chemin);
     fichierEleve::Contenu contenu = fichierEleve::depuisLignes(chemin, lignes);
     if (niveauChoisi)
         contenu.niveau = *niveauChoisi;

@@ -9,10 +9,14 @@
 //       registers <prefixe><k> for k from debut on, reporting each one
 //   sauveur tenir <fichier>
 //       holds the lock of the file until its standard input closes
+//   sauveur lire <fichier>
+//       reads a pupil's file as the program does, says its level or why it
+//       is refused (to time the refusal of a foreign file)
 
 #include "commun/plateforme.h"
 #include "commun/verrou.h"
 #include "classe/enregistrement.h"
+#include "regles/fichierEleve.h"
 
 #include <QCoreApplication>
 
@@ -48,6 +52,10 @@ int main(int argc, char *argv[])
                 enregistrement::inscrire(a.at(2), a.at(3), a.at(4) + QString::number(k));
                 rapporter(k);
             }
+        }
+        if (a.size() == 3 && a.at(1) == QLatin1String("lire")) {
+            std::printf("niveau %d\n", fichierEleve::lire(a.at(2)).niveau);
+            return 0;
         }
         if (a.size() == 3 && a.at(1) == QLatin1String("tenir")) {
             const Verrou verrou(a.at(2));
