@@ -1,10 +1,19 @@
 #include "commun/annonces.h"
 
+#include <QAccessibleWidget>
+#include <QPointer>
+#include <QStringList>
+#include <QTimer>
 #include <QWidget>
 #include <utility>
 
 namespace annonces {
 namespace {
+
+const char *const cleNom = "annonces_nom";
+const char *const cleDescription = "annonces_description";
+const char *const cleRole = "annonces_role";
+const char *const cleNotification = "annonces_notification";
 
 void envoyerAQt(QObject *objet, QAccessible::Event genre)
 {
@@ -18,6 +27,90 @@ Envoi &envoi()
     return e;
 }
 
+// A control whose name and description are read from it when asked: Qt's
+// own setters tell assistive tools of every change, which the clock's ticks
+// would fill, and a name sent that way would be sent twice.
+class Silencieux : public QAccessibleWidget
+{
+public:
+    Silencieux(QWidget *w, QAccessible::Role role) : QAccessibleWidget(w, role) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Description)
+            return widget()->property(cleDescription).toString();
+        if (t == QAccessible::Name && widget()->property(cleNom).isValid())
+            return widget()->property(cleNom).toString();
+        return QAccessibleWidget::text(t);
+    }
+};
+
+QAccessibleInterface *fabrique(const QString &, QObject *objet)
+{
+    if (!objet || !objet->isWidgetType())
+        return nullptr;
+    auto *w = static_cast<QWidget *>(objet);
+    if (w->property(cleNotification).toBool())
+        return new QAccessibleWidget(w, QAccessible::Notification);
+    if (w->property(cleRole).isValid())
+        return new Silencieux(w, QAccessible::Role(w->property(cleRole).toInt()));
+    return nullptr;
+}
+
+void installerFabrique()
+{
+    static const bool installee = [] {
+        QAccessible::installFactory(fabrique);
+        return true;
+    }();
+    Q_UNUSED(installee);
+}
+
+// The interface Qt made before the control was marked goes; the next one asked comes from fabrique().
+void refaireInterface(QWidget *w)
+{
+    if (QAccessibleInterface *i = QAccessible::queryAccessibleInterface(w))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(i));
+}
+
+// The control's name and description are from now on read by Silencieux, in its role.
+void rendreSilencieux(QWidget *w)
+{
+    installerFabrique();
+    if (w->property(cleRole).isValid())
+        return;
+    const QAccessibleInterface *i = QAccessible::queryAccessibleInterface(w);
+    w->setProperty(cleRole, int(i ? i->role() : QAccessible::Client));
+    w->setProperty(cleDescription, w->accessibleDescription());
+    refaireInterface(w);
+}
+
+QPointer<QWidget> &notification()
+{
+    static QPointer<QWidget> n;
+    return n;
+}
+
+QStringList &aDire()
+{
+    static QStringList textes;
+    return textes;
+}
+
+void dire()
+{
+    QWidget *n = notification();
+    const QString texte = aDire().join(QLatin1Char(' '));
+    aDire().clear();
+    if (!n || texte.isEmpty())
+        return;
+    // Its name is what it says: Qt's own event for it goes to a control
+    // without the keyboard, which screen readers leave unsaid.
+    n->setAccessibleName(texte);
+    // A notification that shows is spoken at once.
+    envoi()(n, QAccessible::ObjectShow);
+}
+
 } // namespace
 
 Envoi remplacerEnvoi(Envoi nouvel)
@@ -25,20 +118,43 @@ Envoi remplacerEnvoi(Envoi nouvel)
     return std::exchange(envoi(), nouvel ? std::move(nouvel) : Envoi(envoyerAQt));
 }
 
+void installer(QWidget *fenetre)
+{
+    installerFabrique();
+    auto *n = new QWidget(fenetre);
+    n->setObjectName(QStringLiteral("Annonce"));
+    n->setFocusPolicy(Qt::NoFocus);
+    n->setProperty(cleNotification, true);
+    n->hide();
+    refaireInterface(n);
+    notification() = n;
+    aDire().clear();
+}
+
+QWidget *porteVoix() { return notification(); }
+
+void annoncer(const QString &texte)
+{
+    if (texte.isEmpty() || !notification())
+        return;
+    if (aDire().isEmpty())
+        QTimer::singleShot(0, notification().data(), dire);
+    aDire().append(texte);
+}
+
 void annoncerNom(QWidget *w, const QString &nom)
 {
-    if (w->accessibleName() == nom)
+    rendreSilencieux(w);
+    if (QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name) == nom)
         return;
-    w->setAccessibleName(nom);
+    w->setProperty(cleNom, nom);
     envoi()(w, QAccessible::NameChanged);
 }
 
-void annoncerDescription(QWidget *w, const QString &description)
+void decrire(QWidget *w, const QString &description)
 {
-    if (w->accessibleDescription() == description)
-        return;
-    w->setAccessibleDescription(description);
-    envoi()(w, QAccessible::DescriptionChanged);
+    rendreSilencieux(w);
+    w->setProperty(cleDescription, description);
 }
 
 } // namespace annonces

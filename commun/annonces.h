@@ -1,7 +1,7 @@
 #pragma once
-// What a screen reader is told when a control's name or description changes
-// on its own (the new score, a checked box, the end of a game). Any screen
-// may announce; nothing here knows the window.
+// What a screen reader is told when something changes on its own (the new
+// score, a checked box, the end of a game). Every spoken text goes out from
+// here; any screen may announce, and nothing here knows the window's screens.
 
 #include <QAccessible>
 #include <QString>
@@ -11,9 +11,23 @@ class QWidget;
 
 namespace annonces {
 
-// Sets a control's name or description and tells assistive tools it changed.
+// The notification a screen reader speaks as soon as it shows, placed once
+// in the window. Orca speaks a notification that shows; it says nothing of
+// a label whose name changes nor of a description change sent by Qt 6.4.
+void installer(QWidget *fenetre);
+// The notification, or nullptr before installer().
+QWidget *porteVoix();
+
+// Says a text aloud once the event under way is handled: what one event
+// says (the boxes checked, then the score) is said at once, in that order,
+// never one text cutting another short.
+void annoncer(const QString &texte);
+
+// A control's name, told to assistive tools once per change.
 void annoncerNom(QWidget *w, const QString &nom);
-void annoncerDescription(QWidget *w, const QString &description);
+// A description read when a tool asks, with no event: what changes at each
+// tick of the clock must not talk over the game.
+void decrire(QWidget *w, const QString &description);
 
 // What sends those changes to assistive tools; a test puts a recorder in
 // its place (they are only sent while a tool listens) and gets the previous one.

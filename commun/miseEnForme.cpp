@@ -56,16 +56,14 @@ QPushButton *bouton(QWidget *parent, const char *nom, int x, int y, int w, int h
     return b;
 }
 
-QComboBox *liste(QWidget *parent, const char *nom, int x, int y, int w, int h, bool editable)
+void preparerListe(QComboBox *c, bool editable)
 {
-    auto *c = creer<QComboBox>(parent, nom, x, y, w, h);
     c->setEditable(editable);
     if (editable) {
         // What the user types stays as typed: no completion rewrites it.
         c->setCompleter(nullptr);
         c->setInsertPolicy(QComboBox::NoInsert);
     }
-    return c;
 }
 
 QLabel *image(QWidget *parent, const char *nom, int x, int y, int w, int h, const char *chemin)

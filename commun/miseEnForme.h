@@ -44,7 +44,15 @@ QLabel *etiquette(QWidget *parent, const char *nom, int x, int y, int w, int h, 
                   const Police *p = nullptr);
 QPushButton *bouton(QWidget *parent, const char *nom, int x, int y, int w, int h, const QString &texte,
                     const Police *p = nullptr);
-QComboBox *liste(QWidget *parent, const char *nom, int x, int y, int w, int h, bool editable);
+// A chooser; an editable one keeps what the user types as typed.
+void preparerListe(QComboBox *c, bool editable);
+template<class C = QComboBox>
+C *liste(QWidget *parent, const char *nom, int x, int y, int w, int h, bool editable)
+{
+    auto *c = creer<C>(parent, nom, x, y, w, h);
+    preparerListe(c, editable);
+    return c;
+}
 QLabel *image(QWidget *parent, const char *nom, int x, int y, int w, int h, const char *chemin);
 
 // A panel is a screen's own widget: it takes its designed name, place and colour.

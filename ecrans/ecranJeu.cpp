@@ -5,12 +5,13 @@
 #include "commun/miseEnForme.h"
 #include "commun/plateforme.h"
 #include "ecrans/jauge.h"
-#include "ecrans/polices.h"
+#include "ecrans/choixPolice.h"
 #include "jeu/partie.h"
 #include "ecrans/rangeeCases.h"
 #include "classe/classe.h"
+#include "regles/etatJeu.h"
 
-#include <QComboBox>
+#include <QFontDatabase>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -32,14 +33,16 @@ EcranJeu::EcranJeu(Partie &partie, QWidget *parent) : QWidget(parent), m_partie(
                 m_partie.changerPolice(police);
                 m_rangee->changerPolice(police);
                 // Only a face of the list: the letters typed on the way to a name are not choices.
-                if (m_choixPolice->findText(police, Qt::MatchFixedString) >= 0)
+                if (m_choixPolice->propose(police))
                     m_partie.retenirPolice(police);
             }));
-    // Enter in a box checks the row, only while "Vérifier" is there to press.
+    // Enter in a box checks the row, only while "Vérifier" is there to press,
+    // once the box's key is handled: the check may end the game and remove
+    // the box whose key it was.
     connect(m_rangee, &RangeeCases::rangeeValidee, this, plateforme::garde(this, [this] {
                 if (!m_boutonVerifier->isHidden())
                     verifier();
-            }));
+            }), Qt::QueuedConnection);
     connect(&m_partie, &Partie::policeEleve, this, &EcranJeu::reprendrePolice);
 
     connect(&m_partie, &Partie::casesCreees, m_rangee, &RangeeCases::creerCases);
@@ -74,7 +77,7 @@ void EcranJeu::construire()
     m_invitePolice = etiquette(this, "Label13", 16, 360, 168, 14,
                                QStringLiteral("Changer ici la police de caractères."));
 
-    m_choixPolice = liste(this, "ComboBox5", 16, 377, 248, 21, true);
+    m_choixPolice = liste<ChoixPolice>(this, "ComboBox5", 16, 377, 248, 21, true);
     m_choixPolice->setEditText(QStringLiteral("Police de caractères"));
 
     const Police verifierPolice{"Times New Roman", 32, marron};
@@ -103,29 +106,15 @@ void EcranJeu::elargir(int cadre, int rangee, int jauge)
     m_jauge->resize(jauge, m_jauge->height());
 }
 
-void EcranJeu::listerPolices()
-{
-    const QSignalBlocker bloque(m_choixPolice);
-    m_choixPolice->clear();
-    m_choixPolice->addItems(polices::proposees());
-    montrerPolice(m_partie.police());
-}
+void EcranJeu::montrerPoliceEnJeu() { m_choixPolice->montrer(m_partie.police()); }
 
-void EcranJeu::montrerPolice(const QString &police)
+void EcranJeu::reprendrePolice(const QString &choisie)
 {
-    // The list's current item is the face on show (none when that face is
-    // not installed), never the list's first family under another name.
-    const QSignalBlocker bloque(m_choixPolice);
-    m_choixPolice->setCurrentIndex(m_choixPolice->findText(police, Qt::MatchFixedString));
-    m_choixPolice->setEditText(police);
-}
-
-void EcranJeu::reprendrePolice(const QString &police)
-{
-    // A face since removed from the computer leaves the one on show.
-    if (m_choixPolice->findText(police, Qt::MatchFixedString) < 0)
-        return;
-    montrerPolice(police);
+    // A face since removed from the computer gives the designed face, as for
+    // a pupil who chose none, never the previous pupil's. Asked of the font
+    // database, not of the list, which may not be filled yet.
+    const QString police = QFontDatabase::hasFamily(choisie) ? choisie : EtatJeu::policeDessinee;
+    m_choixPolice->montrer(police);
     m_partie.changerPolice(police);
     m_rangee->changerPolice(police);
 }
@@ -145,6 +134,8 @@ void EcranJeu::montrerOperateur(const QString &legende)
     }
     m_operateur->show();
     m_operateur->setText(legende);
+    // Its name says what it is; what it shows (« + 1 ») is read as its description.
+    m_operateur->setAccessibleDescription(legende);
     m_operateur->adjustSize();
     m_operateur->move(m_ellipse->x() + (m_ellipse->width() - m_operateur->width()) / 2, m_operateur->y());
 }

@@ -9,7 +9,7 @@
 class LabelDessin;
 class Forme;
 class Partie;
-class QComboBox;
+class ChoixPolice;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -25,14 +25,15 @@ public:
 
     // Widths of the frame, the row panel and the gauge on wide screens.
     void elargir(int cadre, int rangee, int jauge);
-    // The installed families that draw digits, readable faces first, the
-    // face in play shown.
-    void listerPolices();
+    // The face in play shown in the font chooser; the chooser lists the
+    // installed faces when first opened.
+    void montrerPoliceEnJeu();
     void afficherJauge(int tics, int points, const QColor &fond);
 
     RangeeCases *rangee() const { return m_rangee; }
     QPushButton *boutonVerifier() const { return m_boutonVerifier; }
     QPushButton *boutonCommencer() const { return m_boutonCommencer; }
+    ChoixPolice *choixPolice() const { return m_choixPolice; }
     LabelDessin *jauge() const { return m_jauge; }
     QLabel *operateur() const { return m_operateur; }
     Forme *ellipse() const { return m_ellipse; }
@@ -41,7 +42,6 @@ private:
     void construire();
     void montrerOperateur(const QString &legende);
     void verifier();
-    void montrerPolice(const QString &police);
     // The chosen pupil's face is remembered for that pupil and taken back
     // when the pupil is chosen again.
     void reprendrePolice(const QString &police);
@@ -54,7 +54,7 @@ private:
     Forme *m_ellipse = nullptr;
     QLabel *m_operateur = nullptr;
     QLabel *m_invitePolice = nullptr;
-    QComboBox *m_choixPolice = nullptr;
+    ChoixPolice *m_choixPolice = nullptr;
     QPushButton *m_boutonVerifier = nullptr;
     QPushButton *m_boutonCommencer = nullptr;
     QGroupBox *m_cadreRangee = nullptr;

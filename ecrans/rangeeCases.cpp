@@ -45,7 +45,8 @@ void RangeeCases::creerCases(int n, const QString &police)
     // Every box on the panel, whatever the game says: after a change of
     // settings the row on show may not have as many boxes as the new one.
     static const QRegularExpression nom(QStringLiteral("^CaEdit\\d+$"));
-    qDeleteAll(findChildren<QLineEdit *>(nom, Qt::FindDirectChildrenOnly));
+    for (QLineEdit *c : findChildren<QLineEdit *>(nom, Qt::FindDirectChildrenOnly))
+        oterCase(c);
     m_nbCases = n;
     auto *rangee = static_cast<QBoxLayout *>(layout());
     for (int k = 1; k <= n; ++k) {
@@ -73,7 +74,20 @@ void RangeeCases::creerCases(int n, const QString &police)
 void RangeeCases::retirerCases(int n)
 {
     for (int k = 1; k <= n; ++k)
-        delete caseNumero(k);
+        if (QLineEdit *c = caseNumero(k))
+            oterCase(c);
+}
+
+void RangeeCases::oterCase(QLineEdit *c)
+{
+    // The box leaves the row now and is deleted once the event under way is
+    // handled: that event may be one of its own keys.
+    c->hide();
+    layout()->removeWidget(c);
+    c->setParent(nullptr);
+    c->deleteLater();
+    if (c == m_derniere)
+        m_derniere = nullptr;
 }
 
 void RangeeCases::montrerRangee(const Rangee &rangee)
@@ -90,18 +104,20 @@ void RangeeCases::montrerRangee(const Rangee &rangee)
         c->clear();
     }
     for (int k = 0; k < n; ++k) {
+        QLineEdit *c = cases.at(k);
         const QString texte = QString::number(rangee.valeurs.at(k));
         // A given box must show its whole number, and a blank one must take it.
-        cases.at(k)->setMaxLength(std::max<int>(longueurSaisie, texte.size()));
-        cases.at(k)->setText(texte);
+        c->setMaxLength(std::max<int>(longueurSaisie, texte.size()));
+        if (rangee.remplies.contains(k + 1)) {
+            c->setText(texte);
+            colorer(c, EtatJeu::couleurCase());
+            c->setReadOnly(true);
+        } else {
+            // Sized as if it held as many figures, never holding them: an
+            // assistive tool would read the answer out.
+            mettreTaille(c, taillePolice(int(texte.size()), m_nbCases, taillePoints(c)));
+        }
     }
-    for (int k : rangee.remplies) {
-        colorer(cases.at(k - 1), EtatJeu::couleurCase());
-        cases.at(k - 1)->setReadOnly(true);
-    }
-    for (QLineEdit *c : cases)
-        if (couleurDe(c) == blanc)
-            c->clear();
     nommerCases();
     calibrer(prefixeCases);
     show();
@@ -117,13 +133,18 @@ void RangeeCases::montrerRangee(const Rangee &rangee)
 
 void RangeeCases::colorerVerification(const QList<bool> &justes)
 {
+    QStringList dites;
     for (qsizetype k = 0; k < justes.size(); ++k) {
         QLineEdit *c = caseNumero(int(k + 1));
         if (c && couleurDe(c) != EtatJeu::couleurCase()) {
             colorer(c, justes.at(k) ? vert : rouge);
             marquer(c, justes.at(k) ? CaseMarquee::Marque::Juste : CaseMarquee::Marque::Fausse);
+            dites.append(QStringLiteral("case %1 %2").arg(k + 1).arg(c->accessibleDescription()));
         }
     }
+    // The check is said as well as shown, every box in one sentence.
+    if (!dites.isEmpty())
+        annonces::annoncer(dites.join(QStringLiteral(", ")) + QLatin1Char('.'));
 }
 
 QStringList RangeeCases::reponses() const
@@ -175,13 +196,14 @@ void RangeeCases::marquer(QLineEdit *c, CaseMarquee::Marque marque)
 {
     if (auto *m = qobject_cast<CaseMarquee *>(c))
         m->marquer(marque);
-    // The check is said as well as shown.
+    // What the box says when the pupil comes back to it.
     QString etat;
     if (marque == CaseMarquee::Marque::Juste)
         etat = QStringLiteral("juste");
     else if (marque == CaseMarquee::Marque::Fausse)
         etat = QStringLiteral("fausse");
-    annonces::annoncerDescription(c, etat);
+    if (c->accessibleDescription() != etat)
+        c->setAccessibleDescription(etat);
 }
 
 void RangeeCases::nommerCases()
@@ -215,7 +237,8 @@ bool RangeeCases::focusNextPrevChild(bool suivant)
     // Tab and Shift+Tab stay in the row, going round its boxes to fill.
     const QList<QLineEdit *> cases = casesARemplir();
     const qsizetype i = cases.indexOf(qobject_cast<QLineEdit *>(QApplication::focusWidget()));
-    if (i < 0)
+    // A hidden row keeps nothing: Tab leaves it as it leaves any hidden control.
+    if (i < 0 || !isVisible())
         return QWidget::focusNextPrevChild(suivant);
     const qsizetype n = cases.size();
     cases.at((i + (suivant ? 1 : n - 1)) % n)->setFocus(suivant ? Qt::TabFocusReason : Qt::BacktabFocusReason);

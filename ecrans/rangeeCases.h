@@ -47,6 +47,7 @@ protected:
 
 private:
     void viderCase(QLineEdit *c);
+    void oterCase(QLineEdit *c);
     void ajusterCase(QLineEdit *c);
     void marquer(QLineEdit *c, CaseMarquee::Marque marque);
     // Names as a screen reader says them, and which boxes take the keyboard.

@@ -118,6 +118,7 @@ FenetreClasse::FenetreClasse(const QString &dossierEleves, const QString &dossie
     b->addWidget(reglages);
 
     auto *separation = new QSplitter(Qt::Vertical, this);
+    separation->setObjectName(QStringLiteral("separationClasse"));
     separation->addWidget(m_table);
     separation->addWidget(bas);
     separation->setSizes({440, 300});

@@ -68,6 +68,11 @@ QVariant ModeleClasse::data(const QModelIndex &index, int role) const
         return colonnesClasse::texte(b, duree, c);
     case RoleTri:
         return colonnesClasse::cle(b, duree, c);
+    case Qt::AccessibleTextRole: {
+        // A screen reader says an empty cell is empty rather than nothing.
+        const QString texte = colonnesClasse::texte(b, duree, c);
+        return texte.isEmpty() ? QStringLiteral("vide") : texte;
+    }
     case Qt::ToolTipRole:
         if (!b.erreur.isEmpty() || !b.erreurParametres.isEmpty())
             return colonnesClasse::texte(b, duree, colonnesClasse::Erreur);

@@ -12,6 +12,8 @@
 #include "jeu/partie.h"
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QAccessibleWidget>
 #include <QAbstractSlider>
 #include <QAccessible>
 #include <QApplication>
@@ -27,6 +29,9 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QShortcut>
+#include <QTimer>
 
 #include <utility>
 
@@ -165,7 +170,7 @@ class SuiviClavier : public QObject
 {
 public:
     SuiviClavier(QMainWindow &f, CadreFocus *cadre, StyleMenu *style)
-        : QObject(&f), m_fenetre(f), m_cadre(cadre), m_style(style)
+        : QObject(&f), m_fenetre(f), m_menu(f.menuBar()), m_cadre(cadre), m_style(style)
     {
     }
 
@@ -173,6 +178,10 @@ protected:
     bool eventFilter(QObject *objet, QEvent *event) override
     {
         auto *w = qobject_cast<QWidget *>(objet);
+        // Every window of the program, message boxes and the class table
+        // included, is named before it shows.
+        if (w && w->isWindow() && event->type() == QEvent::Show)
+            nommer(w);
         if (!w || (w != &m_fenetre && !m_fenetre.isAncestorOf(w)))
             return QObject::eventFilter(objet, event);
         switch (event->type()) {
@@ -184,7 +193,15 @@ protected:
             souligner(static_cast<QKeyEvent *>(event)->key() == Qt::Key_Alt);
             break;
         case QEvent::KeyRelease:
-            if (static_cast<QKeyEvent *>(event)->key() == Qt::Key_Alt)
+            // Alt alone hands the menu bar the keyboard: its letters stay
+            // underlined while it has it, so the pupil sees where he is.
+            if (static_cast<QKeyEvent *>(event)->key() == Qt::Key_Alt) {
+                souligner(false);
+                QTimer::singleShot(0, this, [this] { souligner(m_menu && m_menu->hasFocus()); });
+            }
+            break;
+        case QEvent::FocusOut:
+            if (w == m_menu)
                 souligner(false);
             break;
         default:
@@ -199,13 +216,71 @@ private:
         if (m_style->souligner == oui)
             return;
         m_style->souligner = oui;
-        m_fenetre.menuBar()->update();
+        if (m_menu)
+            m_menu->update();
     }
 
     QMainWindow &m_fenetre;
+    // Asked for while the window is destroyed, when QMainWindow::menuBar() no longer answers.
+    QPointer<QMenuBar> m_menu;
     CadreFocus *m_cadre;
     StyleMenu *m_style;
 };
+
+// A chooser says its name, not the text it shows: Qt on Linux gives a
+// chooser its text as its name, so « Qui joue ? » would turn into the letters
+// typed, and the font chooser into « Arial ». The text is its value.
+class ChoixNomme : public QAccessibleWidget
+{
+public:
+    explicit ChoixNomme(QComboBox *c) : QAccessibleWidget(c, QAccessible::ComboBox) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        auto *c = static_cast<QComboBox *>(widget());
+        if (t == QAccessible::Value)
+            return c->currentText();
+        if (t == QAccessible::Name && c->accessibleName().isEmpty())
+            return c->currentText();
+        return QAccessibleWidget::text(t);
+    }
+};
+
+// The blank-share slider moves by tenths: it says 50 %, not 5.
+class BarrePourcent : public QAccessibleWidget, public QAccessibleValueInterface
+{
+public:
+    explicit BarrePourcent(QAbstractSlider *b) : QAccessibleWidget(b, QAccessible::Slider) {}
+
+    QAbstractSlider *barre() const { return static_cast<QAbstractSlider *>(widget()); }
+    void *interface_cast(QAccessible::InterfaceType t) override
+    {
+        return t == QAccessible::ValueInterface ? static_cast<QAccessibleValueInterface *>(this)
+                                                : QAccessibleWidget::interface_cast(t);
+    }
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Value)
+            return QStringLiteral("%1 %").arg(barre()->value() * 10);
+        return QAccessibleWidget::text(t);
+    }
+    QVariant currentValue() const override { return barre()->value() * 10; }
+    void setCurrentValue(const QVariant &v) override { barre()->setValue((v.toInt() + 5) / 10); }
+    QVariant maximumValue() const override { return barre()->maximum() * 10; }
+    QVariant minimumValue() const override { return barre()->minimum() * 10; }
+    QVariant minimumStepSize() const override { return 10; }
+};
+
+QAccessibleInterface *fabriqueChoix(const QString &, QObject *objet)
+{
+    if (!objet || !objet->property("acces_nomme").toBool())
+        return nullptr;
+    if (auto *c = qobject_cast<QComboBox *>(objet))
+        return new ChoixNomme(c);
+    if (auto *b = qobject_cast<QAbstractSlider *>(objet))
+        return new BarrePourcent(b);
+    return nullptr;
+}
 
 // Where the pupil acts next, once the screens have changed: the panel on
 // top, else "Commencer"; during a game the row places the keyboard itself.
@@ -214,15 +289,16 @@ void placerClavier(const Ecrans &f)
     const Partie &partie = *f.partie;
     QWidget *cible = nullptr;
     QWidget *panneau = nullptr;
-    if (partie.estMontre(Partie::Element::Parametres)) {
+    // The panels from the top down: the start panel lies over the end panel.
+    if (!f.parametres->isHidden()) {
         panneau = f.parametres;
         cible = f.parametres->findChild<QWidget *>(QStringLiteral("BitBtn10"));
-    } else if (partie.estMontre(Partie::Element::Fin)) {
-        panneau = f.fin;
-        cible = f.fin->boutonContinuer();
-    } else if (partie.estMontre(Partie::Element::Depart)) {
+    } else if (!f.accueil->isHidden()) {
         panneau = f.accueil;
         cible = f.accueil->choixEleve();
+    } else if (!f.fin->isHidden()) {
+        panneau = f.fin;
+        cible = f.fin->boutonContinuer();
     } else if (partie.estMontre(Partie::Element::Commencer)) {
         cible = f.jeu->boutonCommencer();
     }
@@ -233,6 +309,21 @@ void placerClavier(const Ecrans &f)
         return;
     // As by Tab: a chooser's text is selected, so typing replaces it.
     cible->setFocus(Qt::TabFocusReason);
+}
+
+void nommerChoix(QWidget *c)
+{
+    if (c->accessibleName().isEmpty() || c->property("acces_nomme").toBool())
+        return;
+    static const bool installee = [] {
+        QAccessible::installFactory(fabriqueChoix);
+        return true;
+    }();
+    Q_UNUSED(installee);
+    c->setProperty("acces_nomme", true);
+    // The interface Qt made before goes; the next one asked is a ChoixNomme.
+    if (QAccessibleInterface *i = QAccessible::queryAccessibleInterface(c))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(i));
 }
 
 } // namespace
@@ -273,6 +364,15 @@ const QList<Nom> &noms()
         {"BitBtn10", "Différencier avec ces paramètres", nullptr},
         {"BitBtn5", "Ne pas différencier", "L'élève revient aux niveaux."},
         {"BitBtn7", "Ne rien changer", "Fermer le panneau sans rien modifier."},
+        {"MainMenu1", "Menu", "Alt et la lettre soulignée ouvrent un menu."},
+        {"qt_msgbox_buttonbox", "Boutons du message", nullptr},
+        {"FenetreClasse", "Tableau de la classe", nullptr},
+        {"tableClasse", "Élèves de la classe", "Une ligne par élève ; un titre de colonne trie."},
+        {"separationClasse", "Séparation entre le tableau et la progression", nullptr},
+        {"VueProgression", "Progression de l'élève", "Points et niveau de chaque partie."},
+        {"PanneauProgression", "Progression de l'élève choisi", nullptr},
+        {"choixDuree", "Durée des parties", nullptr},
+        {"rangeesSansHorloge", "Nombre de rangées sans horloge", nullptr},
     };
     return table;
 }
@@ -290,13 +390,31 @@ void nommer(QWidget *racine)
         if (l && w)
             l->setBuddy(w);
     }
-    for (const Nom &n : noms()) {
-        auto *w = racine->findChild<QWidget *>(QLatin1String(n.objet));
-        if (!w)
-            continue;
-        w->setAccessibleName(QString::fromUtf8(n.nom));
-        if (n.description)
-            w->setAccessibleDescription(QString::fromUtf8(n.description));
+    QList<QWidget *> controles = racine->findChildren<QWidget *>();
+    controles.prepend(racine);
+    for (QWidget *w : std::as_const(controles)) {
+        for (const Nom &n : noms()) {
+            if (w->objectName() != QLatin1String(n.objet))
+                continue;
+            w->setAccessibleName(QString::fromUtf8(n.nom));
+            if (n.description)
+                w->setAccessibleDescription(QString::fromUtf8(n.description));
+        }
+    }
+    // What Qt leaves unnamed: the text of an editable chooser bears the
+    // chooser's name, a scroll bar says which way it scrolls.
+    if (auto *b = racine->findChild<QAbstractSlider *>(QStringLiteral("TrackBar2")))
+        nommerChoix(b);
+    for (auto *choix : racine->findChildren<QComboBox *>()) {
+        nommerChoix(choix);
+        if (choix->lineEdit() && choix->lineEdit()->accessibleName().isEmpty())
+            choix->lineEdit()->setAccessibleName(choix->accessibleName());
+    }
+    for (auto *zone : racine->findChildren<QAbstractScrollArea *>()) {
+        if (zone->verticalScrollBar()->accessibleName().isEmpty())
+            zone->verticalScrollBar()->setAccessibleName(QStringLiteral("Défilement vertical"));
+        if (zone->horizontalScrollBar()->accessibleName().isEmpty())
+            zone->horizontalScrollBar()->setAccessibleName(QStringLiteral("Défilement horizontal"));
     }
 }
 
@@ -350,19 +468,45 @@ void equiper(const Ecrans &e)
         b->installEventFilter(entree);
 
     Partie &partie = *e.partie;
+    annonces::installer(&f);
     // The window opens with the keyboard in « Qui joue ? ».
     placerClavier(e);
     // After the window has shown and hidden its screens.
     QObject::connect(&partie, &Partie::visibiliteChangee, &f, [e](Partie::Element element, bool montre) {
         placerClavier(e);
-        if (element == Partie::Element::Fin && montre)
-            annonces::annoncerNom(e.fin, QStringLiteral("C'est fini pour cette fois. ") + e.jeu->jauge()->accessibleName());
+        if (element == Partie::Element::Fin && montre) {
+            const QString fin = QStringLiteral("C'est fini pour cette fois. ") + texteScore(e.partie->points());
+            annonces::annoncerNom(e.fin, fin);
+            annonces::annoncer(fin);
+        }
     });
+    // The score is said when it changes; the time gone by is there to be
+    // read, never said: the clock would talk over the game at every tick.
     QObject::connect(&partie, &Partie::jaugeChangee, &f, [e](int tics, int points) {
         QWidget *j = e.jeu->jauge();
-        annonces::annoncerNom(j, QStringLiteral("Score : ") + textePoints(points));
-        annonces::annoncerDescription(j, texteJauge(tics, points));
+        const QString score = texteScore(points);
+        const bool nouveau = QAccessible::queryAccessibleInterface(j)->text(QAccessible::Name) != score;
+        annonces::annoncerNom(j, score);
+        annonces::decrire(j, texteJauge(tics, points));
+        if (nouveau && points > 0)
+            annonces::annoncer(score + QLatin1Char('.'));
+    });
+
+    // Escape leaves the panel on top: the parameter panel as « Ne rien
+    // changer », the end panel as « Autre joueur »; on the start panel, with
+    // nothing under it, it takes the keyboard back to « Qui joue ? ».
+    auto *echap = new QShortcut(QKeySequence(Qt::Key_Escape), &f);
+    echap->setObjectName(QStringLiteral("Echap"));
+    QObject::connect(echap, &QShortcut::activated, &f, [e] {
+        if (!e.parametres->isHidden())
+            e.parametres->findChild<QPushButton *>(QStringLiteral("BitBtn7"))->click();
+        else if (!e.accueil->isHidden())
+            e.accueil->choixEleve()->setFocus(Qt::ShortcutFocusReason);
+        else if (!e.fin->isHidden())
+            e.fin->findChild<QPushButton *>(QStringLiteral("BitBtn3"))->click();
     });
 }
+
+QString texteScore(int points) { return QStringLiteral("Score : ") + textePoints(points); }
 
 } // namespace acces

@@ -54,6 +54,7 @@ void equiper(const Ecrans &ecrans);
 
 // The score and the time gone by, as a screen reader says them.
 QString textePoints(int points);
+QString texteScore(int points);
 QString texteJauge(int tics, int points);
 
 } // namespace acces

@@ -3,6 +3,7 @@
 #include "fenetre/acces.h"
 #include "fenetre/classesRecentes.h"
 #include "enseignant/choixDossier.h"
+#include "fenetre/affichage.h"
 #include "commun/auteur.h"
 #include "regles/dimensions.h"
 #include "fenetre/ligneCommande.h"
@@ -35,12 +36,13 @@ FenetrePrincipale::FenetrePrincipale(const QString &dossierEleves, QWidget *pare
     construireMenu();
     construireEcrans();
     relierPartie();
+    couvrir();
     ordreTabulation();
     acces::equiper({this, &partie(), accueil(), jeu(), fin(), parametres()});
     plateforme::executer(this, [this] {
         m_partie.demarrer();
         ajusterLargeurs();
-        m_jeu->listerPolices();
+        m_jeu->montrerPoliceEnJeu();
     });
 }
 
@@ -101,6 +103,9 @@ void FenetrePrincipale::construireMenu()
     recentes->setObjectName(QStringLiteral("MenuClassesRecentes"));
     connect(recentes, &QMenu::aboutToShow, this, [this, recentes] { listerRecentes(recentes); });
     listerRecentes(recentes);
+    // Then the screen's size, for the interactive whiteboard and small screens.
+    m_affichage = new Affichage(this, [this] { ajusterLargeurs(); });
+    m_affichage->construireMenu(menu);
 }
 
 void FenetrePrincipale::listerRecentes(QMenu *menu)
@@ -225,6 +230,40 @@ void FenetrePrincipale::montrer(Partie::Element element, bool montre)
         m_jeu->boutonVerifier()->setVisible(montre);
         break;
     }
+    couvrir();
+}
+
+namespace {
+
+// The controls of a panel another panel covers whole are hidden under it,
+// and shown again once it goes; the panel itself keeps its state.
+void couvrirControles(QWidget *panneau, bool couvert)
+{
+    static const char *const cle = "couvert";
+    for (QWidget *w : panneau->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (couvert && !w->isHidden()) {
+            w->setProperty(cle, true);
+            w->hide();
+        } else if (!couvert && w->property(cle).toBool()) {
+            w->setProperty(cle, QVariant());
+            w->show();
+        }
+    }
+}
+
+} // namespace
+
+void FenetrePrincipale::couvrir()
+{
+    // What a panel covers whole takes no keyboard and is on show for no
+    // assistive tool: the game screen under the start or parameter panel,
+    // the start panel's controls under the parameter panel, the end panel's
+    // under either. The window looks the same.
+    const bool parametres = !m_parametres->isHidden();
+    const bool depart = !m_accueil->isHidden();
+    m_jeu->setVisible(!depart && !parametres);
+    couvrirControles(m_accueil, parametres && depart);
+    couvrirControles(m_fin, (parametres || depart) && !m_fin->isHidden());
 }
 
 void FenetrePrincipale::ordreTabulation()

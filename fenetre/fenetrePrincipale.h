@@ -9,6 +9,7 @@
 
 #include <QMainWindow>
 
+class Affichage;
 class EcranAccueil;
 class EcranJeu;
 class QMenu;
@@ -31,6 +32,7 @@ public:
     EcranJeu *jeu() const { return m_jeu; }
     PanneauFin *fin() const { return m_fin; }
     PanneauParametres *parametres() const { return m_parametres; }
+    Affichage *affichage() const { return m_affichage; }
 
     // « Classe › Ouvrir une autre classe… »: the game in progress is recorded
     // in its own class, then the window works on this folder. Throws
@@ -52,6 +54,7 @@ private:
     void relierPartie();
     void ordreTabulation();
     void montrer(Partie::Element element, bool montre);
+    void couvrir();
     void legender(const QString &legende);
     void aPropos();
     // The teacher's code, when one is set, before a teacher's command.
@@ -65,5 +68,6 @@ private:
     PanneauParametres *m_parametres = nullptr;
     PanneauFin *m_fin = nullptr;
     EcranAccueil *m_accueil = nullptr;
+    Affichage *m_affichage = nullptr;
     bool m_centree = false;
 };

@@ -1,9 +1,11 @@
+#include "fenetre/affichage.h"
 #include "fenetre/ajustement.h"
 #include "fenetre/fenetrePrincipale.h"
 #include "enseignant/exportClasse.h"
 #include "enseignant/rapportClasse.h"
 #include "fenetre/ligneCommande.h"
 #include "commun/plateforme.h"
+#include "commun/premiereImage.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -91,14 +93,16 @@ int main(int argc, char *argv[])
     case ligneCommande::Lancement::Fenetre:
         break;
     }
-    // A screen too small for the designed window draws the whole program smaller.
-    ajustement::preparerEchelle(argc, argv);
     QApplication application(argc, argv);
+    // Before any window: a screen too small for the designed window draws the
+    // whole program smaller, and the size the teacher chose is taken again.
+    const ajustement::Reglage echelle = ajustement::preparerEchelle();
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icone.png")));
     QTranslator traductionQt;
     if (ligneCommande::chargerTraductionQt(traductionQt))
         QApplication::installTranslator(&traductionQt);
     FenetrePrincipale fenetre(lancement.dossierEleves);
-    fenetre.show();
+    premiereImage::guetter(&fenetre);
+    fenetre.affichage()->montrer(echelle.pleinEcran);
     return application.exec();
 }

@@ -116,6 +116,9 @@ void Partie::jouer()
 
 void Partie::commencer()
 {
+    // No game without a pupil, nor behind the start panel.
+    if (estMontre(Element::Depart) || !m_classe.aUnFichier(m_etat.joueur))
+        return;
     montrer(Element::Commencer, false);
     m_etat.enregistre = 0;
     reinitialiser();
@@ -353,8 +356,9 @@ void Partie::chargerEleve(const QString &nom)
         throw;
     }
     montrerEleve(contenu);
-    if (const QString police = m_classe.policeDe(m_etat.joueur); !police.isEmpty())
-        emit policeEleve(police);
+    // A pupil who chose no face gets the designed one, not the last pupil's.
+    const QString police = m_classe.policeDe(m_etat.joueur);
+    emit policeEleve(police.isEmpty() ? EtatJeu::policeDessinee : police);
 }
 
 void Partie::montrerEleve(const fichierEleve::Contenu &contenu)

@@ -37,6 +37,8 @@ public:
     bool estMontre(Element e) const;
     // The face of the boxes.
     const QString &police() const { return m_etat.police; }
+    // The points of the game in progress, said again when it ends.
+    int points() const { return m_etat.points; }
 
     // --- start-up
     void demarrer();

@@ -21,7 +21,9 @@ struct EtatJeu
     int nbRemplies = 4;
     int pourcentVides = 40;
     int attente = 0;
-    QString police = QStringLiteral("Arial");
+    // The face the boxes were designed with, also that of a pupil who chose none.
+    static inline const QString policeDessinee = QStringLiteral("Arial");
+    QString police = policeDessinee;
     QString sens = QStringLiteral("C");
     bool operateur = true; // the operator label shown
     int niveau = 1;

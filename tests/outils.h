@@ -136,6 +136,22 @@ inline QStringList itemsDe(const QComboBox *c)
     return l;
 }
 
+// The mean colour difference of two pictures of one size (sum of the three
+// channels' differences), and the share of pixels that differ by more than 120.
+inline QPair<double, double> ecartImages(const QImage &a, const QImage &b)
+{
+    qint64 somme = 0, loin = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            const int d = qAbs(qRed(p) - qRed(q)) + qAbs(qGreen(p) - qGreen(q)) + qAbs(qBlue(p) - qBlue(q));
+            somme += d;
+            loin += d > 120;
+        }
+    const double n = double(a.width()) * a.height();
+    return {somme / n, loin / n};
+}
+
 // Saves what a window shows now as $SUITES_ECRANS/<nom>.png (the build tree's
 // "ecrans" folder under ctest), to compare by eye with the design.
 inline void enregistrerEcran(QWidget *fenetre, const QString &nom)

@@ -31,8 +31,14 @@ inline QList<QLineEdit *> casesDe(FenetreTest &f)
 inline bool estDonnee(const QLineEdit *c) { return couleurDe(c) == EtatJeu::couleurCase(); }
 
 // The level prepared as "Jouer" does, then started as "Commencer" does.
+// A game is always a pupil's: with none chosen, one is registered and chosen
+// as in « Qui joue ? ».
 inline void commencerNiveau(FenetreTest &f, int niveau)
 {
+    if (f.etat().joueur.isEmpty()) {
+        f.partie().inscrire(QStringLiteral("Essai"));
+        f.partie().choisirEleve(QStringLiteral("Essai"));
+    }
     f.etat().niveau = niveau;
     f.essai().preparer();
     f.partie().commencer();

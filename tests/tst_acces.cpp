@@ -7,11 +7,24 @@
 #include "commun/annonces.h"
 #include "outilsRangee.h"
 #include "classe/classe.h"
+#include "classe/dureesClasse.h"
+#include "ecrans/ecranAccueil.h"
+#include "enseignant/fenetreClasse.h"
+#include "enseignant/panneauProgression.h"
+#include "regles/saisie.h"
 
+#include <QAbstractItemModel>
 #include <QAccessible>
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QPointer>
+#include <QScrollBar>
 #include <QSignalSpy>
+#include <QSpinBox>
+#include <QSplitter>
+#include <QTableView>
 
 namespace {
 
@@ -20,12 +33,20 @@ QWidget *clavier() { return QApplication::focusWidget(); }
 // The changes sent to assistive tools while a recorder lives.
 QList<QPair<QObject *, QAccessible::Event>> annoncesRecues;
 
+// What the notification said each time it showed.
+QStringList ditsRecus;
+
 struct Enregistreur
 {
     Enregistreur()
     {
         annoncesRecues.clear();
-        m_avant = annonces::remplacerEnvoi([](QObject *o, QAccessible::Event e) { annoncesRecues.append({o, e}); });
+        ditsRecus.clear();
+        m_avant = annonces::remplacerEnvoi([](QObject *o, QAccessible::Event e) {
+            annoncesRecues.append({o, e});
+            if (o == annonces::porteVoix() && e == QAccessible::ObjectShow)
+                ditsRecus.append(QAccessible::queryAccessibleInterface(o)->text(QAccessible::Name));
+        });
     }
     ~Enregistreur() { annonces::remplacerEnvoi(m_avant); }
     annonces::Envoi m_avant;
@@ -35,6 +56,63 @@ QString nomAccessible(QWidget *w)
 {
     QAccessibleInterface *i = QAccessible::queryAccessibleInterface(w);
     return i ? i->text(QAccessible::Name) : QString();
+}
+
+// Every event Qt sends to assistive tools, its own included, while a spy lives.
+struct EvenementVu
+{
+    QPointer<QObject> objet;
+    QAccessible::Event genre;
+    QString texte; // the text inserted or put in place, for a text event
+};
+QList<EvenementVu> evenementsVus;
+
+struct EspionAcces
+{
+    EspionAcces()
+    {
+        evenementsVus.clear();
+        QAccessible::installUpdateHandler([](QAccessibleEvent *e) {
+            QString texte;
+            if (e->type() == QAccessible::TextInserted)
+                texte = static_cast<QAccessibleTextInsertEvent *>(e)->textInserted();
+            else if (e->type() == QAccessible::TextUpdated)
+                texte = static_cast<QAccessibleTextUpdateEvent *>(e)->textInserted();
+            evenementsVus.append({e->object(), e->type(), texte});
+        });
+        QAccessible::setActive(true);
+    }
+    ~EspionAcces()
+    {
+        QAccessible::setActive(false);
+        QAccessible::installUpdateHandler(nullptr);
+    }
+    qsizetype compter(QObject *o, QAccessible::Event genre) const
+    {
+        return std::count_if(evenementsVus.cbegin(), evenementsVus.cend(),
+                             [&](const EvenementVu &v) { return v.objet == o && v.genre == genre; });
+    }
+};
+
+// A control on show lies whole under a panel shown above its screen.
+bool couvert(FenetreTest &f, QWidget *w)
+{
+    const QList<QWidget *> panneaux{f.Param, f.Entree, f.Fini};
+    QWidget *client = f.centralWidget();
+    const QRect r(w->mapTo(client, QPoint(0, 0)), w->size());
+    for (QWidget *p : panneaux) {
+        if (!p->isVisible() || p == w || p->isAncestorOf(w))
+            continue;
+        // Above: a later sibling in the client area, or the raised parameter panel.
+        QWidget *ecran = w;
+        while (ecran->parentWidget() != client)
+            ecran = ecran->parentWidget();
+        if (client->children().indexOf(p) < client->children().indexOf(ecran))
+            continue;
+        if (p->geometry().contains(r))
+            return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -60,7 +138,23 @@ private slots:
     void nomsEtRoles();
     void nomsDesCases();
     void scoreEtFinAnnonces();
+    void horlogeSilencieuse();
     void cadreFocus();
+    void finSansHorlogeParEntree();
+    void reponsesJamaisDansLesCases_data();
+    void reponsesJamaisDansLesCases();
+    void aucunControleCouvert_data();
+    void aucunControleCouvert();
+    void tabulationSansCasesCachees();
+    void pasDePartieSansJoueur();
+    void echapQuitteLesPanneaux_data();
+    void echapQuitteLesPanneaux();
+    void nomsDesNoeuds_data();
+    void nomsDesNoeuds();
+    void choixNommesParEtiquette();
+    void operateurEtPartDeVides();
+    void nomsDuTableauDeClasse();
+    void menuAuClavierSouligne();
 
 private:
     std::unique_ptr<FenetreDeTest> m_banc;
@@ -103,6 +197,8 @@ void TestAcces::partieAuClavier()
             QTest::keyClick(c, Qt::Key_Tab);
     }
     QTest::keyClick(clavier(), Qt::Key_Return);
+    // Checked once the box's key is handled.
+    QCoreApplication::processEvents();
     QCOMPARE(f().etat().points, 1);
     for (QLineEdit *c : aRemplir)
         QCOMPARE(couleurDe(c), vert);
@@ -124,6 +220,9 @@ void TestAcces::tabulation()
     QFETCH(QList<int>, donnees);
     QFETCH(QList<int>, ordre);
     montrer();
+    // The game screen on show, no panel over it.
+    f().Entree->hide();
+    f().jeu()->show();
     RangeeCases *r = f().jeu()->rangee();
     r->creerCases(6, QStringLiteral("Arial"));
     r->montrerRangee({{3, 5, 7, 9, 11, 13}, donnees, 3});
@@ -148,13 +247,16 @@ void TestAcces::entreeUneFoisParRangee()
     repondreJuste(f());
     QSignalSpy verifiees(&f().partie(), &Partie::rangeeVerifiee);
     QTest::keyClick(clavier(), Qt::Key_Return);
+    QCoreApplication::processEvents();
     // Again during the pause: the row counts once.
     QTest::keyClick(clavier(), Qt::Key_Enter);
+    QCoreApplication::processEvents();
     QCOMPARE(f().etat().points, 1);
     // Without "Vérifier" on show, Enter in a box checks nothing.
     f().BitBtn6->hide();
     finirPause(f());
     QTest::keyClick(f().jeu()->rangee()->casesARemplir().value(0), Qt::Key_Return);
+    QCoreApplication::processEvents();
     QCOMPARE(verifiees.size(), 1);
 }
 
@@ -329,7 +431,9 @@ void TestAcces::nomsDesCases()
              QStringLiteral("juste"));
     QCOMPARE(QAccessible::queryAccessibleInterface(f().caseRangee(3))->text(QAccessible::Description),
              QStringLiteral("fausse"));
-    QVERIFY(annoncesRecues.contains({f().caseRangee(3), QAccessible::DescriptionChanged}));
+    // Said as well, every box checked in one sentence.
+    QCoreApplication::processEvents();
+    QCOMPARE(ditsRecus, QStringList{QStringLiteral("case 1 juste, case 3 fausse.")});
 }
 
 void TestAcces::scoreEtFinAnnonces()
@@ -349,6 +453,37 @@ void TestAcces::scoreEtFinAnnonces()
         f().essai().ticHorloge();
     QVERIFY(annoncesRecues.contains({f().Fini, QAccessible::NameChanged}));
     QVERIFY(nomAccessible(f().Fini).startsWith(QStringLiteral("C'est fini pour cette fois.")));
+    // Said aloud by the notification, which screen readers speak as it shows.
+    QCoreApplication::processEvents();
+    QVERIFY(ditsRecus.value(0).endsWith(QStringLiteral("C'est fini pour cette fois. Score : 1 point")));
+}
+
+void TestAcces::horlogeSilencieuse()
+{
+    // A whole game: the score is told once per point, the time gone by never.
+    commencerNiveau(f(), 1);
+    Enregistreur enregistreur;
+    EspionAcces espion;
+    for (int i = 0; i < dureePartie::ticsParPartie; ++i) {
+        if (i == 10 || i == 40) {
+            repondreJuste(f());
+            f().verifierRangee();
+            finirPause(f());
+        }
+        f().essai().ticHorloge();
+        QCoreApplication::processEvents();
+    }
+    QCOMPARE(espion.compter(f().gauge, QAccessible::DescriptionChanged), 0);
+    QCOMPARE(espion.compter(f().gauge, QAccessible::NameChanged), 0); // Qt's own
+    QCOMPARE(std::count(annoncesRecues.cbegin(), annoncesRecues.cend(),
+                        qMakePair(static_cast<QObject *>(f().gauge), QAccessible::NameChanged)),
+             2);
+    QCOMPARE(QAccessible::queryAccessibleInterface(f().gauge)->text(QAccessible::Description),
+             acces::texteJauge(dureePartie::ticsParPartie, 2));
+    QCOMPARE(ditsRecus.size(), 3); // two checks with their score, then the end
+    QVERIFY(ditsRecus.at(0).endsWith(QStringLiteral("Score : 1 point.")));
+    QVERIFY(ditsRecus.at(1).endsWith(QStringLiteral("Score : 2 points.")));
+    QVERIFY(ditsRecus.at(0).contains(QStringLiteral(" juste")));
 }
 
 void TestAcces::cadreFocus()
@@ -381,6 +516,330 @@ void TestAcces::cadreFocus()
     QVERIFY(cadre->isVisible());
     f().Label1->setFocus();
     QVERIFY(!cadre->isVisible());
+}
+
+void TestAcces::finSansHorlogeParEntree()
+{
+    // Enter in the last box of a game without clock ends the game, which
+    // removes that box: after its key, never inside it.
+    f().classe().inscrire(QStringLiteral("Paul"));
+    DureesClasse(f().classe().dossierEleves()).definirDuree(QStringLiteral("Paul"), {DureePartie::Mode::SansHorloge, 2});
+    f().partie().listerEleves();
+    montrer();
+    f().partie().choisirEleve(QStringLiteral("Paul"));
+    for (int partie = 0; partie < 2; ++partie) {
+        f().BitBtn1->isVisible() ? f().BitBtn1->click() : f().BitBtn2->click();
+        QTest::keyClick(clavier(), Qt::Key_Return); // Commencer
+        for (int rangee = 1; rangee <= 2; ++rangee) {
+            const QList<QLineEdit *> aRemplir = f().jeu()->rangee()->casesARemplir();
+            for (QLineEdit *c : aRemplir) {
+                const int k = c->objectName().mid(6).toInt();
+                c->setFocus();
+                QTest::keyClicks(c, QString::number(f().etat().valeurs.at(k - 1)));
+            }
+            QPointer<QLineEdit> derniere = aRemplir.last();
+            QTest::keyClick(derniere, Qt::Key_Return);
+            // Inside the key nothing was checked yet.
+            QCOMPARE(f().etat().points, rangee - 1);
+            QVERIFY(f().caseRangee(1));
+            QCoreApplication::processEvents();
+            if (rangee == 1) {
+                QCOMPARE(f().etat().points, 1);
+                finirPause(f());
+                continue;
+            }
+            // The game was over and recorded, its boxes gone.
+            QVERIFY(f().Fini->isVisible());
+            QVERIFY(!f().caseRangee(1));
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QVERIFY(derniere.isNull());
+        }
+        QCOMPARE(m_banc->boites.messages().count(QStringLiteral("C'est fini pour cette fois.")), partie + 1);
+    }
+}
+
+void TestAcces::reponsesJamaisDansLesCases_data()
+{
+    QTest::addColumn<int>("niveau");
+    QTest::newRow("niveau 1, cinq cases") << 1;
+    QTest::newRow("niveau 20") << 20;
+    QTest::newRow("niveau 52, huit cases") << 52;
+}
+
+void TestAcces::reponsesJamaisDansLesCases()
+{
+    // A box to fill never holds its answer, not even while the row is made:
+    // an assistive tool would read it out.
+    QFETCH(int, niveau);
+    f().etat().niveau = niveau;
+    f().essai().preparer();
+    QList<QPair<QLineEdit *, QString>> textes;
+    for (QLineEdit *c : casesDe(f()))
+        connect(c, &QLineEdit::textChanged, c, [&textes, c](const QString &t) { textes.append({c, t}); });
+    EspionAcces espion;
+    for (int tour = 0; tour < 30; ++tour) {
+        textes.clear();
+        evenementsVus.clear();
+        f().essai().proposerRangee();
+        const QList<QLineEdit *> cases = casesDe(f());
+        for (qsizetype k = 0; k < cases.size(); ++k) {
+            QLineEdit *c = cases.at(k);
+            if (estDonnee(c))
+                continue;
+            const QString reponse = QString::number(f().etat().valeurs.at(k));
+            for (const auto &[boite, texte] : std::as_const(textes))
+                QVERIFY2(boite != c || !texte.contains(reponse), qPrintable(c->objectName() + " : " + texte));
+            for (const EvenementVu &v : std::as_const(evenementsVus))
+                QVERIFY2(v.objet != c || !v.texte.contains(reponse), qPrintable(c->objectName() + " : " + v.texte));
+            // Sized as if it held the answer's figures.
+            QCOMPARE(c->font().pointSize(), taillePolice(int(reponse.size()), f().etat().nbCases, 0));
+        }
+    }
+}
+
+void TestAcces::aucunControleCouvert_data()
+{
+    QTest::addColumn<QString>("etape");
+    QTest::newRow("accueil") << "accueil";
+    QTest::newRow("partie préparée") << "prepare";
+    QTest::newRow("en jeu") << "jeu";
+    QTest::newRow("fin de partie") << "fin";
+    QTest::newRow("paramètres sur l'accueil") << "parametresAccueil";
+    QTest::newRow("paramètres en jeu") << "parametresJeu";
+    QTest::newRow("accueil après la fin") << "accueilApresFin";
+}
+
+void TestAcces::aucunControleCouvert()
+{
+    // A control under a panel takes no keyboard and is on show for no
+    // assistive tool; the keyboard never reaches it by Tab.
+    QFETCH(QString, etape);
+    f().classe().inscrire(QStringLiteral("Paul"));
+    f().partie().listerEleves();
+    montrer();
+    Partie &p = f().partie();
+    p.choisirEleve(QStringLiteral("Paul"));
+    if (etape != QLatin1String("accueil") && etape != QLatin1String("parametresAccueil"))
+        p.jouer();
+    if (etape == QLatin1String("jeu") || etape == QLatin1String("fin") || etape == QLatin1String("parametresJeu")
+        || etape == QLatin1String("accueilApresFin"))
+        p.commencer();
+    if (etape == QLatin1String("fin") || etape == QLatin1String("accueilApresFin"))
+        for (int i = 0; i < dureePartie::ticsParPartie; ++i)
+            f().essai().ticHorloge();
+    if (etape.startsWith(QLatin1String("parametres")))
+        p.ouvrirParametres();
+    if (etape == QLatin1String("accueilApresFin"))
+        f().MenuItem6->trigger(); // Changer de joueur, the end panel still up
+    for (QWidget *w : f().centralWidget()->findChildren<QWidget *>()) {
+        QAccessibleInterface *i = QAccessible::queryAccessibleInterface(w);
+        // The controls: a panel under another is only a background.
+        if (w == f().Entree || w == f().Fini || !w->isVisible() || !couvert(f(), w))
+            continue;
+        QVERIFY2(i->state().invisible, qPrintable(w->objectName() + " est sous un panneau et montré"));
+    }
+    QSet<QWidget *> vus;
+    for (int i = 0; i < 60 && clavier(); ++i) {
+        QWidget *w = clavier();
+        vus.insert(w);
+        QVERIFY2(w->isVisible() && !couvert(f(), w), qPrintable(w->objectName() + " a le clavier, caché"));
+        QTest::keyClick(w, Qt::Key_Tab);
+    }
+    QVERIFY(!vus.isEmpty());
+}
+
+void TestAcces::tabulationSansCasesCachees()
+{
+    // « Ne pas différencier » from the panel over a game: the new row is
+    // prepared hidden, and Tab and the digits typed stay out of it.
+    f().classe().inscrire(QStringLiteral("Paul"));
+    f().partie().listerEleves();
+    montrer();
+    f().partie().choisirEleve(QStringLiteral("Paul"));
+    f().BitBtn1->click();
+    f().BitBtn8->click();
+    f().partie().ouvrirParametres();
+    f().findChild<QPushButton *>(QStringLiteral("BitBtn5"))->click();
+    for (int i = 0; i < 30 && clavier(); ++i) {
+        QWidget *w = clavier();
+        QVERIFY2(w->isVisible(), qPrintable(w->objectName()));
+        QTest::keyClick(w, Qt::Key_Tab);
+        if (clavier())
+            QTest::keyClicks(clavier(), QStringLiteral("7"));
+    }
+    for (int k = 1; k <= f().etat().nbCases; ++k)
+        if (QLineEdit *c = f().caseRangee(k); c && !c->isVisible())
+            QVERIFY2(!c->text().contains(QLatin1Char('7')) || c->text() == QString::number(k),
+                     qPrintable(c->objectName() + " : " + c->text()));
+}
+
+void TestAcces::pasDePartieSansJoueur()
+{
+    // Not even through « Commencer » reached under the start panel.
+    montrer();
+    QSignalSpy legendes(&f().partie(), &Partie::legendeChangee);
+    f().partie().commencer();
+    f().BitBtn8->click();
+    QVERIFY(!f().Timer2->isActive());
+    QVERIFY(f().Entree->isVisible());
+    for (const QList<QVariant> &l : std::as_const(legendes))
+        QVERIFY(!l.first().toString().startsWith(QStringLiteral("Tu es  ")));
+}
+
+void TestAcces::echapQuitteLesPanneaux_data()
+{
+    QTest::addColumn<QString>("panneau");
+    QTest::addColumn<QString>("apres"); // what shows once Escape is pressed
+    QTest::newRow("paramètres : Ne rien changer") << "Param" << "EcranJeu";
+    QTest::newRow("fin : Autre joueur") << "Fini" << "Entree";
+    QTest::newRow("accueil : le clavier à « Qui joue ? »") << "Entree" << "Entree";
+}
+
+void TestAcces::echapQuitteLesPanneaux()
+{
+    QFETCH(QString, panneau);
+    QFETCH(QString, apres);
+    f().classe().inscrire(QStringLiteral("Paul"));
+    f().partie().listerEleves();
+    montrer();
+    f().partie().choisirEleve(QStringLiteral("Paul"));
+    if (panneau != QLatin1String("Entree")) {
+        f().BitBtn1->click();
+        f().BitBtn8->click();
+    }
+    if (panneau == QLatin1String("Param"))
+        f().partie().ouvrirParametres();
+    if (panneau == QLatin1String("Fini"))
+        for (int i = 0; i < dureePartie::ticsParPartie; ++i)
+            f().essai().ticHorloge();
+    if (panneau == QLatin1String("Entree"))
+        f().Edit2->setFocus();
+    QVERIFY(f().findChild<QWidget *>(panneau)->isVisible());
+    QTest::keyClick(clavier(), Qt::Key_Escape);
+    QVERIFY(f().findChild<QWidget *>(apres)->isVisible());
+    if (panneau != apres)
+        QVERIFY(!f().findChild<QWidget *>(panneau)->isVisible());
+    else
+        QCOMPARE(clavier(), f().ComboBox1);
+}
+
+void TestAcces::nomsDesNoeuds_data()
+{
+    QTest::addColumn<QString>("noeud");
+    QTest::addColumn<QString>("nom");
+    QTest::newRow("barre de menus") << "menu" << "Menu";
+    QTest::newRow("texte de « Qui joue ? »") << "texteChoix" << "Qui joue ?";
+    QTest::newRow("texte du choix de police") << "textePolice" << "Police des chiffres";
+    QTest::newRow("défilement de l'historique") << "defilement" << "Défilement vertical";
+    QTest::newRow("boutons d'un message") << "boutonsMessage" << "Boutons du message";
+}
+
+void TestAcces::nomsDesNoeuds()
+{
+    QFETCH(QString, noeud);
+    QFETCH(QString, nom);
+    montrer();
+    QWidget *w = nullptr;
+    std::unique_ptr<QMessageBox> boite;
+    if (noeud == QLatin1String("menu"))
+        w = f().menuBar();
+    else if (noeud == QLatin1String("texteChoix"))
+        w = f().ComboBox1->lineEdit();
+    else if (noeud == QLatin1String("textePolice"))
+        w = f().ComboBox5->lineEdit();
+    else if (noeud == QLatin1String("defilement"))
+        w = f().Memo1->verticalScrollBar();
+    else {
+        boite = std::make_unique<QMessageBox>(QMessageBox::Information, QStringLiteral("Suites"),
+                                              QStringLiteral("Un message."), QMessageBox::Ok, &f());
+        boite->show();
+        w = boite->findChild<QDialogButtonBox *>();
+    }
+    QVERIFY(w);
+    QCOMPARE(nomAccessible(w), nom);
+}
+
+void TestAcces::choixNommesParEtiquette()
+{
+    // A chooser is named by what it is, whatever it shows or the pupil types.
+    f().classe().inscrire(QStringLiteral("Paul"));
+    f().partie().listerEleves();
+    montrer();
+    f().ComboBox1->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(f().ComboBox1, QStringLiteral("Pa"));
+    QAccessibleInterface *i = QAccessible::queryAccessibleInterface(f().ComboBox1);
+    QCOMPARE(i->text(QAccessible::Name), QStringLiteral("Qui joue ?"));
+    QCOMPARE(i->text(QAccessible::Value), QStringLiteral("Pa"));
+    QCOMPARE(i->role(), QAccessible::ComboBox);
+    for (const char *objet : {"ComboBox2", "ComboBox3", "ComboBox4", "ComboBox5"}) {
+        auto *c = f().findChild<QComboBox *>(QLatin1String(objet));
+        QCOMPARE(nomAccessible(c), c->accessibleName());
+        QVERIFY(nomAccessible(c) != c->currentText() || c->currentText().isEmpty());
+    }
+}
+
+void TestAcces::operateurEtPartDeVides()
+{
+    commencerNiveau(f(), 1);
+    QAccessibleInterface *op = QAccessible::queryAccessibleInterface(f().Label2);
+    QCOMPARE(op->text(QAccessible::Name), QStringLiteral("Opérateur de la suite"));
+    QCOMPARE(op->text(QAccessible::Description), QStringLiteral("+ 1"));
+    // The blank share moves by tenths and says so in per cent.
+    f().TrackBar2->setValue(6);
+    QAccessibleInterface *b = QAccessible::queryAccessibleInterface(f().TrackBar2);
+    QAccessibleValueInterface *v = b->valueInterface();
+    QVERIFY(v);
+    QCOMPARE(v->currentValue().toInt(), 60);
+    QCOMPARE(v->minimumValue().toInt(), f().TrackBar2->minimum() * 10);
+    QCOMPARE(v->maximumValue().toInt(), f().TrackBar2->maximum() * 10);
+    QCOMPARE(b->text(QAccessible::Value), QStringLiteral("60 %"));
+    v->setCurrentValue(70);
+    QCOMPARE(f().TrackBar2->value(), 7);
+}
+
+void TestAcces::nomsDuTableauDeClasse()
+{
+    f().classe().inscrire(QStringLiteral("Paul"));
+    montrer();
+    f().findChild<QAction *>(QStringLiteral("MenuTableauClasse"))->trigger();
+    auto *t = f().findChild<FenetreClasse *>();
+    QVERIFY(t);
+    QVERIFY(QTest::qWaitForWindowExposed(t));
+    QCOMPARE(nomAccessible(t->table()), QStringLiteral("Élèves de la classe"));
+    QCOMPARE(nomAccessible(t->findChild<QSplitter *>()), QStringLiteral("Séparation entre le tableau et la progression"));
+    QCOMPARE(nomAccessible(t->findChild<QWidget *>(QStringLiteral("VueProgression"))),
+             QStringLiteral("Progression de l'élève"));
+    QCOMPARE(nomAccessible(t->rangees()), QStringLiteral("Nombre de rangées sans horloge"));
+    QCOMPARE(nomAccessible(t->table()->verticalScrollBar()), QStringLiteral("Défilement vertical"));
+    // A cell without text says it is empty.
+    const QAbstractItemModel *m = t->table()->model();
+    bool videVu = false;
+    for (int c = 0; c < m->columnCount(); ++c) {
+        const QModelIndex i = m->index(0, c);
+        QVERIFY(!m->data(i, Qt::AccessibleTextRole).toString().isEmpty());
+        if (m->data(i).toString().isEmpty()) {
+            videVu = true;
+            QCOMPARE(m->data(i, Qt::AccessibleTextRole).toString(), QStringLiteral("vide"));
+        }
+    }
+    QVERIFY(videVu);
+    t->close();
+}
+
+void TestAcces::menuAuClavierSouligne()
+{
+    // The menu bar with the keyboard keeps its letters underlined.
+    montrer();
+    const QStyle *style = f().menuBar()->style();
+    f().menuBar()->setFocus(Qt::ShortcutFocusReason);
+    QTest::keyPress(f().menuBar(), Qt::Key_Alt);
+    QTest::keyRelease(f().menuBar(), Qt::Key_Alt);
+    QCoreApplication::processEvents();
+    QVERIFY(f().menuBar()->hasFocus());
+    QCOMPARE(style->styleHint(QStyle::SH_UnderlineShortcut, nullptr, f().menuBar()), 1);
+    f().BitBtn1->setEnabled(true);
+    f().ComboBox1->setFocus(Qt::MouseFocusReason);
+    QCOMPARE(style->styleHint(QStyle::SH_UnderlineShortcut, nullptr, f().menuBar()), 0);
 }
 
 QTEST_MAIN(TestAcces)

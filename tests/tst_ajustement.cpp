@@ -101,17 +101,9 @@ void TestAjustement::echelleDeux()
                                .scaled(client->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     // Everything at its place and scale: the two renders differ only by the
     // edges of letters and lines.
-    qint64 ecart = 0, loin = 0;
-    for (int y = 0; y < simple.height(); ++y)
-        for (int x = 0; x < simple.width(); ++x) {
-            const QRgb a = simple.pixel(x, y), b = reduite.pixel(x, y);
-            const int d = qAbs(qRed(a) - qRed(b)) + qAbs(qGreen(a) - qGreen(b)) + qAbs(qBlue(a) - qBlue(b));
-            ecart += d;
-            loin += d > 120;
-        }
-    const double pixels = double(simple.width()) * simple.height();
-    QVERIFY2(ecart / pixels < 6.0, qPrintable(QString::number(ecart / pixels)));
-    QVERIFY2(loin / pixels < 0.02, qPrintable(QString::number(loin / pixels)));
+    const auto [ecart, loin] = ecartImages(simple, reduite);
+    QVERIFY2(ecart < 6.0, qPrintable(QString::number(ecart)));
+    QVERIFY2(loin < 0.02, qPrintable(QString::number(loin)));
     // The points are drawn sharp: the canvas holds more than the scale-1 drawing, upscaled.
     const QImage toile = f.gauge->toile().convertToFormat(QImage::Format_RGB32);
     const QImage grossie = toile.scaled(toile.size() / 2).scaled(toile.size());

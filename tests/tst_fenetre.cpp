@@ -89,7 +89,7 @@ void TestFenetre::controles_data()
     ligne("Label2", "QLabel", {70, 75, 60, 43}, true, QStringLiteral("+10"), 37, false, false, noir, aucune);
     ligne("Label13", "QLabel", {16, 360, 168, 14}, true,
           QStringLiteral("Changer ici la police de caractères."), defaut, false, false, aucune, aucune);
-    ligne("ComboBox5", "QComboBox", {16, 377, 248, 21}, true, QStringLiteral("Arial"), defaut, false,
+    ligne("ComboBox5", "ChoixPolice", {16, 377, 248, 21}, true, QStringLiteral("Arial"), defaut, false,
           false, aucune, aucune);
     ligne("BitBtn6", "QPushButton", {408, 326, 188, 59}, false, QStringLiteral("Vérifier"), 32, false,
           false, marron, aucune);
@@ -284,6 +284,10 @@ void TestFenetre::menu()
         {QStringLiteral("Classe"),
          {QStringLiteral("Tableau de la classe…"), QStringLiteral("Ouvrir une autre classe…"),
           QStringLiteral("Classes récentes")}},
+        // Then the screen's size.
+        {QStringLiteral("Affichage"),
+         {QStringLiteral("Plein écran"), QStringLiteral("Agrandir"), QStringLiteral("Réduire"),
+          QStringLiteral("Taille normale")}},
     };
     const QList<QAction *> menus = m_banc->form->menuBar()->actions();
     QCOMPARE(menus.size(), attendu.size());
@@ -319,7 +323,12 @@ void TestFenetre::depart()
     QCOMPARE(f.Timer4->interval(), 300);
 
     // The font chooser lists the installed families that draw digits,
-    // readable faces first, and shows "Arial", whether or not it was picked.
+    // readable faces first, once opened, and shows "Arial", whether or not it
+    // was picked.
+    QCOMPARE(f.ComboBox5->count(), 0);
+    QCOMPARE(f.ComboBox5->currentText(), QStringLiteral("Arial"));
+    f.ComboBox5->showPopup();
+    f.ComboBox5->hidePopup();
     QCOMPARE(itemsDe(f.ComboBox5), polices::proposees());
     QCOMPARE(f.ComboBox5->currentText(), QStringLiteral("Arial"));
     QCOMPARE(f.etat().police, QStringLiteral("Arial"));

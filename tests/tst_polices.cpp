@@ -58,6 +58,10 @@ void TestPolices::dessineChiffres_data()
     QTest::newRow("Andika") << "Andika" << true;
     QTest::newRow("symboles") << "" << false; // the symbol face, filled in below
     QTest::newRow("absente") << "Police Absente Du Poste" << false;
+    // Declares Latin and maps the digits' codes, to a pencil, a cross…
+    QTest::newRow("dingbats D050000L") << "D050000L" << false;
+    QTest::newRow("OpenDyslexic") << "OpenDyslexic" << true;
+    QTest::newRow("Liberation Mono (zéro barré)") << "Liberation Mono" << true;
 }
 
 void TestPolices::dessineChiffres()
@@ -68,7 +72,7 @@ void TestPolices::dessineChiffres()
         if (m_symbole.isEmpty())
             QSKIP("Marlett manque : scripts/installer tests installe fonts-wine.");
         famille = m_symbole;
-    } else if (chiffres && !QFontDatabase::families().contains(famille))
+    } else if (!QFontDatabase::hasFamily(famille) && famille != QLatin1String("Police Absente Du Poste"))
         QSKIP(qPrintable(famille + QStringLiteral(" manque : scripts/installer l'installe.")));
     QCOMPARE(polices::dessineChiffres(famille), chiffres);
 }
@@ -84,6 +88,10 @@ void TestPolices::ordonner_data()
                                        << QStringList{"arial", "DejaVu", "Noto"};
     QTest::newRow("chaque famille une fois") << QStringList{"Andika", "x", "Andika", "x"}
                                              << QStringList{"Andika", "x"};
+    // Qt names a family of several foundries once for each.
+    QTest::newRow("sans les fonderies")
+        << QStringList{"Nimbus Sans [urw]", "Arial", "Nimbus Sans [UKWN]", "C059 [urw]", "Andika [SIL ]"}
+        << QStringList{"Andika", "Arial", "C059", "Nimbus Sans"};
 }
 
 void TestPolices::ordonner()
@@ -96,7 +104,19 @@ void TestPolices::ordonner()
 void TestPolices::listeDuChoix()
 {
     QComboBox *choix = m_banc->f().ComboBox5;
+    // Start-up opens no face: the list is filled when first opened, and
+    // meanwhile the chooser shows the face in play.
+    QCOMPARE(choix->count(), 0);
+    QCOMPARE(choix->currentText(), QStringLiteral("Arial"));
+    choix->showPopup();
+    choix->hidePopup();
     const QStringList liste = itemsDe(choix);
+    QCOMPARE(liste, polices::proposees());
+    for (const QString &f : liste) {
+        QVERIFY2(!f.contains(QLatin1Char('[')), qPrintable(f));
+        QCOMPARE(liste.count(f), 1);
+    }
+    QVERIFY(!liste.contains(QStringLiteral("D050000L")));
     if (!m_symbole.isEmpty())
         QVERIFY(!liste.contains(m_symbole));
     for (const QString &f : liste)
@@ -114,6 +134,8 @@ void TestPolices::retenirParEleve()
     for (const char *nom : {"Paul", "Zoé"})
         f.classe().inscrire(QString::fromUtf8(nom));
     f.essai().listerEleves();
+    f.ComboBox5->showPopup();
+    f.ComboBox5->hidePopup();
     const QString autre = itemsDe(f.ComboBox5).value(1);
     QVERIFY(!autre.isEmpty());
 
@@ -121,7 +143,9 @@ void TestPolices::retenirParEleve()
     f.ComboBox5->setCurrentIndex(1); // Paul picks the second face
     QCOMPARE(f.etat().police, autre);
     f.partie().choisirEleve(QStringLiteral("Zoé"));
-    QCOMPARE(f.ComboBox5->currentText(), autre); // Zoé chose nothing: the face stays
+    // Zoé chose nothing: the designed face, not Paul's.
+    QCOMPARE(f.ComboBox5->currentText(), EtatJeu::policeDessinee);
+    QCOMPARE(f.etat().police, EtatJeu::policeDessinee);
     f.ComboBox5->setCurrentIndex(0);
     f.partie().choisirEleve(QStringLiteral("Paul"));
     QCOMPARE(f.ComboBox5->currentText(), autre);

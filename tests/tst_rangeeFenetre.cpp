@@ -136,6 +136,9 @@ void TestRangeeFenetre::clavierDansLaRangee()
     // must reach the row, never the font chooser next in the tab order.
     f().show();
     QVERIFY(QTest::qWaitForWindowExposed(&f()));
+    // A pupil in play: no game starts without one.
+    f().classe().inscrire(QStringLiteral("Paul"));
+    f().partie().choisirEleve(QStringLiteral("Paul"));
     f().etat().niveau = 1;
     f().essai().preparer();
     f().BitBtn8->setFocus();

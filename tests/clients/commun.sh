@@ -1,0 +1,92 @@
+# What the real-client scripts share: the servers they start, a class folder
+# made for them, and the program started on it. Sourced, never run.
+
+# The system's Python, which has the distribution's pyatspi.
+python=/usr/bin/python3
+[ -x "$python" ] || python=python3
+
+# Skips the test (ctest SKIP_RETURN_CODE 77) when a tool is missing.
+exiger() {
+    for outil in "$@"; do
+        command -v "$outil" >/dev/null 2>&1 || { echo "SKIP : $outil n'est pas installé"; exit 77; }
+    done
+}
+
+# A private home and a temporary folder, removed at the end, with every
+# process started through lancer() stopped, even on failure.
+preparer_dossier() {
+    tmp=$(mktemp -d)
+    export HOME=$tmp/home XDG_CONFIG_HOME=$tmp/home/.config XDG_DATA_HOME=$tmp/home/.local/share
+    export XDG_CACHE_HOME=$tmp/home/.cache XDG_RUNTIME_DIR=$tmp/run
+    mkdir -p "$HOME" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+    processus=()
+    trap nettoyer EXIT
+}
+
+lancer() {
+    "$@" &
+    processus+=($!)
+}
+
+nettoyer() {
+    local p
+    for ((i = ${#processus[@]} - 1; i >= 0; i--)); do
+        p=${processus[i]}
+        kill "$p" 2>/dev/null
+    done
+    sleep 0.3
+    for p in "${processus[@]}"; do
+        kill -9 "$p" 2>/dev/null
+    done
+    wait 2>/dev/null
+    [ -n "${garder:-}" ] || rm -rf "$tmp"
+}
+
+# Xvfb on the display given, and openbox over it.
+demarrer_x() {
+    export DISPLAY=$1
+    lancer Xvfb "$DISPLAY" -screen 0 1280x1024x24 -nolisten tcp
+    for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+    xdpyinfo >/dev/null 2>&1 || { echo "Xvfb ne démarre pas sur $DISPLAY"; exit 1; }
+    lancer openbox --sm-disable
+    sleep 0.5
+}
+
+# A class folder with pupil « Lea » at level 1, whose games have no clock and
+# end after $1 rows.
+faire_classe() {
+    classe=$tmp/classe/
+    mkdir -p "$classe.classe"
+    printf '*_*\r\n1\r\nTes r\303\251sultats :\r\n' >"${classe}Lea"
+    printf 'sans-horloge %s;Lea\r\n' "$1" >"$classe.classe/durees.ini"
+}
+
+# The program on that folder; its process id in $suites_pid, its window in $fenetre.
+demarrer_suites() {
+    QT_QPA_PLATFORM=xcb lancer "$programme" --classe "$classe"
+    suites_pid=$!
+    fenetre=
+    for _ in $(seq 100); do
+        fenetre=$(xdotool search --onlyvisible --pid "$suites_pid" 2>/dev/null | head -1)
+        [ -n "$fenetre" ] && break
+        sleep 0.1
+    done
+    [ -n "$fenetre" ] || { echo "la fenêtre du programme ne s'ouvre pas"; exit 1; }
+    xdotool windowactivate --sync "$fenetre" 2>/dev/null || true
+    sleep 0.5
+}
+
+# A window of ours has the keyboard: the topmost one shown (a dialog or a
+# popup over the main window) when the window manager gave it to none.
+saisir() {
+    local active
+    active=$(xdotool getactivewindow 2>/dev/null)
+    if [ -z "$active" ] || ! xdotool search --pid "$suites_pid" 2>/dev/null | grep -qx "$active"; then
+        active=$(xdotool search --onlyvisible --pid "$suites_pid" 2>/dev/null | tail -1)
+        [ -n "$active" ] && xdotool windowactivate "$active" 2>/dev/null
+    fi
+}
+touche() { saisir; xdotool key --clearmodifiers "$@" 2>/dev/null; sleep 0.15; }
+taper() { saisir; xdotool type --delay 40 "$1" 2>/dev/null; sleep 0.15; }
+
+en_vie() { kill -0 "$suites_pid" 2>/dev/null; }
