@@ -1,7 +1,8 @@
 // What the lock of a save costs when no other copy of the program holds it
-// (the aim: under a millisecond), and a whole recorded game under it. Qt
-// flushes a new lock file to the disk (fdatasync): on a real disk that flush
-// is most of the cost; run with TMPDIR=/dev/shm to see the rest alone.
+// (the aim: under a millisecond), and a whole recorded game under it. The
+// lock is a folder made and removed, with a small file in it; the game's save
+// syncs the file and its folder to the disk, which is most of its cost on a
+// real disk: run with TMPDIR=/dev/shm to see the rest alone.
 
 #include "commun/fichierTexte.h"
 #include "commun/verrou.h"

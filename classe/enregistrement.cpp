@@ -7,6 +7,7 @@
 #include "regles/niveaux.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <functional>
 
@@ -22,12 +23,17 @@ fichierEleve::Contenu modifierEleve(const QString &dossierEleves, const QString 
 {
     const QString chemin = fichierEleve::chemin(dossierEleves, nom);
     const Verrou verrou(chemin);
+    if (QFileInfo(chemin).isDir())
+        throw ErreurSuites(QStringLiteral("%1 : un dossier porte le nom de l'élève « %2 » (« %3 ») à la place de "
+                                          "son fichier. Renommez ou déplacez ce dossier, remettez le fichier de "
+                                          "l'élève à sa place, puis recommencez.")
+                               .arg(quoi, nom, fichierTexte::nomAffiche(chemin)));
     if (!fichierTexte::fichierExiste(chemin))
         throw ErreurSuites(QStringLiteral("%1 : le fichier de l'élève « %2 » est "
                                           "introuvable. Il a peut-être été renommé ou supprimé ; choisissez de "
                                           "nouveau l'élève dans la liste (ou inscrivez-le), puis recommencez.")
                                .arg(quoi, fichierTexte::nomAffiche(chemin)));
-    QStringList lignes = fichierTexte::lireLignes(chemin);
+    QStringList lignes = fichierEleve::lireLignes(chemin);
     fichierEleve::Contenu contenu = fichierEleve::depuisLignes(chemin, lignes);
     changer(lignes, contenu);
     // Only the level line changes: the marker and every other line stay as

@@ -104,7 +104,7 @@ QMap<QString, QString> lireReglage(const QString &chemin, QString &commentaire)
 void transporter(Transaction &t, const QString &de, const QString &nom, const QString &vers, const QString &nouveau)
 {
     const QString eleve = fichierEleve::chemin(de, nom);
-    t.creer(fichierEleve::chemin(vers, nouveau), fichierTexte::lireLignes(eleve));
+    t.creer(fichierEleve::chemin(vers, nouveau), fichierEleve::lireLignes(eleve));
     t.retirer(eleve);
 
     const QString param = fichierParam::chemin(dossierParam(de), nom);
@@ -227,7 +227,7 @@ void archiver(const QString &dossierEleves, const QStringList &noms, bool niveau
     for (const QString &nom : noms) {
         exigerEleve(dossierEleves, nom);
         const QString chemin = fichierEleve::chemin(dossierEleves, nom);
-        const QStringList lignes = fichierTexte::lireLignes(chemin);
+        const QStringList lignes = fichierEleve::lireLignes(chemin);
         const fichierEleve::Contenu contenu = fichierEleve::depuisLignes(chemin, lignes);
         QStringList resultats;
         for (const QString &l : contenu.historique)

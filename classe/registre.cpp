@@ -168,7 +168,7 @@ qsizetype longueurAbsolue(const QString &nom, const QString &dossierParam, bool 
     const QString fichier = dossier + fichierParam::chemin(QString(), nom);
     const QString temporaire = dossier + QLatin1String(fichierTexte::dossierTravail)
                                + QStringLiteral("/s.XXXXXX");
-    const QString verrou = Verrou::chemin(fichier);
+    const QString verrou = Verrou::cheminLePlusLong(fichier);
     if (windows)
         return std::max({fichier.size(), temporaire.size(), verrou.size()});
     return std::max({fichier.toUtf8().size(), temporaire.toUtf8().size(), verrou.toUtf8().size()});

@@ -3,10 +3,12 @@
 #include "commun/plateforme.h"
 
 #include <QDateTime>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryFile>
+#include <QRandomGenerator>
+#include <QThread>
 
 #include <cerrno>
 
@@ -47,7 +49,118 @@ bool versDisque(QFile &f)
 #endif
 }
 
+// A new file of a short fixed form (the prefix and six letters), so the
+// temporary file fits wherever the target fits; made only if no file has that
+// name.
+bool ouvrirTemporaire(QFile &f, const QString &travail, QLatin1String prefixe = QLatin1String("s."))
+{
+    static const char lettres[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+    for (int essai = 0; essai < 20; ++essai) {
+        QString nom = travail + QLatin1Char('/') + prefixe;
+        for (int i = 0; i < 6; ++i)
+            nom += QLatin1Char(lettres[QRandomGenerator::global()->bounded(int(sizeof lettres) - 1)]);
+        f.setFileName(nom);
+        if (f.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+            return true;
+        if (QFileInfo::exists(nom))
+            continue;
+        return false;
+    }
+    return false;
+}
+
 } // namespace
+
+// Through smbnetfs the refusal of a rename over a file open elsewhere comes
+// as EEXIST, which a rename over a file never gives otherwise, or as EBUSY;
+// that of a folder made while another PC removes that name, as EIO.
+bool occupe(const std::error_code &ec)
+{
+#ifdef Q_OS_WIN
+    // ERROR_ACCESS_DENIED, ERROR_SHARING_VIOLATION, ERROR_LOCK_VIOLATION
+    if (ec.category() == std::system_category() && (ec.value() == 5 || ec.value() == 32 || ec.value() == 33))
+        return true;
+#endif
+    const int e = ec.default_error_condition().value();
+    return e == EBUSY || e == ETXTBSY || e == EEXIST || e == EIO;
+}
+
+namespace {
+
+// A file another PC is reading at that moment cannot be replaced on an SMB
+// share or under Windows: the rename is tried again for a while, as a read
+// takes milliseconds (but a FUSE client lets go of the file a little after
+// the reader closed it). Well within the wait for a lock (Verrou), so the
+// copies waiting for this one do not give up meanwhile.
+std::error_code renommer(const QString &depuis, const QString &vers)
+{
+    constexpr int pauseMs = 20;
+    const QDeadlineTimer fin(3000);
+    std::error_code ec;
+    for (;;) {
+        ec.clear();
+        std::filesystem::rename(std::filesystem::path(depuis.toStdU16String()),
+                                std::filesystem::path(vers.toStdU16String()), ec);
+        if (!ec || !occupe(ec) || fin.hasExpired())
+            break;
+        QThread::msleep(pauseMs);
+    }
+    return ec;
+}
+
+// Through some SMB clients (smbnetfs, libsmbclient) a rename over a file is
+// a removal then a rename: for a moment the file is missing, or a read begun
+// just then fails, while another PC saves it. Read again a few times before
+// it is said to be missing or unreadable. False with errno set on failure.
+bool lireOctets(QFile &f, qint64 tailleMax, QByteArray &octets, qint64 &taille)
+{
+    constexpr int essais = 25;
+    constexpr int pauseMs = 20;
+    for (int essai = 0;; ++essai) {
+        // Another PC may have replaced the file a moment ago.
+        plateforme::rafraichir(f.fileName());
+        errno = 0;
+        if (f.open(QIODevice::ReadOnly)) {
+            taille = f.size();
+            // Never more than the bound, even if the file grows meanwhile.
+            octets = taille > tailleMax ? QByteArray() : f.read(tailleMax + 1);
+            if (f.error() == QFileDevice::NoError)
+                return true;
+            f.close();
+        }
+        if ((errno != ENOENT && errno != EIO) || essai + 1 == essais)
+            return false;
+        f.unsetError();
+        QThread::msleep(pauseMs);
+    }
+}
+
+} // namespace
+
+QString lienEnChemin(const QString &chemin)
+{
+    const QFileInfo cible(chemin);
+    if (cible.isSymLink())
+        return chemin;
+    const QString dossier = cible.absolutePath();
+    const QFileInfo travail(dossier + QLatin1Char('/') + QLatin1String(dossierTravail));
+    if (travail.isSymLink())
+        return travail.filePath();
+    if (const QFileInfo verrous(travail.filePath() + QStringLiteral("/verrous")); verrous.isSymLink())
+        return verrous.filePath();
+    // Our hidden folders (.classe) are ours alone: one that leads elsewhere
+    // would have the program write outside the class folder.
+    if (const QFileInfo parent(dossier); parent.fileName().startsWith(QLatin1Char('.')) && parent.isSymLink())
+        return dossier;
+    return {};
+}
+
+QString raisonLien(const QString &lien)
+{
+    return QStringLiteral("« %1 » est un lien vers un autre emplacement, et le programme n'écrit jamais à travers "
+                          "un lien. Remplacez ce lien par le vrai fichier ou dossier, puis recommencez.")
+        .arg(nomAffiche(lien));
+}
 
 QString nomAffiche(const QString &chemin)
 {
@@ -82,6 +195,11 @@ QString raison(int numeroErreur)
     case EIO:
         return QStringLiteral("le disque ne répond pas correctement. Vérifiez la clé USB ou la connexion au "
                               "partage réseau, puis recommencez.");
+    case EBUSY:
+    case ETXTBSY:
+    case EEXIST:
+        return QStringLiteral("le fichier est ouvert en ce moment par un autre programme ou un autre ordinateur. "
+                              "Fermez-le là-bas, puis recommencez.");
     case EISDIR:
         return QStringLiteral("un dossier porte déjà ce nom. Renommez ou déplacez ce dossier, puis "
                               "recommencez.");
@@ -136,15 +254,48 @@ QStringList decouper(const QString &texte)
     return lignes;
 }
 
-QStringList lireLignes(const QString &chemin)
+QStringList lireLignes(const QString &chemin) { return lireLignes(chemin, Bornes{}); }
+
+QStringList lireLignes(const QString &chemin, const Bornes &bornes)
 {
+    const auto refus = [&chemin](const QString &pourquoi) {
+        return ErreurSuites(QStringLiteral("Le fichier « %1 » n'est pas un fichier du programme : %2 Retirez-le "
+                                           "du dossier de la classe (ou remettez le bon fichier à sa place), puis "
+                                           "recommencez.")
+                                .arg(nomAffiche(chemin), pourquoi));
+    };
+    const QFileInfo info(chemin);
+    if (bornes.lienRefuse && info.isSymLink())
+        throw refus(QStringLiteral("c'est un lien vers un autre fichier."));
+    // A named pipe or a device would make the read wait for ever.
+    if (info.exists() && !info.isFile() && !info.isDir())
+        throw refus(QStringLiteral("ce n'est pas un fichier ordinaire."));
     QFile f(chemin);
-    errno = 0;
-    if (!f.open(QIODevice::ReadOnly))
+    const qint64 tailleMax = bornes.tailleMax > 0 ? bornes.tailleMax : tailleMaxGenerale;
+    QByteArray octets;
+    qint64 taille = 0;
+    if (!lireOctets(f, tailleMax, octets, taille))
         echecLecture(chemin, raisonFichier(f, errno));
-    const QByteArray octets = f.readAll();
-    if (f.error() != QFileDevice::NoError)
-        echecLecture(chemin, raisonFichier(f, errno));
+    if (taille > tailleMax)
+        throw refus(QStringLiteral("il est bien trop gros (%1 Mo, quand un tel fichier tient en moins de %2 Mo).")
+                        .arg(qMax<qint64>(1, taille / (1024 * 1024)))
+                        .arg(tailleMax / (1024 * 1024)));
+    if (octets.size() > tailleMax)
+        throw refus(QStringLiteral("il est bien trop gros."));
+    if (bornes.ligneMax > 0 || bornes.controlesRefuses) {
+        qsizetype longueur = 0;
+        for (const char c : octets) {
+            const auto u = static_cast<unsigned char>(c);
+            if (u == '\r' || u == '\n') {
+                longueur = 0;
+                continue;
+            }
+            if (bornes.controlesRefuses && (u < 0x20 || u == 0x7f) && u != '\t')
+                throw refus(QStringLiteral("il contient des caractères de contrôle (c'est un fichier binaire)."));
+            if (bornes.ligneMax > 0 && ++longueur > bornes.ligneMax)
+                throw refus(QStringLiteral("une de ses lignes est bien trop longue."));
+        }
+    }
     return decouper(QString::fromUtf8(octets));
 }
 
@@ -159,6 +310,8 @@ void ecrireLignes(const QString &chemin, const QStringList &lignes)
     QFileInfo cible(chemin);
     const QString dossier = cible.absolutePath();
     const QString travail = dossier + QLatin1Char('/') + QLatin1String(dossierTravail);
+    if (const QString lien = lienEnChemin(chemin); !lien.isEmpty())
+        echecEcriture(chemin, raisonLien(lien));
     errno = 0;
     if (!cible.isDir() && !QDir().mkpath(travail))
         echecEcriture(chemin, raison(errno != 0 ? errno : EACCES));
@@ -173,16 +326,22 @@ void ecrireLignes(const QString &chemin, const QStringList &lignes)
         echecEcriture(chemin, QStringLiteral("le fichier est en lecture seule. Retirez cette protection "
                                              "(propriétés du fichier), puis recommencez."));
 
-    // A short fixed name, so the temporary file fits wherever the target fits.
-    QTemporaryFile temporaire(travail + QStringLiteral("/s.XXXXXX"));
+    // A file of our own rather than QTemporaryFile, which keeps its handle
+    // after close(): SMB servers and Windows refuse to rename a file still
+    // open, so every handle is closed before the rename.
+    QFile temporaire;
     errno = 0;
-    if (!temporaire.open())
+    if (!ouvrirTemporaire(temporaire, travail))
         echecEcriture(chemin, raisonFichier(temporaire, errno));
+    const auto oter = [&temporaire] {
+        temporaire.close();
+        QFile::remove(temporaire.fileName());
+    };
     errno = 0;
     if (temporaire.write(contenu) != contenu.size() || !versDisque(temporaire)
         || temporaire.error() != QFileDevice::NoError) {
         const QString pourquoi = raisonFichier(temporaire, errno);
-        temporaire.close();
+        oter();
         echecEcriture(chemin, pourquoi);
     }
     temporaire.setPermissions(remplace ? cible.permissions()
@@ -190,13 +349,19 @@ void ecrireLignes(const QString &chemin, const QStringList &lignes)
                                              | QFileDevice::ReadGroup | QFileDevice::ReadOther);
     temporaire.close();
 
-    std::error_code ec;
-    std::filesystem::rename(std::filesystem::path(temporaire.fileName().toStdU16String()),
-                            std::filesystem::path(cible.absoluteFilePath().toStdU16String()), ec);
-    if (ec)
+    std::error_code ec = renommer(temporaire.fileName(), cible.absoluteFilePath());
+    // Some SMB clients replace a file by removing it, then renaming: when
+    // only the second step was refused, the file is gone and the new one
+    // must still take its place, or the pupil would lose everything.
+    if (ec && remplace && !QFileInfo::exists(cible.absoluteFilePath()))
+        ec = renommer(temporaire.fileName(), cible.absoluteFilePath());
+    if (ec) {
+        QFile::remove(temporaire.fileName());
         echecEcriture(chemin, raison(ec));
-    // Renamed away: nothing left for QTemporaryFile to remove.
-    temporaire.setAutoRemove(false);
+    }
+    // The new name must reach the disk too, or a power cut could bring the
+    // old file back.
+    plateforme::synchroniserDossier(dossier);
 }
 
 void nettoyerTravail(const QString &dossier, int ageSecondes)
@@ -222,12 +387,16 @@ void nettoyerTravail(const QString &dossier, int ageSecondes)
 QDateTime heureDisque(const QString &dossier)
 {
     // "h.": neither a temporary file of a save ("s.") nor a pupil's name,
-    // as it lies in the working folder.
-    QTemporaryFile sonde(QDir(dossier).filePath(QStringLiteral("h.XXXXXX")));
-    if (!sonde.open() || sonde.write("h", 1) != 1 || !sonde.flush())
+    // as it lies in the working folder. Closed before it is looked at and
+    // removed, as a share may not report an open file's date.
+    QFile sonde;
+    if (!ouvrirTemporaire(sonde, QDir(dossier).path(), QLatin1String("h.")))
         return {};
+    const bool ecrite = sonde.write("h", 1) == 1 && sonde.flush();
     sonde.close();
-    return QFileInfo(sonde.fileName()).lastModified().toUTC();
+    const QDateTime date = QFileInfo(sonde.fileName()).lastModified().toUTC();
+    QFile::remove(sonde.fileName());
+    return ecrite ? date : QDateTime();
 }
 
 bool fichierExiste(const QString &chemin)

@@ -19,12 +19,43 @@ namespace fichierTexte {
 inline constexpr const char *dossierTravail = ".ecriture";
 
 // Lines without their ends; CR LF, LF alone and CR alone all end a line, and a
-// final line end does not make an empty last line. Throws ErreurSuites.
+// final line end does not make an empty last line. Throws ErreurSuites. A file
+// larger than tailleMax is refused before a byte of it is read.
 QStringList lireLignes(const QString &chemin);
 
+// What a file must be to be one of ours, checked before it is read whole or
+// shown: a file of another kind (a video, a program, a file a link leads to)
+// is refused at once with a short message naming it, never quoting it.
+struct Bornes
+{
+    qint64 tailleMax = 0;     // bytes; 0: the general bound below
+    qsizetype ligneMax = 0;   // bytes of one line; 0: any
+    bool controlesRefuses = false; // NUL and the control characters other than tab
+    bool lienRefuse = false;  // a symbolic link (or Windows shortcut) in place of the file
+};
+QStringList lireLignes(const QString &chemin, const Bornes &bornes);
+
+// Far more than any file of the program holds; what is larger is no file of
+// ours and is never read into memory.
+inline constexpr qint64 tailleMaxGenerale = 16 * 1024 * 1024;
+
 // Replaces the file by these lines, each followed by CR LF. Throws ErreurSuites
-// naming the file; the previous file is then untouched.
+// naming the file; the previous file is then untouched. Never writes through
+// a symbolic link (the file, its working folder or a hidden folder holding
+// it): that is refused, and what the link leads to is left as it is.
 void ecrireLignes(const QString &chemin, const QStringList &lignes);
+
+// The symbolic link a save of this file would go through (the file itself,
+// its working folder or the lock folder in it, a hidden folder holding it),
+// empty when there is none. The class folder itself may be a link: it is the
+// teacher's choice of a folder.
+QString lienEnChemin(const QString &chemin);
+// Why nothing is written through that link, and what to do.
+QString raisonLien(const QString &lien);
+
+// The refusal is one a share gives for a moment only, while another PC has
+// the file open or removes the name: worth trying again shortly.
+bool occupe(const std::error_code &ec);
 
 // Splits a text into lines as lireLignes does.
 QStringList decouper(const QString &texte);

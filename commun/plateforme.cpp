@@ -1,7 +1,18 @@
 #include "commun/plateforme.h"
 
+#include <QFile>
 #include <QMessageBox>
 #include <QWidget>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#else
+#include <cerrno>
+#include <csignal>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 ErreurSuites::ErreurSuites(const QString &texte)
     : std::runtime_error(texte.toStdString()), m_texte(texte)
@@ -23,14 +34,35 @@ void afficher(Boite boite, QWidget *parent, const QString &texte)
         recepteurCourant()(boite, texte);
         return;
     }
-    QString lignes = texte;
-    lignes.replace(QChar(13), QChar('\n'));
     QMessageBox boiteQt(boite == Boite::Erreur ? QMessageBox::Critical : QMessageBox::NoIcon,
-                        QStringLiteral("Suites"), lignes, QMessageBox::Ok, parent);
+                        QStringLiteral("Suites"), texteDeBoite(texte), QMessageBox::Ok, parent);
+    // Plain text: a name or a line read from a file is never taken for markup.
+    boiteQt.setTextFormat(Qt::PlainText);
     boiteQt.exec();
 }
 
 } // namespace
+
+QString texteDeBoite(const QString &texte)
+{
+    QString lignes = texte;
+    lignes.replace(QChar(13), QChar('\n'));
+    QStringList l = lignes.split(QLatin1Char('\n'));
+    bool coupe = l.size() > lignesDeBoiteMax;
+    if (coupe)
+        l.resize(lignesDeBoiteMax);
+    lignes = l.join(QLatin1Char('\n'));
+    if (lignes.size() > caracteresDeBoiteMax) {
+        lignes.truncate(caracteresDeBoiteMax);
+        // Never half of a surrogate pair.
+        if (lignes.back().isHighSurrogate())
+            lignes.chop(1);
+        coupe = true;
+    }
+    if (coupe)
+        lignes += QChar(0x2026);
+    return lignes;
+}
 
 void message(QWidget *parent, const QString &texte) { afficher(Boite::Message, parent, texte); }
 
@@ -80,6 +112,49 @@ int versEntier(const QString &texte)
     if (!ok)
         throw ErreurSuites(QStringLiteral("« %1 » n'est pas un nombre entier valide.").arg(texte));
     return valeur;
+}
+
+void synchroniserDossier(const QString &dossier)
+{
+#ifdef Q_OS_WIN
+    Q_UNUSED(dossier);
+#else
+    const int d = ::open(QFile::encodeName(dossier).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (d < 0)
+        return;
+    ::fsync(d);
+    ::close(d);
+#endif
+}
+
+bool processusVivant(qint64 pid)
+{
+#ifdef Q_OS_WIN
+    HANDLE h = ::OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, DWORD(pid));
+    if (!h)
+        return ::GetLastError() == ERROR_ACCESS_DENIED;
+    DWORD code = 0;
+    const bool vivant = ::GetExitCodeProcess(h, &code) && code == STILL_ACTIVE;
+    ::CloseHandle(h);
+    return vivant;
+#else
+    if (pid <= 0 || pid != qint64(pid_t(pid)))
+        return false;
+    return ::kill(pid_t(pid), 0) == 0 || errno == EPERM;
+#endif
+}
+
+void rafraichir(const QString &chemin)
+{
+#ifdef Q_OS_LINUX
+    // AT_STATX_FORCE_SYNC: the kernel asks the server (FUSE, NFS, CIFS) even
+    // while its copy of the attributes has not expired; the new size then
+    // bounds the next read.
+    struct statx etat;
+    ::statx(AT_FDCWD, QFile::encodeName(chemin).constData(), AT_STATX_FORCE_SYNC, STATX_SIZE | STATX_MTIME, &etat);
+#else
+    Q_UNUSED(chemin);
+#endif
 }
 
 } // namespace plateforme

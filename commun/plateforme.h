@@ -32,6 +32,13 @@ using Recepteur = std::function<void(Boite, const QString &texte)>;
 void message(QWidget *parent, const QString &texte);
 void erreur(QWidget *parent, const QString &texte);
 
+// The text a box shows: a long line is cut and too many lines end with
+// « … », so that no box is ever taller than a screen (a file's name runs
+// long, an error may carry a system's text).
+QString texteDeBoite(const QString &texte);
+inline constexpr int lignesDeBoiteMax = 15;
+inline constexpr int caracteresDeBoiteMax = 1000;
+
 // Replaces the real boxes (nullptr puts them back); returns the previous one.
 Recepteur remplacer(Recepteur recepteur);
 
@@ -47,6 +54,22 @@ void executer(const std::function<void(const QString &)> &signaler, const std::f
 // Whole number in decimal, as typed or stored; anything else is refused with
 // a French message naming the text.
 int versEntier(const QString &texte);
+
+// Puts a folder's entries on the disk (a rename just made in it), so that
+// the new name survives a power cut. Nothing to do on Windows, where the
+// file system records renames itself; a folder that cannot be synced (some
+// network file systems) is left as the system keeps it.
+void synchroniserDossier(const QString &dossier);
+
+// A process of this number runs on this PC (one of another user counts).
+bool processusVivant(qint64 pid);
+
+// Asks the file system for the file's size and date as they are on the disk
+// now, rather than as this PC last saw them. A network file system may keep
+// a file's size for a second (a FUSE client such as smbnetfs does): a file
+// another PC has just replaced would then be read cut at its old size. Only
+// Linux can be asked that; elsewhere nothing is done.
+void rafraichir(const QString &chemin);
 
 } // namespace plateforme
 

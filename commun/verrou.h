@@ -1,15 +1,16 @@
 #pragma once
 // One save at a time for each file of the class folder, across every copy of
 // the program that shares that folder (several PCs on a network share). The
-// lock is a small file in the hidden working folder beside the file, holding
-// who took it (process, program, computer).
+// lock is a folder in the hidden working folder beside the file: making a
+// folder is the one step that fails on every file system (SMB shares
+// included) when the name is taken, where a file made "only if new" is not
+// on some network file systems. Inside it, a small file says who took it
+// (process, program, computer, the computer's own id, its start).
 
 #include <QString>
 
 #include <chrono>
-#include <memory>
-
-class QLockFile;
+#include <system_error>
 
 class Verrou
 {
@@ -17,8 +18,9 @@ public:
     // Takes the lock of this file, waiting for a live holder up to attente();
     // throws ErreurSuites naming the file and saying what to do. A lock left
     // by a program that is gone is taken over: on this PC as soon as its
-    // process is gone, from another PC only once it is older than ageAbandon
-    // by the disk's own clock, an empty one once older than ageIllisible.
+    // process is gone (or the PC restarted), from another PC only once it is
+    // older than ageAbandon by the disk's own clock, an empty one once older
+    // than ageIllisible.
     explicit Verrou(const QString &cheminFichier);
     ~Verrou();
     Verrou(const Verrou &) = delete;
@@ -28,6 +30,8 @@ public:
     // folder, under the file's own name, so whatever name fits the file fits
     // its lock, and the pupil listing (which passes over folders) never sees it.
     static QString chemin(const QString &cheminFichier);
+    // The longest path the lock uses: the file saying who holds it.
+    static QString cheminLePlusLong(const QString &cheminFichier);
 
     // Longer than any save can take, even on a slow share.
     static constexpr std::chrono::minutes ageAbandon{10};
@@ -39,9 +43,26 @@ public:
     static std::chrono::milliseconds remplacerAttente(std::chrono::milliseconds attente);
     static std::chrono::milliseconds attente();
 
+    // Who this PC is, as written in a lock: its name and the system's own id
+    // of the machine. Both must match for a lock to be judged as this PC's
+    // (PCs copied from one image share an id, two PCs may share a name).
+    struct Poste
+    {
+        QString nom;
+        QByteArray id;
+        QByteArray demarrage; // changes at each start of the PC
+        bool operator==(const Poste &) const = default;
+    };
+    static Poste posteActuel();
+    // Tests pretend to be another PC; returns the previous one.
+    static Poste remplacerPoste(const Poste &poste);
+
 private:
-    bool abandonne() const;
+    // False when taken, or (passager set) refused for a moment by the share.
+    bool prendre(std::error_code &passager);
+    bool reprendreSiAbandonne();
 
     QString m_fichier;
-    std::unique_ptr<QLockFile> m_verrou;
+    QString m_verrou;
+    QString m_infos; // the file saying who holds it, once held
 };

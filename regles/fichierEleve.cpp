@@ -11,7 +11,17 @@ namespace fichierEleve {
 
 QString chemin(const QString &dossierEleves, const QString &nom) { return dossierEleves + nom; }
 
-Contenu lire(const QString &chemin) { return depuisLignes(chemin, fichierTexte::lireLignes(chemin)); }
+Contenu lire(const QString &chemin) { return depuisLignes(chemin, lireLignes(chemin)); }
+
+QStringList lireLignes(const QString &chemin)
+{
+    fichierTexte::Bornes bornes;
+    bornes.tailleMax = 4 * 1024 * 1024;
+    bornes.ligneMax = 4 * 1024;
+    bornes.controlesRefuses = true;
+    bornes.lienRefuse = true;
+    return fichierTexte::lireLignes(chemin, bornes);
+}
 
 Contenu depuisLignes(const QString &chemin, const QStringList &lignes)
 {
@@ -27,8 +37,13 @@ Contenu depuisLignes(const QString &chemin, const QStringList &lignes)
     try {
         c.niveau = plateforme::versEntier(lignes.at(1));
     } catch (const ErreurSuites &) {
-        throw refus(QStringLiteral("sa deuxième ligne « %1 » n'est pas un niveau (nombre entier).")
-                        .arg(lignes.at(1)));
+        // A line no longer than a level can be written ("-2147483648") is
+        // quoted, so the teacher sees the slip; a longer one may come from
+        // another file than a pupil's, and none of that is ever shown.
+        if (lignes.at(1).size() <= 11)
+            throw refus(QStringLiteral("sa deuxième ligne « %1 » n'est pas un niveau (nombre entier).")
+                            .arg(lignes.at(1)));
+        throw refus(QStringLiteral("sa deuxième ligne n'est pas un niveau (nombre entier)."));
     }
     c.historique = lignes.mid(2);
     c.derniereLigne = lignes.constLast();

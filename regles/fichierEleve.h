@@ -27,6 +27,12 @@ struct Contenu
 // checked: a file edited by hand loads whatever its first line holds.
 Contenu lire(const QString &chemin);
 
+// The lines of the pupil's file, refused at once (ErreurSuites naming the
+// file, quoting none of it) when it cannot be a pupil's: larger than any
+// history (4 Mo is some 80,000 games), a line far longer than a result line,
+// control characters (a binary file), or a link to another file.
+QStringList lireLignes(const QString &chemin);
+
 // The same from the lines of the file at this path, already read.
 Contenu depuisLignes(const QString &chemin, const QStringList &lignes);
 

@@ -71,6 +71,14 @@ public:
         QStandardPaths::setTestModeEnabled(true);
         QDir::setCurrent(m_dossier.path());
     }
+    // Inside this folder instead of the system's temporary folder (a network
+    // share mounted for the test).
+    explicit DossierDeTravail(const QString &parent)
+        : m_dossier(parent + QStringLiteral("/essai-XXXXXX")), m_precedent(QDir::currentPath())
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        QDir::setCurrent(m_dossier.path());
+    }
     ~DossierDeTravail() { QDir::setCurrent(m_precedent); }
     QString chemin(const QString &relatif = QString()) const
     {

@@ -3,12 +3,16 @@
 // undone when its object goes, also when a check fails halfway, so that no
 // immutable file, file size limit or mount outlives the test.
 
+#include "outils.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QString>
 #include <QtTest>
+
+#include <memory>
 
 #ifdef Q_OS_UNIX
 #include <csignal>
@@ -148,6 +152,27 @@ private:
 
 Q_DECLARE_METATYPE(Panne::Sorte)
 
+// Where the class folder of a test lies: SUITES_DOSSIER_ESSAI names a folder
+// (a network share mounted as PC A by tests/clients/smb.sh), else the
+// system's temporary folder.
+inline std::unique_ptr<DossierDeTravail> dossierEssai()
+{
+    const QString partage = qEnvironmentVariable("SUITES_DOSSIER_ESSAI");
+    return partage.isEmpty() ? std::make_unique<DossierDeTravail>()
+                             : std::make_unique<DossierDeTravail>(partage);
+}
+
+// The same path as PC B sees it (SUITES_DOSSIER_ESSAI_B, the same share
+// mounted a second time); the path itself when there is no second PC.
+inline QString surPosteB(const QString &chemin)
+{
+    const QString a = qEnvironmentVariable("SUITES_DOSSIER_ESSAI");
+    const QString b = qEnvironmentVariable("SUITES_DOSSIER_ESSAI_B");
+    if (a.isEmpty() || b.isEmpty() || !chemin.startsWith(a))
+        return chemin;
+    return b + chemin.mid(a.size());
+}
+
 // The rows of a table of failed saves, column "sorte". A folder standing in
 // place of the file leaves no old file to compare: left out on demand.
 inline void lignesDePannes(bool avecDossierALaPlace = true)
@@ -160,6 +185,14 @@ inline void lignesDePannes(bool avecDossierALaPlace = true)
     if (avecDossierALaPlace)
         QTest::newRow("dossier à la place du fichier") << Panne::DossierALaPlace;
 }
+
+// Some shares (smbnetfs) do not keep a date given to a file: the tests of
+// ages are then skipped.
+#define SAUTER_SI_DATE_PERDUE(chemin, date)                                                                  \
+    do {                                                                                                     \
+        if (qAbs(QFileInfo(chemin).lastModified().secsTo(date)) > 5)                                         \
+            QSKIP("ce partage ne garde pas la date donnée à un fichier");                                    \
+    } while (false)
 
 #define SAUTER_SI_INDISPONIBLE(panne)                                                                        \
     do {                                                                                                     \

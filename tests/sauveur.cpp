@@ -19,6 +19,9 @@
 //       for k from debut to fin - 1, gives pupil <prefixe><k> the face
 //       "Police <k>" and a game without clock of 5 + k % 20 rows, reporting
 //       each k once both are written
+//   sauveur lire <fichier>
+//       reads a pupil's file as the program does, says its level or why it
+//       is refused (to time the refusal of a foreign file)
 
 #include "commun/plateforme.h"
 #include "commun/verrou.h"
@@ -28,6 +31,7 @@
 #include "commandesEleves.h"
 #include "classe/transaction.h"
 #include "classe/policesEleves.h"
+#include "regles/fichierEleve.h"
 
 #include <QCoreApplication>
 
@@ -91,6 +95,10 @@ int main(int argc, char *argv[])
                 durees.definirDuree(nom, {DureePartie::Mode::SansHorloge, int(5 + k % 20)});
                 rapporter(k);
             }
+            return 0;
+        }
+        if (a.size() == 3 && a.at(1) == QLatin1String("lire")) {
+            std::printf("niveau %d\n", fichierEleve::lire(a.at(2)).niveau);
             return 0;
         }
         if (a.size() == 3 && a.at(1) == QLatin1String("tenir")) {

@@ -6,6 +6,8 @@
 #include "outils.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QScreen>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -38,6 +40,8 @@ private slots:
     void erreurArreteLeGestionnaire();
     void versEntier_data();
     void versEntier();
+    void boiteBornee_data();
+    void boiteBornee();
 
 private:
     std::unique_ptr<Banc> m_banc;
@@ -463,6 +467,45 @@ void TestFenetre::versEntier()
     } else {
         QVERIFY_THROWS_EXCEPTION(ErreurSuites, plateforme::versEntier(texte));
     }
+}
+
+void TestFenetre::boiteBornee_data()
+{
+    QTest::addColumn<QString>("texte");
+    QTest::addColumn<bool>("entier"); // shown whole
+    QTest::newRow("message ordinaire") << QStringLiteral("Impossible d'enregistrer le fichier « Paul ».") << true;
+    QTest::newRow("ligne d'un Mo") << QString(1024 * 1024, QLatin1Char('x')) << false;
+    QTest::newRow("ligne d'un Mo avec des blancs") << QStringLiteral("mot ").repeated(256 * 1024) << false;
+    QTest::newRow("dix mille lignes") << QStringLiteral("ligne\n").repeated(10000) << false;
+    QTest::newRow("lignes séparées par le caractère 13") << QStringLiteral("ligne\r").repeated(10000) << false;
+}
+
+// No box is ever taller than the screen, whatever text it is given (a
+// message naming a file, an error carrying a line read from a file): long
+// texts are cut, and the real box is measured on the screen.
+void TestFenetre::boiteBornee()
+{
+    QFETCH(QString, texte);
+    QFETCH(bool, entier);
+    const QString montre = plateforme::texteDeBoite(texte);
+    QCOMPARE(montre == texte, entier);
+    QVERIFY(montre.size() <= plateforme::caracteresDeBoiteMax + 1);
+    QVERIFY(montre.count(QLatin1Char('\n')) < plateforme::lignesDeBoiteMax);
+
+    // The real box, without the recorder of the tests.
+    const plateforme::Recepteur recepteur = plateforme::remplacer(nullptr);
+    int hauteur = -1;
+    int ecran = 0;
+    QTimer::singleShot(0, [&] {
+        QWidget *boite = QApplication::activeModalWidget();
+        QVERIFY(boite);
+        hauteur = boite->frameGeometry().height();
+        ecran = boite->screen()->availableGeometry().height();
+        boite->close();
+    });
+    plateforme::erreur(m_banc->form.get(), texte);
+    plateforme::remplacer(recepteur);
+    QVERIFY2(hauteur > 0 && hauteur <= ecran, qPrintable(QStringLiteral("%1 px sur %2").arg(hauteur).arg(ecran)));
 }
 
 QTEST_MAIN(TestFenetre)

@@ -79,6 +79,41 @@ void ecrireVerrou(const QString &fichier, const QByteArray &octets, const QDateT
     QVERIFY(f.setFileTime(date, QFileDevice::FileModificationTime));
 }
 
+// A lock as this version leaves it: its folder, and inside it the file saying
+// who holds it, both of this date.
+void ecrireVerrouDossier(const QString &fichier, const QByteArray &octets, const QDateTime &date)
+{
+    const QString verrou = Verrou::chemin(fichier);
+    QVERIFY(QDir().mkpath(verrou));
+    if (!octets.isNull()) {
+        ecrireOctets(verrou + QStringLiteral("/q.mort01"), octets);
+        QFile f(verrou + QStringLiteral("/q.mort01"));
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        QVERIFY(f.setFileTime(date, QFileDevice::FileModificationTime));
+    }
+    // A folder's date cannot be set through QFile: touch does it.
+    QProcess::execute(QStringLiteral("touch"), {QStringLiteral("-m"), QStringLiteral("-d"),
+                                                date.toUTC().toString(Qt::ISODate), verrou});
+}
+
+// Records a won game for Paul; false when the save is refused.
+bool gagnePaul(const QString &eleves)
+{
+    try {
+        enregistrement::enregistrerPartie(eleves, QStringLiteral("Paul"), QStringLiteral("L"), true);
+    } catch (const ErreurSuites &) {
+        return false;
+    }
+    return true;
+}
+
+// The lines of a lock: process, program, computer, machine id, start id.
+QByteArray infosVerrou(qint64 pid, const Verrou::Poste &poste)
+{
+    return QByteArray::number(pid) + "\nsuites\n" + poste.nom.toUtf8() + '\n' + poste.id + '\n' + poste.demarrage
+           + '\n';
+}
+
 } // namespace
 
 class TestPannesClasse : public QObject
@@ -107,6 +142,13 @@ private slots:
     void verrouVivant();
     void verrouLaisse_data();
     void verrouLaisse();
+    void verrouEntrePostes_data();
+    void verrouEntrePostes();
+    void fichierEtranger_data();
+    void fichierEtranger();
+    void jamaisATraversUnLien_data();
+    void jamaisATraversUnLien();
+    void dossierALaPlace();
     void nettoyageGardeLesVerrous();
 
 private:
@@ -118,7 +160,7 @@ private:
 
 void TestPannesClasse::init()
 {
-    m_dossier = std::make_unique<DossierDeTravail>();
+    m_dossier = dossierEssai();
     m_eleves = m_dossier->chemin(QStringLiteral("Eleves/VORLAN")) + QLatin1Char('/');
     m_param = m_eleves + QStringLiteral("Param/");
     QVERIFY(QDir().mkpath(m_param));
@@ -194,9 +236,10 @@ void TestPannesClasse::partieSansFichier_data()
     QTest::addColumn<QString>("dit");
     QTest::newRow("fichier disparu") << QByteArray() << false << QStringLiteral("introuvable");
     QTest::newRow("pas de niveau") << QByteArray("*_*\r\n") << true << QStringLiteral("deuxième ligne");
-    QTest::newRow("niveau illisible") << QByteArray("*_*\r\ndouze\r\n") << true << QStringLiteral("« douze »");
+    QTest::newRow("niveau illisible") << QByteArray("*_*\r\ndouze\r\n") << true << QStringLiteral("deuxième ligne");
+    // A NUL makes it a binary file, refused as such.
     QTest::newRow("niveau suivi d'un nul") << QByteArray("*_*\r\n6\0x\r\n", 10) << true
-                                           << QStringLiteral("deuxième ligne");
+                                           << QStringLiteral("caractères de contrôle");
 }
 
 // Nothing is written when the file is missing or its level cannot be read.
@@ -439,7 +482,8 @@ void TestPannesClasse::deuxProgrammes()
     fichierTexte::ecrireLignes(chemin, fichierEleve::nouveau(QStringLiteral("1")));
     auto a = lancer({QStringLiteral("parties"), m_eleves, QStringLiteral("Paul"), QStringLiteral("A"),
                      QStringLiteral("0"), QString::number(parties)});
-    auto b = lancer({QStringLiteral("parties"), m_eleves, QStringLiteral("Paul"), QStringLiteral("B"),
+    // On a share, the second program is another PC: the second mount.
+    auto b = lancer({QStringLiteral("parties"), surPosteB(m_eleves), QStringLiteral("Paul"), QStringLiteral("B"),
                      QStringLiteral("0"), QString::number(parties)});
     int niveauVu = 1;
     QDeadlineTimer limite(120000);
@@ -452,14 +496,15 @@ void TestPannesClasse::deuxProgrammes()
         a->waitForFinished(20);
         b->waitForFinished(20);
     }
-    QCOMPARE(a->exitCode(), 0);
-    QCOMPARE(b->exitCode(), 0);
+    QVERIFY2(a->exitCode() == 0, a->readAllStandardError().constData());
+    QVERIFY2(b->exitCode() == 0, b->readAllStandardError().constData());
     const fichierEleve::Contenu c = fichierEleve::lire(chemin);
     QCOMPARE(c.niveau, niveauApres(2 * parties));
     QStringList lignesA;
     QStringList lignesB;
     for (const QString &l : c.historique.mid(1))
         (l.startsWith(QLatin1Char('A')) ? lignesA : lignesB).append(l);
+    qInfo("lignes gardées : %lld sur %d", static_cast<long long>(lignesA.size() + lignesB.size()), 2 * parties);
     QCOMPARE(lignesA, lignesDe(QStringLiteral("A"), 0, parties));
     QCOMPARE(lignesB, lignesDe(QStringLiteral("B"), 0, parties));
 }
@@ -573,14 +618,221 @@ void TestPannesClasse::verrouLaisse()
                                + QSysInfo::machineHostName().toUtf8() + "-autre\n"
                          : QByteArray(),
                  QDateTime::currentDateTime().addSecs(-ageSecondes));
-    bool enregistre = true;
+    SAUTER_SI_DATE_PERDUE(Verrou::chemin(chemin), QDateTime::currentDateTime().addSecs(-ageSecondes));
+    QCOMPARE(gagnePaul(m_eleves), repris);
+    QCOMPARE(fichierEleve::lire(chemin).niveau, repris ? 2 : 1);
+}
+
+void TestPannesClasse::verrouEntrePostes_data()
+{
+    QTest::addColumn<QString>("qui");
+    QTest::addColumn<int>("ageSecondes");
+    QTest::addColumn<bool>("repris");
+    QTest::newRow("autre nom, jeune") << QStringLiteral("autre nom") << 0 << false;
+    QTest::newRow("autre nom, 9 min") << QStringLiteral("autre nom") << 9 * 60 << false;
+    QTest::newRow("autre nom, 11 min") << QStringLiteral("autre nom") << 11 * 60 << true;
+    QTest::newRow("même nom, autre id (homonymes), jeune") << QStringLiteral("autre id") << 0 << false;
+    QTest::newRow("même nom, autre id (homonymes), 11 min") << QStringLiteral("autre id") << 11 * 60 << true;
+    QTest::newRow("même id, autre nom (PC clonés), jeune") << QStringLiteral("clone") << 0 << false;
+    QTest::newRow("même id, autre nom (PC clonés), 9 min") << QStringLiteral("clone") << 9 * 60 << false;
+    QTest::newRow("même id, autre nom (PC clonés), 11 min") << QStringLiteral("clone") << 11 * 60 << true;
+    QTest::newRow("ce PC, processus disparu") << QStringLiteral("mort") << 0 << true;
+    QTest::newRow("ce PC, redémarré depuis") << QStringLiteral("redémarré") << 0 << true;
+    QTest::newRow("ce PC, processus vivant") << QStringLiteral("vivant") << 0 << false;
+    QTest::newRow("ce PC, vivant, plus vieux que toute sauvegarde") << QStringLiteral("vivant") << 11 * 60
+                                                                       << false;
+    QTest::newRow("vide, tout juste fait") << QStringLiteral("vide") << 0 << false;
+    QTest::newRow("vide, laissé par un programme tué") << QStringLiteral("vide") << 60 << true;
+    QTest::newRow("reprise tuée: verrou mort et .rmlock vide") << QStringLiteral("rmlock") << 0 << true;
+}
+
+// "This PC" is one identity, its name and its machine id together: PCs
+// copied from one image (same id) or bearing one name never take each
+// other's lock before ten minutes by the disk's clock; on this PC a lock
+// whose process is gone, or from before a restart, is taken at once, and so
+// is what a takeover killed halfway leaves.
+void TestPannesClasse::verrouEntrePostes()
+{
+    QFETCH(QString, qui);
+    QFETCH(int, ageSecondes);
+    QFETCH(bool, repris);
+    const QString chemin = m_eleves + QStringLiteral("Paul");
+    fichierTexte::ecrireLignes(chemin, fichierEleve::nouveau(QStringLiteral("1")));
+    const Verrou::Poste ici = Verrou::posteActuel();
+    const qint64 vivant = QCoreApplication::applicationPid();
+    // Far above any process number the system hands out.
+    const qint64 disparu = 2000000000;
+    Verrou::Poste poste = ici;
+    qint64 pid = vivant;
+    if (qui == QLatin1String("autre nom"))
+        poste = {ici.nom + QStringLiteral("-autre"), "autre-id", "autre-demarrage"};
+    else if (qui == QLatin1String("autre id"))
+        poste = {ici.nom, "autre-id", "autre-demarrage"};
+    else if (qui == QLatin1String("clone"))
+        poste = {ici.nom + QStringLiteral("-clone"), ici.id, "autre-demarrage"};
+    else if (qui == QLatin1String("mort") || qui == QLatin1String("rmlock"))
+        pid = disparu;
+    else if (qui == QStringLiteral("redémarré"))
+        poste.demarrage = "autre-demarrage";
+    const QDateTime date = QDateTime::currentDateTimeUtc().addSecs(-ageSecondes);
+    ecrireVerrouDossier(chemin, qui == QLatin1String("vide") ? QByteArray() : infosVerrou(pid, poste), date);
+    if (qui == QLatin1String("rmlock"))
+        ecrireOctets(Verrou::chemin(chemin) + QStringLiteral(".rmlock"), QByteArray());
+    SAUTER_SI_DATE_PERDUE(
+        Verrou::chemin(chemin) + (qui == QLatin1String("vide") ? QString() : QStringLiteral("/q.mort01")), date);
+    QCOMPARE(gagnePaul(m_eleves), repris);
+    QCOMPARE(fichierEleve::lire(chemin).niveau, repris ? 2 : 1);
+    if (repris) {
+        // Nothing of the takeover stays behind.
+        QVERIFY(!QFileInfo::exists(Verrou::chemin(chemin)));
+        QVERIFY(!QFileInfo::exists(Verrou::chemin(chemin) + QStringLiteral(".rmlock")));
+    }
+}
+
+void TestPannesClasse::fichierEtranger_data()
+{
+    QTest::addColumn<QByteArray>("octets");
+    QTest::addColumn<qint64>("taille"); // > 0: a file of that size, made sparse
+    QTest::addColumn<bool>("lien");     // the pupil's file is a link to a file with these bytes
+    QTest::addColumn<QString>("dit");   // empty: an ordinary pupil's file, read
+    const QByteArray debut("*_*\r\n3\r\nTes r\xc3\xa9sultats :\r\n");
+    QTest::newRow("historique de 4 Mo, 80 000 parties") << debut + QByteArray(80000, 'p').replace("p", "14/12/2024 -> Niveau 3 (A) 0 \xc3\xa0 99 : 5 point(s).\r\n").left(4 * 1024 * 1024 - 64) << qint64(0) << false << QString();
+    QTest::newRow("plus de 4 Mo") << debut + QByteArray(4 * 1024 * 1024, 'x').replace(0, 1, "\n") << qint64(0) << false
+                                  << QStringLiteral("trop gros");
+    QTest::newRow("68 Mo") << debut << qint64(68) * 1024 * 1024 << false << QStringLiteral("trop gros");
+    QTest::newRow("ligne de 4 Kio tout juste") << debut + QByteArray(4096, 'x') + "\r\n" << qint64(0) << false
+                                               << QString();
+    QTest::newRow("ligne de 4 Kio et un octet") << debut + QByteArray(4097, 'x') + "\r\n" << qint64(0) << false
+                                                << QStringLiteral("trop longue");
+    QTest::newRow("ligne de 1 Mo") << debut + QByteArray(1024 * 1024, 'x') << qint64(0) << false
+                                   << QStringLiteral("trop longue");
+    QTest::newRow("binaire: un nul") << debut + QByteArray("ab\0cd\r\n", 7) << qint64(0) << false
+                                     << QStringLiteral("contrôle");
+    QTest::newRow("binaire: échappement") << debut + "a\x1b[2Jb\r\n" << qint64(0) << false
+                                          << QStringLiteral("contrôle");
+    QTest::newRow("tabulation: permise") << debut + "note\tdu ma\xc3\xaetre\r\n" << qint64(0) << false << QString();
+    QTest::newRow("lien vers le fichier d'un autre") << QByteArray("[compte]\r\nmotdepasse=secret\r\n") << qint64(0)
+                                                     << true << QStringLiteral("lien");
+    QTest::newRow("autre fichier, sans lien") << QByteArray("[compte]\r\nmotdepasse=secret\r\n") << qint64(0) << false
+                                              << QStringLiteral("deuxième ligne");
+}
+
+// A file that cannot be a pupil's is refused within a second, before it is
+// read whole, with a short message naming it and quoting none of it; nothing
+// is written to it, nor to what a link leads to. An ordinary history, however
+// long, is read.
+void TestPannesClasse::fichierEtranger()
+{
+    QFETCH(QByteArray, octets);
+    QFETCH(qint64, taille);
+    QFETCH(bool, lien);
+    QFETCH(QString, dit);
+    const QString chemin = m_eleves + QStringLiteral("Paul");
+    const QString cible = m_dossier->chemin(QStringLiteral("ailleurs/compte.ini"));
+    if (lien) {
+        ecrireOctets(cible, octets);
+        if (!QFile::link(cible, chemin))
+            QSKIP("pas de liens symboliques ici");
+    } else {
+        ecrireOctets(chemin, octets);
+        if (taille > 0) {
+            QFile f(chemin);
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            QVERIFY(f.resize(taille));
+        }
+    }
+    const QByteArray avant = octetsDe(lien ? cible : chemin);
+    QElapsedTimer t;
+    t.start();
+    QString erreur;
+    try {
+        const fichierEleve::Contenu c = fichierEleve::lire(chemin);
+        QCOMPARE(c.niveau, 3);
+    } catch (const ErreurSuites &e) {
+        erreur = e.texte();
+    }
+    QVERIFY2(t.elapsed() < 1000, qPrintable(QString::number(t.elapsed())));
+    if (dit.isEmpty()) {
+        QVERIFY2(erreur.isEmpty(), qPrintable(erreur));
+        return;
+    }
+    QVERIFY2(erreur.contains(dit), qPrintable(erreur));
+    QVERIFY2(erreur.contains(QDir::toNativeSeparators(QFileInfo(chemin).absoluteFilePath())), qPrintable(erreur));
+    QVERIFY2(!erreur.contains(QStringLiteral("secret")) && !erreur.contains(QStringLiteral("xxxx")),
+             qPrintable(erreur));
+    QVERIFY2(erreur.size() < 400 + chemin.size(), qPrintable(erreur));
+
+    QVERIFY_THROWS_EXCEPTION(ErreurSuites, enregistrement::enregistrerPartie(m_eleves, QStringLiteral("Paul"),
+                                                                              QStringLiteral("L"), true));
+    QCOMPARE(octetsDe(lien ? cible : chemin), avant);
+    QCOMPARE(QFileInfo(chemin).isSymLink(), lien);
+}
+
+void TestPannesClasse::jamaisATraversUnLien_data()
+{
+    QTest::addColumn<QString>("relie");   // what is a link, under the pupils' folder
+    QTest::addColumn<QString>("fichier"); // what is saved, under the pupils' folder
+    QTest::newRow("fichier de l'élève") << QStringLiteral("Paul") << QStringLiteral("Paul");
+    QTest::newRow("dossier .ecriture") << QStringLiteral(".ecriture") << QStringLiteral("Paul");
+    QTest::newRow("dossier .classe") << QStringLiteral(".classe") << QStringLiteral(".classe/polices.ini");
+    QTest::newRow("fichier de paramètres") << QStringLiteral("Param/Paul.param") << QStringLiteral("Param/Paul.param");
+}
+
+// A link in the class folder is never written through and never becomes a
+// copy: the save is refused in French, naming the link, and what it leads to
+// is left byte for byte.
+void TestPannesClasse::jamaisATraversUnLien()
+{
+    QFETCH(QString, relie);
+    QFETCH(QString, fichier);
+    fichierTexte::ecrireLignes(m_eleves + QStringLiteral("Paul"), fichierEleve::nouveau(QStringLiteral("1")));
+    const QString dehors = m_dossier->chemin(QStringLiteral("dehors"));
+    const bool dossier = relie.startsWith(QLatin1Char('.'));
+    const QString cible = dossier ? dehors : dehors + QStringLiteral("/fichier");
+    QVERIFY(QDir().mkpath(dehors));
+    ecrireOctets(dehors + QStringLiteral("/polices.ini"), "Andika;Paul\r\n");
+    ecrireOctets(dehors + QStringLiteral("/fichier"), "*_*\r\n7\r\n");
+    QDir().mkpath(QFileInfo(m_eleves + relie).absolutePath());
+    QFile::remove(m_eleves + relie);
+    QDir(m_eleves + relie).removeRecursively();
+    if (!QFile::link(cible, m_eleves + relie))
+        QSKIP("pas de liens symboliques ici");
+    const QByteArray polices = octetsDe(dehors + QStringLiteral("/polices.ini"));
+    const QByteArray fichierDehors = octetsDe(dehors + QStringLiteral("/fichier"));
+    const QStringList avantDehors = QDir(dehors).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+
+    QString erreur;
+    try {
+        if (fichier == QLatin1String("Paul"))
+            enregistrement::enregistrerPartie(m_eleves, QStringLiteral("Paul"), QStringLiteral("L"), true);
+        else
+            fichierTexte::ecrireLignes(m_eleves + fichier, {QStringLiteral("Helvetica;Paul")});
+    } catch (const ErreurSuites &e) {
+        erreur = e.texte();
+    }
+    QVERIFY2(erreur.contains(QStringLiteral("lien")), qPrintable(erreur));
+    QVERIFY2(erreur.contains(QDir::toNativeSeparators(QFileInfo(m_eleves + relie).absoluteFilePath())),
+             qPrintable(erreur));
+    QVERIFY(QFileInfo(m_eleves + relie).isSymLink());
+    QCOMPARE(octetsDe(dehors + QStringLiteral("/polices.ini")), polices);
+    QCOMPARE(octetsDe(dehors + QStringLiteral("/fichier")), fichierDehors);
+    QCOMPARE(QDir(dehors).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), avantDehors);
+}
+
+// A folder bearing the pupil's name where his file should be: the message
+// says so, not that the file went missing.
+void TestPannesClasse::dossierALaPlace()
+{
+    QVERIFY(QDir().mkpath(m_eleves + QStringLiteral("Paul/dedans")));
+    QString erreur;
     try {
         enregistrement::enregistrerPartie(m_eleves, QStringLiteral("Paul"), QStringLiteral("L"), true);
-    } catch (const ErreurSuites &) {
-        enregistre = false;
+    } catch (const ErreurSuites &e) {
+        erreur = e.texte();
     }
-    QCOMPARE(enregistre, repris);
-    QCOMPARE(fichierEleve::lire(chemin).niveau, repris ? 2 : 1);
+    QVERIFY2(erreur.contains(QStringLiteral("un dossier porte le nom de l'élève « Paul »")), qPrintable(erreur));
+    QVERIFY2(!erreur.contains(QStringLiteral("introuvable")), qPrintable(erreur));
+    QVERIFY(QFileInfo::exists(m_eleves + QStringLiteral("Paul/dedans")));
 }
 
 // The clean-up of old temporary files leaves the locks alone, even old ones
@@ -592,7 +844,10 @@ void TestPannesClasse::nettoyageGardeLesVerrous()
     auto tient = lancer({QStringLiteral("tenir"), chemin});
     QVERIFY(tient->waitForReadyRead(10000));
     {
-        QFile verrou(Verrou::chemin(chemin));
+        // The file inside the lock saying who holds it.
+        const QStringList infos = QDir(Verrou::chemin(chemin)).entryList(QDir::Files);
+        QCOMPARE(infos.size(), 1);
+        QFile verrou(Verrou::chemin(chemin) + QLatin1Char('/') + infos.constFirst());
         QVERIFY(verrou.open(QIODevice::ReadWrite));
         QVERIFY(verrou.setFileTime(QDateTime::currentDateTime().addDays(-2), QFileDevice::FileModificationTime));
     }
@@ -602,6 +857,11 @@ void TestPannesClasse::nettoyageGardeLesVerrous()
         QFile f(vieux);
         QVERIFY(f.open(QIODevice::ReadWrite));
         QVERIFY(f.setFileTime(QDateTime::currentDateTime().addDays(-2), QFileDevice::FileModificationTime));
+    }
+    if (qAbs(QFileInfo(vieux).lastModified().daysTo(QDateTime::currentDateTime()) - 2) > 0) {
+        tient->closeWriteChannel();
+        tient->waitForFinished(5000);
+        QSKIP("ce partage ne garde pas la date donnée à un fichier");
     }
     fichierTexte::nettoyerTravail(m_eleves, 3600);
     QVERIFY(!QFileInfo::exists(vieux));

@@ -79,7 +79,7 @@ private:
     std::unique_ptr<DossierDeTravail> m_dossier;
 };
 
-void TestSauvegarde::init() { m_dossier = std::make_unique<DossierDeTravail>(); }
+void TestSauvegarde::init() { m_dossier = dossierEssai(); }
 
 void TestSauvegarde::cleanup() { m_dossier.reset(); }
 
@@ -175,9 +175,7 @@ void TestSauvegarde::lectureSeule()
 
 // A child saving in a loop is killed at random moments: the file is always
 // the last version reported or the next one, whole, and nothing it leaves
-// shows as a pupil. (On Linux the temporary file has no name until just before
-// the rename, so a leftover in the working folder is rare; the listing is
-// checked all the same.)
+// (a temporary file in the working folder) shows as a pupil.
 void TestSauvegarde::tueeEnCours()
 {
     const QString chemin = m_dossier->chemin(QStringLiteral("Paul"));
@@ -232,6 +230,7 @@ void TestSauvegarde::restesAnciens()
         QVERIFY(vieux.open(QIODevice::ReadWrite));
         QVERIFY(vieux.setFileTime(QDateTime::currentDateTime().addDays(-2), QFileDevice::FileModificationTime));
     }
+    SAUTER_SI_DATE_PERDUE(travail + QStringLiteral("s.vieux1"), QDateTime::currentDateTime().addDays(-2));
     fichierTexte::nettoyerTravail(QStringLiteral("."), 3600);
     QCOMPARE(fichiersDe(travail), (QStringList{QStringLiteral("autre"), QStringLiteral("s.jeune1")}));
     // No working folder: nothing to do, nothing made.
