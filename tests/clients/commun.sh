@@ -42,9 +42,12 @@ nettoyer() {
     [ -n "${garder:-}" ] || rm -rf "$tmp"
 }
 
-# Xvfb on the display given, and openbox over it.
+# Xvfb on the display given, or the next free one (another X server on it
+# would answer for ours), and openbox over it.
 demarrer_x() {
-    export DISPLAY=$1
+    local n=${1#:}
+    while [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ]; do n=$((n + 1)); done
+    export DISPLAY=:$n
     lancer Xvfb "$DISPLAY" -screen 0 1280x1024x24 -nolisten tcp
     for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
     xdpyinfo >/dev/null 2>&1 || { echo "Xvfb ne démarre pas sur $DISPLAY"; exit 1; }
