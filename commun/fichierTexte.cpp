@@ -122,8 +122,15 @@ bool lireOctets(QFile &f, qint64 tailleMax, QByteArray &octets, qint64 &taille)
         errno = 0;
         if (f.open(QIODevice::ReadOnly)) {
             taille = f.size();
-            // Never more than the bound, even if the file grows meanwhile.
-            octets = taille > tailleMax ? QByteArray() : f.read(tailleMax + 1);
+            // Never more than the bound, even if the file grows meanwhile; the
+            // buffer is the file's size, not the bound's, for the usual small file.
+            if (taille > tailleMax) {
+                octets.clear();
+            } else {
+                octets = f.read(taille + 1);
+                if (octets.size() > taille && f.error() == QFileDevice::NoError)
+                    octets += f.read(tailleMax + 1 - octets.size());
+            }
             if (f.error() == QFileDevice::NoError)
                 return true;
             f.close();
