@@ -434,6 +434,10 @@ void TestPannesClasse::tueeEnEnregistrant()
         QCOMPARE(registre::listerEleves(m_eleves), QStringList{QStringLiteral("Paul")});
         faites = total;
     }
+    // A program killed between making its lock and writing who holds it
+    // leaves an empty lock, given up after a few seconds: the last save
+    // waits as long as the program does, not this suite's short wait.
+    Verrou::remplacerAttente(m_attente);
     QCOMPARE(enregistrement::enregistrerPartie(m_eleves, QStringLiteral("Paul"), QStringLiteral("fin"), true).niveau,
              niveauApres(faites + 1));
 }
@@ -467,7 +471,9 @@ void TestPannesClasse::tueeEnInscrivant()
         QCOMPARE(fichierTexte::lireLignes(m_eleves + nom), fichierEleve::nouveau(QStringLiteral("1")));
         QCOMPARE(fichierParam::lire(m_param + nom + QStringLiteral(".param")), fichierParam::nouvelEleve());
     }
-    // The locks the killed programs left do not stop a registration.
+    // The locks the killed programs left do not stop a registration (one
+    // left empty is given up after a few seconds, within the program's wait).
+    Verrou::remplacerAttente(m_attente);
     QVERIFY(enregistrement::inscrire(m_eleves, m_param, QStringLiteral("eleve") + QString::number(suivant)));
 }
 
