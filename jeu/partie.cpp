@@ -340,17 +340,26 @@ void Partie::choisirEleve(const QString &nom)
 
 void Partie::chargerEleve(const QString &nom)
 {
-    emit historiqueChange(QString());
-    m_historiqueMontre.clear();
+    // The pupil just chosen, chosen again (Enter after typing the name) keeps
+    // the history laid out: the file is read again, and the box changes only
+    // if the file did (montrerEleve).
+    const bool memeEleve = nom == m_etat.joueur && !m_historiqueMontre.isEmpty();
+    if (!memeEleve)
+        oublierHistorique();
     m_etat.joueur = nom;
-    if (!m_classe.aUnFichier(m_etat.joueur))
+    if (!m_classe.aUnFichier(m_etat.joueur)) {
+        if (memeEleve)
+            oublierHistorique();
         return;
+    }
     fichierEleve::Contenu contenu;
     try {
         contenu = m_classe.lireEleve(m_etat.joueur);
     } catch (const ErreurSuites &) {
         // A file that did not load is never written over: with no pupil in
         // play, no game can replace it by an empty history.
+        if (memeEleve)
+            oublierHistorique();
         m_etat.joueur.clear();
         permettreJouer(false);
         throw;
@@ -366,15 +375,23 @@ void Partie::montrerEleve(const fichierEleve::Contenu &contenu)
     m_etat.niveau = m_niveauLu = contenu.niveau;
     m_etat.ligne = contenu.derniereLigne;
     const QStringList &h = contenu.historique;
-    // A long history is laid out once: after a save, usually one line more.
-    if (!m_historiqueMontre.isEmpty() && h.size() == m_historiqueMontre.size() + 1
-        && std::equal(m_historiqueMontre.cbegin(), m_historiqueMontre.cend(), h.cbegin()))
+    // A long history is laid out once: after a save, usually one line more;
+    // the same pupil chosen again, not at all.
+    const bool allonge = !m_historiqueMontre.isEmpty() && h.size() == m_historiqueMontre.size() + 1
+                         && std::equal(m_historiqueMontre.cbegin(), m_historiqueMontre.cend(), h.cbegin());
+    if (allonge)
         emit historiqueAllonge(h.constLast());
-    else
+    else if (h.isEmpty() || h != m_historiqueMontre)
         emit historiqueChange(fichierEleve::texteHistorique(h));
     m_historiqueMontre = h;
     permettreJouer(true);
     emit legendeChangee(legendeNiveau(m_etat.joueur, m_etat.niveau));
+}
+
+void Partie::oublierHistorique()
+{
+    emit historiqueChange(QString());
+    m_historiqueMontre.clear();
 }
 
 void Partie::chargerParametres(const QString &nom)

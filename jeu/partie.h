@@ -137,6 +137,8 @@ private:
     // The pupils who have a game waiting, in the order of their games.
     QStringList elevesEnAttente() const;
     void montrerEleve(const fichierEleve::Contenu &contenu);
+    // Empties the history box.
+    void oublierHistorique();
     void montrerJauge();
 
     Classe &m_classe;

@@ -15,6 +15,7 @@
 #include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTextCursor>
 
 namespace {
@@ -44,6 +45,8 @@ private slots:
     void fermetureApresLaFin();
     void memoModifie();
     void longHistorique();
+    void entreeSurLeMemeEleve_data();
+    void entreeSurLeMemeEleve();
     void echec_data();
     void echec();
     void panneDUnSeulEleve_data();
@@ -278,6 +281,46 @@ void TestResultats::longHistorique()
     m_banc->form->essai().sauverResultat();
     lignes.append(date() + QStringLiteral(" -> Niveau 1 (C) 0 à 99 : 7 point(s)."));
     QCOMPARE(fichierTexte::lireLignes(paul), lignes);
+}
+
+// Enter in the chooser takes the pupil just picked once more: the file is
+// read again, and the history is laid out again only if it changed.
+void TestResultats::entreeSurLeMemeEleve_data()
+{
+    QTest::addColumn<QString>("entreTemps"); // what another PC did meanwhile
+    QTest::addColumn<int>("misesEnPage");
+    QTest::addColumn<QStringList>("montre");
+
+    const QString autre = QStringLiteral("12/12/2026 -> Niveau 2 (C) 0 à 99 : 5 point(s).");
+    QTest::newRow("rien: l'historique reste tel quel") << QString() << 0 << QStringList{enTete, ancienne};
+    QTest::newRow("une partie de plus: elle est ajoutée")
+        << QStringLiteral("ajout") << 1 << QStringList{enTete, ancienne, autre};
+    QTest::newRow("fichier réécrit: tout est remontré")
+        << QStringLiteral("réécrit") << 1 << QStringList{enTete, autre};
+    QTest::newRow("fichier ôté: la boîte se vide") << QStringLiteral("ôté") << 1 << QStringList{};
+}
+
+void TestResultats::entreeSurLeMemeEleve()
+{
+    QFETCH(QString, entreTemps);
+    QFETCH(int, misesEnPage);
+    QFETCH(QStringList, montre);
+    partie(1, 0);
+    QCOMPARE(fichierEleve::lignesHistorique(*m_banc->form->Memo1->document()), (QStringList{enTete, ancienne}));
+    const QString autre = QStringLiteral("12/12/2026 -> Niveau 2 (C) 0 à 99 : 5 point(s).");
+    if (entreTemps == QLatin1String("ajout"))
+        ecrireOctets(paul, octetsLignes({QStringLiteral("*_*"), QStringLiteral("2"), enTete, ancienne, autre}));
+    else if (entreTemps == QStringLiteral("réécrit"))
+        ecrireOctets(paul, octetsLignes({QStringLiteral("*_*"), QStringLiteral("2"), enTete, autre}));
+    else if (entreTemps == QStringLiteral("ôté"))
+        QVERIFY(QFile::remove(paul));
+    Partie &p = m_banc->form->partie();
+    QSignalSpy remplace(&p, &Partie::historiqueChange);
+    QSignalSpy allonge(&p, &Partie::historiqueAllonge);
+    QTest::keyClick(m_banc->form->ComboBox1, Qt::Key_Return);
+    QCOMPARE(remplace.size() + allonge.size(), misesEnPage);
+    QCOMPARE(fichierEleve::lignesHistorique(*m_banc->form->Memo1->document()), montre);
+    QCOMPARE(m_banc->form->etat().joueur, QStringLiteral("Paul"));
 }
 
 void TestResultats::echec_data() { lignesDePannes(false); }
