@@ -3,7 +3,7 @@
 # 1024x768 and 1920x1080 the window fits the screen and every control an
 # AT-SPI client sees lies whole inside it; « Plein écran » (F11) on
 # 1920x1080 makes the window the whole screen, and the next start remembers
-# it. Screenshots are left in $SUITES_ECRANS (or a temporary folder).
+# it; the zoom keys change the window's size, and the next start keeps it. Screenshots are left in $SUITES_ECRANS (or a temporary folder).
 #   ecrans.sh PROGRAMME
 # SUITES_AFFICHAGE_X=:25 uses that display number instead of a free one.
 set -uo pipefail
@@ -106,6 +106,40 @@ for taille in 800x600 960x540 1024x768 1920x1080; do
   echo "$taille : fenêtre $w x $h à $x,$y ; $n contrôles dans l'écran"
   arreter
 done
+
+# The zoom keys, as a window manager passes them on: Ctrl++ (a shifted key
+# here), Ctrl+= and Ctrl+- change the window's height (its width follows the
+# screen's), Ctrl+0 brings the designed size back, and the size chosen is
+# kept for the next start.
+taille() { xwininfo -display "$ecran" -id "$fenetre" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}'; }
+haut() { echo "${1#*x}"; }
+touche() { DISPLAY="$ecran" xdotool windowactivate --sync "$fenetre" key "$1"; sleep 1; \
+  fenetre=$(DISPLAY="$ecran" xdotool search --onlyvisible --name "suites num" | head -n1); }
+rm -rf "$travail/config" "$travail/classe"
+demarrer_x 1920x1080
+lancer
+if [ -z "$fenetre" ]; then
+  echouer "zoom : pas de fenêtre"
+else
+  dessinee=$(taille)
+  touche ctrl+plus; plus=$(taille)
+  import -display "$ecran" -window root "$images/client-agrandi.png" 2>/dev/null
+  touche ctrl+equal; plusplus=$(taille)
+  touche ctrl+minus; touche ctrl+minus; touche ctrl+minus; moins=$(taille)
+  import -display "$ecran" -window root "$images/client-reduit.png" 2>/dev/null
+  touche ctrl+0; normale=$(taille)
+  echo "zoom : $dessinee, Ctrl++ $plus, Ctrl+= $plusplus, 3 × Ctrl+- $moins, Ctrl+0 $normale"
+  [ "$(haut "$plus")" -gt "$(haut "$dessinee")" ] || echouer "Ctrl++ : $plus, avant $dessinee"
+  [ "$(haut "$plusplus")" -gt "$(haut "$plus")" ] || echouer "Ctrl+= : $plusplus, avant $plus"
+  [ "$(haut "$moins")" -lt "$(haut "$dessinee")" ] || echouer "Ctrl+- : $moins, taille dessinée $dessinee"
+  [ "$normale" = "$dessinee" ] || echouer "Ctrl+0 : $normale, taille dessinée $dessinee"
+  touche ctrl+plus; retenue=$(taille)
+  arreter
+  demarrer_x 1920x1080
+  lancer
+  [ "$(taille)" = "$retenue" ] || echouer "zoom au démarrage suivant : $(taille), choisie $retenue"
+fi
+arreter
 
 # « Plein écran » on the interactive whiteboard's 1920x1080, remembered.
 rm -rf "$travail/config" "$travail/classe"
