@@ -4,8 +4,8 @@
 #include "commun/verrou.h"
 #include "regles/fichierParam.h"
 #include "regles/fichierEleve.h"
+#include "regles/ordreNoms.h"
 
-#include <QCollator>
 #include <QDirIterator>
 #include <QLocale>
 #include <QFileInfo>
@@ -202,19 +202,6 @@ bool nomCache(const QString &nom)
     return false;
 }
 
-void trier(QStringList &noms)
-{
-    QCollator francais{QLocale(QLocale::French)};
-    francais.setCaseSensitivity(Qt::CaseInsensitive);
-    francais.setNumericMode(true);
-    // Names the collator finds equal ("A" and "a") keep one order: that of
-    // their characters.
-    std::sort(noms.begin(), noms.end(), [&francais](const QString &a, const QString &b) {
-        const int c = francais.compare(a, b);
-        return c != 0 ? c < 0 : a < b;
-    });
-}
-
 QStringList listerEleves(const QString &dossierEleves)
 {
     QStringList noms;
@@ -225,7 +212,7 @@ QStringList listerEleves(const QString &dossierEleves)
         if (!nomCache(it.fileName()))
             noms.append(it.fileName());
     }
-    trier(noms);
+    ordreNoms::trier(noms);
     return noms;
 }
 

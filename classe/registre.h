@@ -15,7 +15,7 @@ inline const QString inviteInscription = QStringLiteral("Inscrire nouveau joueur
 // numbers by value), in one order whatever the file system. Folders (the
 // parameter folder, the working folder of saves) never count, nor do the
 // files that nomCache says are no pupil. A folder that cannot be read gives
-// no name.
+// no name. They come in the order of ordreNoms::trier.
 QStringList listerEleves(const QString &dossierEleves);
 
 // A file that is not a pupil although it lies in the pupils' folder: hidden
@@ -23,9 +23,6 @@ QStringList listerEleves(const QString &dossierEleves);
 // leave on shared folders and USB keys (Thumbs.db, desktop.ini, .DS_Store,
 // ._Paul, Paul~, ~$Paul, *.swp, *.tmp, lock files…).
 bool nomCache(const QString &nom);
-
-// The order of listerEleves.
-void trier(QStringList &noms);
 
 #ifdef Q_OS_WIN
 inline constexpr bool reglesWindows = true;

@@ -5,7 +5,10 @@
 #include "outils.h"
 #include "regles/fichierEleve.h"
 #include "classe/registre.h"
+#include "regles/ordreNoms.h"
 
+#include <QCollator>
+#include <QRandomGenerator>
 #include <QTextCursor>
 #include <QTextDocument>
 
@@ -32,6 +35,7 @@ private slots:
     void lister();
     void trier_data();
     void trier();
+    void trierCommeLeCollateur();
 
 private:
     std::unique_ptr<DossierDeTravail> m_dossier;
@@ -380,13 +384,65 @@ void TestElevesFichier::trier_data()
                                         << QStringList{"eleve1", "eleve2", "eleve10"};
     QTest::newRow("ligature et cédille") << QStringList{"Œdipe", "Odile", "Céline", "Cyril"}
                                          << QStringList{"Céline", "Cyril", "Odile", "Œdipe"};
+    QTest::newRow("accents de gauche à droite") << QStringList{"côté", "cote", "côte", "coté"}
+                                                << QStringList{"cote", "coté", "côte", "côté"};
+    QTest::newRow("signes avant chiffres, chiffres avant lettres")
+        << QStringList{"Jean", "Jean-Marc", "Jean Marc", "Jean2", "Jean_Marc", "Jean'", "Jean.M"}
+        << QStringList{"Jean", "Jean Marc", "Jean_Marc", "Jean-Marc", "Jean.M", "Jean'", "Jean2"};
+    QTest::newRow("zéros de tête sans valeur") << QStringList{"a1", "a01", "a2", "a001", "a10"}
+                                               << QStringList{"a001", "a01", "a1", "a2", "a10"};
+    QTest::newRow("nombre plus long que tout entier")
+        << QStringList{"n123456789012345678901", "n99999999999999999999", "n9"}
+        << QStringList{"n9", "n99999999999999999999", "n123456789012345678901"};
+}
+
+// Plain names are ordered without opening the collator: on random lists of
+// the characters a class uses, and of others the collator alone orders, the
+// order is the collator's.
+void TestElevesFichier::trierCommeLeCollateur()
+{
+    QCollator francais{QLocale(QLocale::French)};
+    francais.setCaseSensitivity(Qt::CaseInsensitive);
+    francais.setNumericMode(true);
+    const auto ordreCollateur = [&francais](const QString &a, const QString &b) {
+        const int c = francais.compare(a, b);
+        return c != 0 ? c < 0 : a < b;
+    };
+    const QString simples = QStringLiteral("aAbeEécçCnñoôöOÔzZ 0019-_,.'\u2019àÀèÈêëïîùûüÿáíóúýÉÇÑǹćń");
+    const QString autres = QStringLiteral("æœßøåãõ()!&\u00a0ǎ");
+    QRandomGenerator hasard(20261217);
+    const auto nom = [&](const QString &alphabet) {
+        QString n;
+        for (int k = 1 + int(hasard.bounded(6)); k > 0; --k)
+            n += alphabet.at(hasard.bounded(alphabet.size()));
+        return n;
+    };
+    for (int essai = 0; essai < 3000; ++essai) {
+        const QString a = nom(simples), b = nom(simples);
+        QVERIFY2(ordreNoms::simple(a) && ordreNoms::simple(b), qPrintable(a + QLatin1Char('|') + b));
+        const int attendu = francais.compare(a, b);
+        QVERIFY2(ordreNoms::comparer(a, b) == (attendu > 0) - (attendu < 0),
+                 qPrintable(QStringLiteral("« %1 » et « %2 »").arg(a, b)));
+    }
+    for (int essai = 0; essai < 200; ++essai) {
+        const bool melange = essai % 2;
+        QStringList noms;
+        for (int i = 0; i < 20; ++i)
+            noms.append(nom(melange && i == 7 ? simples + autres : simples));
+        QStringList attendu = noms;
+        std::sort(attendu.begin(), attendu.end(), ordreCollateur);
+        ordreNoms::trier(noms);
+        QCOMPARE(noms, attendu);
+    }
+    for (const QChar c : autres)
+        QVERIFY2(!ordreNoms::simple(QString(c)), qPrintable(QString(c)));
 }
 
 void TestElevesFichier::trier()
 {
     QFETCH(QStringList, noms);
     QFETCH(QStringList, ordre);
-    registre::trier(noms);
+    ordreNoms::trier(noms);
     QCOMPARE(noms, ordre);
 }
 
