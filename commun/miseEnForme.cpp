@@ -1,10 +1,44 @@
 #include "commun/miseEnForme.h"
 
 #include <QComboBox>
+#include <QEvent>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 
 namespace miseEnForme {
+
+namespace {
+
+class LargeurAuPremierAffichage : public QObject
+{
+public:
+    LargeurAuPremierAffichage(QLabel *label, const QFont &police, const QString &texte)
+        : QObject(label), m_police(police), m_texte(texte), m_largeur(label->width())
+    {
+    }
+
+protected:
+    bool eventFilter(QObject *objet, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show) {
+            auto *label = static_cast<QLabel *>(objet);
+            const int largeurTexte = QFontMetrics(m_police).horizontalAdvance(m_texte);
+            if (largeurTexte > m_largeur && label->width() == m_largeur)
+                label->resize(largeurTexte, label->height());
+            objet->removeEventFilter(this);
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    QFont m_police;
+    QString m_texte;
+    int m_largeur;
+};
+
+} // namespace
 
 void appliquer(QWidget *w, const Police &p, QPalette::ColorRole role)
 {
@@ -40,9 +74,9 @@ QLabel *etiquette(QWidget *parent, const char *nom, int x, int y, int w, int h, 
         appliquer(l, *p, QPalette::WindowText);
     // The designer's labels size themselves to their text; our faces run a few
     // pixels wider than the designer's, and a label never cuts its last letters.
-    const int largeurTexte = l->fontMetrics().horizontalAdvance(texte);
-    if (largeurTexte > w)
-        l->resize(largeurTexte, h);
+    // Measured when first shown: measuring loads the face at its size, and
+    // most labels lie on panels that the first frame does not show.
+    l->installEventFilter(new LargeurAuPremierAffichage(l, l->font(), texte));
     return l;
 }
 
