@@ -4,7 +4,9 @@
 // immutable file, file size limit or mount outlives the test.
 
 #include "outils.h"
+#include "commun/plateforme.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -186,8 +188,35 @@ inline void lignesDePannes(bool avecDossierALaPlace = true)
         QTest::newRow("dossier à la place du fichier") << Panne::DossierALaPlace;
 }
 
+// Gives a file or folder of a test's class folder this modification date.
+// smbnetfs does not pass a date on to the server: under tests/clients/smb.sh,
+// which names the shared folder as the server has it (SUITES_DOSSIER_SERVEUR),
+// the date is set there too, and the mount is asked for fresh attributes.
+inline bool dater(const QString &chemin, const QDateTime &date)
+{
+    const auto poser = [&date](const QString &c) {
+        if (QFileInfo(c).isDir()) {
+            // A folder's date cannot be set through QFile: touch does it.
+            return QProcess::execute(QStringLiteral("touch"), {QStringLiteral("-m"), QStringLiteral("-d"),
+                                                               date.toUTC().toString(Qt::ISODate), c})
+                   == 0;
+        }
+        QFile f(c);
+        return f.open(QIODevice::ReadWrite) && f.setFileTime(date, QFileDevice::FileModificationTime);
+    };
+    bool fait = poser(chemin);
+    const QString partage = qEnvironmentVariable("SUITES_DOSSIER_ESSAI");
+    const QString serveur = qEnvironmentVariable("SUITES_DOSSIER_SERVEUR");
+    const QString absolu = QFileInfo(chemin).absoluteFilePath();
+    if (!partage.isEmpty() && !serveur.isEmpty() && absolu.startsWith(partage + QLatin1Char('/'))) {
+        fait = poser(serveur + absolu.mid(partage.size()));
+        plateforme::rafraichir(chemin);
+    }
+    return fait;
+}
+
 // Some shares (smbnetfs) do not keep a date given to a file: the tests of
-// ages are then skipped.
+// ages are then skipped, unless dater could set it on the server.
 #define SAUTER_SI_DATE_PERDUE(chemin, date)                                                                  \
     do {                                                                                                     \
         if (qAbs(QFileInfo(chemin).lastModified().secsTo(date)) > 5)                                         \

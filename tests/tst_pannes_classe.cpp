@@ -74,9 +74,7 @@ void ecrireVerrou(const QString &fichier, const QByteArray &octets, const QDateT
 {
     const QString verrou = Verrou::chemin(fichier);
     ecrireOctets(verrou, octets);
-    QFile f(verrou);
-    QVERIFY(f.open(QIODevice::ReadWrite));
-    QVERIFY(f.setFileTime(date, QFileDevice::FileModificationTime));
+    QVERIFY(dater(verrou, date));
 }
 
 // A lock as this version leaves it: its folder, and inside it the file saying
@@ -87,13 +85,9 @@ void ecrireVerrouDossier(const QString &fichier, const QByteArray &octets, const
     QVERIFY(QDir().mkpath(verrou));
     if (!octets.isNull()) {
         ecrireOctets(verrou + QStringLiteral("/q.mort01"), octets);
-        QFile f(verrou + QStringLiteral("/q.mort01"));
-        QVERIFY(f.open(QIODevice::ReadWrite));
-        QVERIFY(f.setFileTime(date, QFileDevice::FileModificationTime));
+        QVERIFY(dater(verrou + QStringLiteral("/q.mort01"), date));
     }
-    // A folder's date cannot be set through QFile: touch does it.
-    QProcess::execute(QStringLiteral("touch"), {QStringLiteral("-m"), QStringLiteral("-d"),
-                                                date.toUTC().toString(Qt::ISODate), verrou});
+    dater(verrou, date);
 }
 
 // Records a won game for Paul; false when the save is refused.
@@ -853,17 +847,12 @@ void TestPannesClasse::nettoyageGardeLesVerrous()
         // The file inside the lock saying who holds it.
         const QStringList infos = QDir(Verrou::chemin(chemin)).entryList(QDir::Files);
         QCOMPARE(infos.size(), 1);
-        QFile verrou(Verrou::chemin(chemin) + QLatin1Char('/') + infos.constFirst());
-        QVERIFY(verrou.open(QIODevice::ReadWrite));
-        QVERIFY(verrou.setFileTime(QDateTime::currentDateTime().addDays(-2), QFileDevice::FileModificationTime));
+        QVERIFY(dater(Verrou::chemin(chemin) + QLatin1Char('/') + infos.constFirst(),
+                      QDateTime::currentDateTime().addDays(-2)));
     }
     const QString vieux = m_eleves + QStringLiteral(".ecriture/s.vieux1");
     ecrireOctets(vieux, "x");
-    {
-        QFile f(vieux);
-        QVERIFY(f.open(QIODevice::ReadWrite));
-        QVERIFY(f.setFileTime(QDateTime::currentDateTime().addDays(-2), QFileDevice::FileModificationTime));
-    }
+    QVERIFY(dater(vieux, QDateTime::currentDateTime().addDays(-2)));
     if (qAbs(QFileInfo(vieux).lastModified().daysTo(QDateTime::currentDateTime()) - 2) > 0) {
         tient->closeWriteChannel();
         tient->waitForFinished(5000);

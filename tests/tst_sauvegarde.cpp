@@ -225,11 +225,7 @@ void TestSauvegarde::restesAnciens()
     ecrireOctets(travail + QStringLiteral("s.vieux1"), "x");
     ecrireOctets(travail + QStringLiteral("s.jeune1"), "x");
     ecrireOctets(travail + QStringLiteral("autre"), "x");
-    {
-        QFile vieux(travail + QStringLiteral("s.vieux1"));
-        QVERIFY(vieux.open(QIODevice::ReadWrite));
-        QVERIFY(vieux.setFileTime(QDateTime::currentDateTime().addDays(-2), QFileDevice::FileModificationTime));
-    }
+    QVERIFY(dater(travail + QStringLiteral("s.vieux1"), QDateTime::currentDateTime().addDays(-2)));
     SAUTER_SI_DATE_PERDUE(travail + QStringLiteral("s.vieux1"), QDateTime::currentDateTime().addDays(-2));
     fichierTexte::nettoyerTravail(QStringLiteral("."), 3600);
     QCOMPARE(fichiersDe(travail), (QStringList{QStringLiteral("autre"), QStringLiteral("s.jeune1")}));

@@ -137,7 +137,10 @@ for n in ("Regle",):
 print("règles de SMB : noms sans casse, pas de liens, pas de renommage sur un fichier ouvert")
 PY
 
-export SUITES_DOSSIER_ESSAI="$A" SUITES_DOSSIER_ESSAI_B="$B" QT_QPA_PLATFORM=offscreen
+# The shared folder as the server has it: the tests of ages set a date there,
+# since smbnetfs does not pass one on.
+export SUITES_DOSSIER_ESSAI="$A" SUITES_DOSSIER_ESSAI_B="$B" SUITES_DOSSIER_SERVEUR="$racine/partage" \
+  QT_QPA_PLATFORM=offscreen
 echo "== suite des pannes sur le partage (A, second programme sur B)"
 "$pannes"
 echo "== suite des sauvegardes sur le partage"
