@@ -167,10 +167,17 @@ Verrou::Verrou(const QString &cheminFichier) : m_fichier(cheminFichier), m_verro
     if (!QDir().mkpath(dossierVerrous(cheminFichier)))
         refus(cheminFichier, fichierTexte::raison(errno != 0 ? errno : EACCES));
     // Another copy has waited a while: it goes first (it removes its mark as
-    // soon as it holds the lock), unless it is gone.
-    for (const QDeadlineTimer politesse(politesseMs); QFileInfo::exists(marqueAttente(m_verrou))
-                                                      && !politesse.hasExpired();)
+    // soon as it holds the lock), unless it is gone. A mark still there after
+    // the wait is its copy's, killed as it waited, or one that waits behind a
+    // save longer than this: it goes, or every later save of this pupil
+    // would wait here in vain.
+    for (const QDeadlineTimer politesse(politesseMs); QFileInfo::exists(marqueAttente(m_verrou));) {
+        if (politesse.hasExpired()) {
+            oter(marqueAttente(m_verrou));
+            break;
+        }
         QThread::msleep(pauseMs);
+    }
     const QDeadlineTimer fin(attenteCourante());
     bool marque = false;
     std::error_code passager;

@@ -133,6 +133,8 @@ private slots:
     void deuxProgrammes();
     void deuxProgrammesReglages();
     void verrouMort();
+    void marqueLaissee_data();
+    void marqueLaissee();
     void verrouVivant();
     void verrouLaisse_data();
     void verrouLaisse();
@@ -557,6 +559,33 @@ void TestPannesClasse::verrouMort()
     QVERIFY(tient->waitForFinished(5000));
     QVERIFY(QFileInfo::exists(Verrou::chemin(chemin)));
     QCOMPARE(enregistrement::enregistrerPartie(m_eleves, QStringLiteral("Paul"), QStringLiteral("L"), true).niveau, 2);
+    QVERIFY(!QFileInfo::exists(Verrou::chemin(chemin)));
+}
+
+// A copy killed as it waited for the lock leaves the mark that asks the
+// others to let it go first: the next save goes through and removes it, so
+// the saves after it do not wait for a copy that is gone.
+void TestPannesClasse::marqueLaissee_data()
+{
+    QTest::addColumn<bool>("verrouVide");
+    QTest::newRow("la marque seule") << false;
+    QTest::newRow("la marque et un verrou vide, tuée en le prenant") << true;
+}
+
+void TestPannesClasse::marqueLaissee()
+{
+    QFETCH(bool, verrouVide);
+    const QString chemin = m_eleves + QStringLiteral("Paul");
+    fichierTexte::ecrireLignes(chemin, fichierEleve::nouveau(QStringLiteral("1")));
+    const QString marque = Verrou::chemin(chemin) + QStringLiteral(".attente");
+    ecrireOctets(marque, QByteArray());
+    if (verrouVide) {
+        QVERIFY(QDir().mkpath(Verrou::chemin(chemin)));
+        dater(Verrou::chemin(chemin), QDateTime::currentDateTime().addSecs(-60));
+        SAUTER_SI_DATE_PERDUE(Verrou::chemin(chemin), QDateTime::currentDateTime().addSecs(-60));
+    }
+    QCOMPARE(enregistrement::enregistrerPartie(m_eleves, QStringLiteral("Paul"), QStringLiteral("L"), true).niveau, 2);
+    QVERIFY(!QFileInfo::exists(marque));
     QVERIFY(!QFileInfo::exists(Verrou::chemin(chemin)));
 }
 
