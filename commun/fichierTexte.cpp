@@ -108,6 +108,22 @@ std::error_code renommer(const QString &depuis, const QString &vers)
     return ec;
 }
 
+// A temporary file that failed is removed; a FUSE client may refuse for a
+// moment to remove a file it has just closed, and the file would then stay
+// behind in the working folder until it is old enough to be cleaned up.
+void oterTemporaire(const QString &chemin)
+{
+    constexpr int pauseMs = 20;
+    const QDeadlineTimer fin(3000);
+    const std::filesystem::path p(chemin.toStdU16String());
+    for (;;) {
+        std::error_code ec;
+        if (std::filesystem::remove(p, ec) || !ec || fin.hasExpired())
+            return;
+        QThread::msleep(pauseMs);
+    }
+}
+
 // Through some SMB clients (smbnetfs, libsmbclient) a rename over a file is
 // a removal then a rename: for a moment the file is missing, or a read begun
 // just then fails, while another PC saves it. Read again a few times before
@@ -342,7 +358,7 @@ void ecrireLignes(const QString &chemin, const QStringList &lignes)
         echecEcriture(chemin, raisonFichier(temporaire, errno));
     const auto oter = [&temporaire] {
         temporaire.close();
-        QFile::remove(temporaire.fileName());
+        oterTemporaire(temporaire.fileName());
     };
     errno = 0;
     if (temporaire.write(contenu) != contenu.size() || !versDisque(temporaire)
@@ -363,7 +379,7 @@ void ecrireLignes(const QString &chemin, const QStringList &lignes)
     if (ec && remplace && !QFileInfo::exists(cible.absoluteFilePath()))
         ec = renommer(temporaire.fileName(), cible.absoluteFilePath());
     if (ec) {
-        QFile::remove(temporaire.fileName());
+        oterTemporaire(temporaire.fileName());
         echecEcriture(chemin, raison(ec));
     }
     // The new name must reach the disk too, or a power cut could bring the
