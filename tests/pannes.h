@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QString>
+#include <QThread>
 #include <QtTest>
 
 #include <memory>
@@ -23,6 +24,18 @@
 #ifdef Q_OS_LINUX
 #include <sys/mount.h>
 #endif
+
+// The same path in the shared folder as the server has it, under
+// tests/clients/smb.sh (SUITES_DOSSIER_SERVEUR); empty elsewhere.
+inline QString surServeur(const QString &chemin)
+{
+    const QString partage = qEnvironmentVariable("SUITES_DOSSIER_ESSAI");
+    const QString serveur = qEnvironmentVariable("SUITES_DOSSIER_SERVEUR");
+    const QString absolu = QFileInfo(chemin).absoluteFilePath();
+    if (partage.isEmpty() || serveur.isEmpty() || !absolu.startsWith(partage + QLatin1Char('/')))
+        return QString();
+    return serveur + absolu.mid(partage.size());
+}
 
 class Panne
 {
@@ -79,8 +92,13 @@ public:
             immuable(QFileInfo(fichier).absolutePath());
             break;
         case DossierALaPlace:
-            QFile::remove(fichier);
+            // An SMB client refuses for a moment to remove a file it has just
+            // written and closed: removed again until it is gone.
+            for (int essai = 0; essai < 150 && !QFile::remove(fichier) && QFileInfo::exists(fichier); ++essai)
+                QThread::msleep(20);
             QDir().mkpath(fichier + QStringLiteral("/dedans"));
+            if (!QFileInfo(fichier).isDir())
+                indisponible = QStringLiteral("le dossier n'a pas pu prendre la place du fichier");
             break;
         }
     }
@@ -205,12 +223,15 @@ inline bool dater(const QString &chemin, const QDateTime &date)
         return f.open(QIODevice::ReadWrite) && f.setFileTime(date, QFileDevice::FileModificationTime);
     };
     bool fait = poser(chemin);
-    const QString partage = qEnvironmentVariable("SUITES_DOSSIER_ESSAI");
-    const QString serveur = qEnvironmentVariable("SUITES_DOSSIER_SERVEUR");
-    const QString absolu = QFileInfo(chemin).absoluteFilePath();
-    if (!partage.isEmpty() && !serveur.isEmpty() && absolu.startsWith(partage + QLatin1Char('/'))) {
-        fait = poser(serveur + absolu.mid(partage.size()));
-        plateforme::rafraichir(chemin);
+    if (const QString serveur = surServeur(chemin); !serveur.isEmpty()) {
+        fait = poser(serveur);
+        // The SMB client keeps a file's attributes for about a second.
+        for (int essai = 0; essai < 40; ++essai) {
+            plateforme::rafraichir(chemin);
+            if (qAbs(QFileInfo(chemin).lastModified().secsTo(date)) <= 5)
+                break;
+            QThread::msleep(100);
+        }
     }
     return fait;
 }

@@ -6,6 +6,7 @@
 # then the fault suite and the save suite run with their class folder on
 # mount A, the second program of the two-program test on mount B.
 #   smb.sh <tst_pannes_classe> <tst_sauvegarde>
+# SUITES_SMB_MESURE=N adds the measures of scripts/mesurer-partage there.
 # Skipped (77) only where FUSE or Samba is missing; needs root for port 445.
 set -euo pipefail
 pannes="$1"
@@ -145,3 +146,11 @@ echo "== suite des pannes sur le partage (A, second programme sur B)"
 "$pannes"
 echo "== suite des sauvegardes sur le partage"
 "$sauvegarde"
+# By hand: SUITES_SMB_MESURE=N also measures N saves killed at random, N/3
+# registrations killed at random, two programs × N/2 saves, and a 68 MB file,
+# on the share (scripts/mesurer-partage).
+if [ -n "${SUITES_SMB_MESURE:-}" ]; then
+  echo "== mesures sur le partage"
+  python3 "$(dirname "$0")/../../scripts/mesurer-partage" "$(dirname "$pannes")/sauveur" "$A/" "$B/" \
+    --parties "$SUITES_SMB_MESURE"
+fi
