@@ -4,6 +4,7 @@
 #include <QLocale>
 
 #include <algorithm>
+#include <compare>
 
 namespace ordreNoms {
 
@@ -43,7 +44,7 @@ bool lettre(QChar c, char16_t &base, int &accent)
     if (d.size() != 2)
         return false;
     const char16_t b = d.at(0).unicode() | 0x20;
-    if (b < u'a' || b > u'z' || !(d.at(0).isLetter()))
+    if (b < u'a' || b > u'z')
         return false;
     base = b;
     accent = rangAccent(b, d.at(1).unicode());
@@ -67,6 +68,7 @@ struct Cle
 {
     std::u16string primaire;
     std::u16string accents;
+    auto operator<=>(const Cle &) const = default;
 };
 
 Cle cle(QStringView nom)
@@ -103,8 +105,6 @@ Cle cle(QStringView nom)
     return k;
 }
 
-int signe(int n) { return (n > 0) - (n < 0); }
-
 } // namespace
 
 bool simple(QStringView nom)
@@ -120,10 +120,8 @@ bool simple(QStringView nom)
 
 int comparer(QStringView a, QStringView b)
 {
-    const Cle ka = cle(a), kb = cle(b);
-    if (const int p = ka.primaire.compare(kb.primaire))
-        return signe(p);
-    return signe(ka.accents.compare(kb.accents));
+    const auto ordre = cle(a) <=> cle(b);
+    return ordre < 0 ? -1 : ordre > 0 ? 1 : 0;
 }
 
 void trier(QStringList &noms)
@@ -134,13 +132,7 @@ void trier(QStringList &noms)
         cles.reserve(noms.size());
         for (const QString &n : noms)
             cles.emplace_back(cle(n), n);
-        std::sort(cles.begin(), cles.end(), [](const auto &x, const auto &y) {
-            if (const int p = x.first.primaire.compare(y.first.primaire))
-                return p < 0;
-            if (const int s = x.first.accents.compare(y.first.accents))
-                return s < 0;
-            return x.second < y.second;
-        });
+        std::sort(cles.begin(), cles.end());
         for (qsizetype i = 0; i < noms.size(); ++i)
             noms[i] = std::move(cles[size_t(i)].second);
         return;

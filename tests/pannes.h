@@ -25,18 +25,6 @@
 #include <sys/mount.h>
 #endif
 
-// The same path in the shared folder as the server has it, under
-// tests/clients/smb.sh (SUITES_DOSSIER_SERVEUR); empty elsewhere.
-inline QString surServeur(const QString &chemin)
-{
-    const QString partage = qEnvironmentVariable("SUITES_DOSSIER_ESSAI");
-    const QString serveur = qEnvironmentVariable("SUITES_DOSSIER_SERVEUR");
-    const QString absolu = QFileInfo(chemin).absoluteFilePath();
-    if (partage.isEmpty() || serveur.isEmpty() || !absolu.startsWith(partage + QLatin1Char('/')))
-        return QString();
-    return serveur + absolu.mid(partage.size());
-}
-
 class Panne
 {
 public:
@@ -204,6 +192,18 @@ inline void lignesDePannes(bool avecDossierALaPlace = true)
     QTest::newRow("dossier immuable") << Panne::DossierImmuable;
     if (avecDossierALaPlace)
         QTest::newRow("dossier à la place du fichier") << Panne::DossierALaPlace;
+}
+
+// The same path in the shared folder as the server has it, under
+// tests/clients/smb.sh (SUITES_DOSSIER_SERVEUR); empty elsewhere.
+inline QString surServeur(const QString &chemin)
+{
+    const QString partage = qEnvironmentVariable("SUITES_DOSSIER_ESSAI");
+    const QString serveur = qEnvironmentVariable("SUITES_DOSSIER_SERVEUR");
+    const QString absolu = QFileInfo(chemin).absoluteFilePath();
+    if (partage.isEmpty() || serveur.isEmpty() || !absolu.startsWith(partage + QLatin1Char('/')))
+        return QString();
+    return serveur + absolu.mid(partage.size());
 }
 
 // Gives a file or folder of a test's class folder this modification date.
