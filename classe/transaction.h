@@ -11,6 +11,8 @@
 // the lock of its journal, so that another copy of the program never undoes
 // a change still under way.
 
+#include "classe/dossierClasse.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -24,7 +26,7 @@ class Transaction
 public:
     // The journal goes into this class folder's `.classe/journal`. Throws
     // ErreurSuites when it cannot be written there.
-    explicit Transaction(const QString &dossierEleves);
+    explicit Transaction(const DossierClasse &classe);
     // Not validated: every step is undone.
     ~Transaction();
     Transaction(const Transaction &) = delete;
@@ -42,7 +44,7 @@ public:
 
     // Finishes or undoes what killed programs left in this class folder.
     // A journal whose program still works (its lock is held) is left alone.
-    static void reprendre(const QString &dossierEleves);
+    static void reprendre(const DossierClasse &classe);
 
     // Tests stop the program after a given step: called after each step is
     // done, with its number from 1 (the last one is the validation). Returns

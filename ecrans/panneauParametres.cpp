@@ -7,7 +7,7 @@
 #include "commun/evenements.h"
 #include "commun/forme.h"
 #include "commun/miseEnForme.h"
-#include "commun/plateforme.h"
+#include "commun/boites.h"
 #include "jeu/partie.h"
 #include "ecrans/filtreSaisie.h"
 #include "regles/saisie.h"
@@ -133,30 +133,30 @@ PanneauParametres::PanneauParametres(Partie &partie, QWidget *parent) : QWidget(
 
 void PanneauParametres::relier()
 {
-    connect(m_differencier, &QPushButton::clicked, this, plateforme::garde(this, [this] { m_partie.differencier(champs()); }));
-    connect(m_nePasDifferencier, &QPushButton::clicked, this, plateforme::garde(this, [this] { m_partie.nePasDifferencier(); }));
-    connect(m_neRienChanger, &QPushButton::clicked, this, plateforme::garde(this, [this] { m_partie.neRienChanger(); }));
+    connect(m_differencier, &QPushButton::clicked, this, boites::garde(this, [this] { m_partie.differencier(champs()); }));
+    connect(m_nePasDifferencier, &QPushButton::clicked, this, boites::garde(this, [this] { m_partie.nePasDifferencier(); }));
+    connect(m_neRienChanger, &QPushButton::clicked, this, boites::garde(this, [this] { m_partie.neRienChanger(); }));
     connect(m_barreCases, &QSlider::valueChanged, this,
-            plateforme::garde(this, [this] { m_nbCases->setText(QString::number(m_barreCases->value())); }));
-    connect(m_barrePourcentVides, &QSlider::valueChanged, this, plateforme::garde(this, [this] {
+            boites::garde(this, [this] { m_nbCases->setText(QString::number(m_barreCases->value())); }));
+    connect(m_barrePourcentVides, &QSlider::valueChanged, this, boites::garde(this, [this] {
                 m_pourcentVides->setText(QString::number(m_barrePourcentVides->value() * 10) + QStringLiteral(" %"));
             }));
     for (QLineEdit *champ : {m_champMini, m_champMaxi}) {
         filtrerSaisie(champ);
-        evenements::surDoubleClic(champ, plateforme::garde(this, [champ] { champ->clear(); }));
+        evenements::surDoubleClic(champ, boites::garde(this, [champ] { champ->clear(); }));
         evenements::surTouche(champ, [this, champ](QChar &t) {
-            plateforme::executer(this, [&] { filtrerChamp(champ, t); });
+            boites::executer(this, [&] { filtrerChamp(champ, t); });
         });
     }
-    evenements::surSortie(m_champMini, plateforme::garde(this, [this] { quitterMini(); }));
-    evenements::surSortie(m_champMaxi, plateforme::garde(this, [this] { quitterMaxi(); }));
-    evenements::surSortie(m_choixEcart, plateforme::garde(this, [this] { quitterEcart(); }));
-    evenements::surSortie(m_barreCases, plateforme::garde(this, [this] { quitterBarreCases(); }));
+    evenements::surSortie(m_champMini, boites::garde(this, [this] { quitterMini(); }));
+    evenements::surSortie(m_champMaxi, boites::garde(this, [this] { quitterMaxi(); }));
+    evenements::surSortie(m_choixEcart, boites::garde(this, [this] { quitterEcart(); }));
+    evenements::surSortie(m_barreCases, boites::garde(this, [this] { quitterBarreCases(); }));
 }
 
 void PanneauParametres::afficher(const ParametresIndividuels &p)
 {
-    m_choixSens->setCurrentIndex(p.sens == ParametresIndividuels::Sens::Croissant ? 0 : 1);
+    m_choixSens->setCurrentIndex(p.sens == Sens::Croissant ? 0 : 1);
     m_choixEcart->setEditText(p.ecart);
     // The bars stand where a game would take the values; a text that is no
     // number stands where the check of the set would put it.
@@ -174,8 +174,8 @@ void PanneauParametres::afficher(const ParametresIndividuels &p)
 ParametresIndividuels PanneauParametres::champs() const
 {
     ParametresIndividuels p;
-    p.sens = m_choixSens->currentText() == QLatin1String("Croissante") ? ParametresIndividuels::Sens::Croissant
-                                                                        : ParametresIndividuels::Sens::Decroissant;
+    p.sens = m_choixSens->currentText() == QLatin1String("Croissante") ? Sens::Croissant
+                                                                        : Sens::Decroissant;
     p.ecart = m_choixEcart->currentText();
     p.nbCases = QString::number(m_barreCases->value());
     p.pourcentVides = QString::number(m_barrePourcentVides->value() * 10);
@@ -195,7 +195,7 @@ QString PanneauParametres::texteAccepte(const QString &texte, bool valide, const
         return defaut;
     if (valide)
         return texte;
-    plateforme::message(this, reglesParam::messageRefus(champ, texte, attendu, defaut));
+    boites::message(this, reglesParam::messageRefus(champ, texte, attendu, defaut));
     return defaut;
 }
 
@@ -213,7 +213,7 @@ void PanneauParametres::elargirEtendue(bool avecMessage)
         return;
     const int m = reglesParam::plancherMaxi(n, *s, *a);
     if (avecMessage)
-        plateforme::message(this, reglesParam::messageTropPetit(m_champMaxi->text(), m));
+        boites::message(this, reglesParam::messageTropPetit(m_champMaxi->text(), m));
     poserTexte(m_champMaxi, QString::number(m));
 }
 
@@ -221,7 +221,7 @@ void PanneauParametres::elargirEtendue(bool avecMessage)
 void PanneauParametres::filtrerChamp(QLineEdit *champ, QChar &touche)
 {
     filtrerTouche(touche);
-    const bool imprimable = !touche.isNull() && touche != QChar(8) && touche != QChar(13);
+    const bool imprimable = !touche.isNull() && touche != toucheEffacer && touche != toucheEntree;
     if (imprimable && champ->text().size() - champ->selectedText().size() >= longueurTapee)
         touche = QChar();
 }

@@ -1,6 +1,6 @@
 #include "enseignant/fenetreClasse.h"
 
-#include "commun/plateforme.h"
+#include "commun/boites.h"
 #include "enseignant/boutons.h"
 #include "enseignant/choixFichier.h"
 #include "enseignant/choixPeriode.h"
@@ -32,14 +32,14 @@
 
 using boutons::bouton;
 
-FenetreClasse::FenetreClasse(const QString &dossierEleves, const QString &dossierParam, QWidget *parent)
-    : QDialog(parent), m_dossierEleves(dossierEleves), m_modele(new ModeleClasse(dossierEleves, dossierParam, this)),
+FenetreClasse::FenetreClasse(const DossierClasse &classe, QWidget *parent)
+    : QDialog(parent), m_dossier(classe), m_modele(new ModeleClasse(classe, this)),
       m_tri(new TriClasse(this)), m_table(new QTableView(this)), m_graphique(new PanneauProgression(this)),
       m_dureeDe(new QLabel(this)), m_choixDuree(new QComboBox(this)), m_rangees(new QSpinBox(this)),
       m_appliquer(bouton(this, QStringLiteral("boutonAppliquerDuree"), QStringLiteral("Appliquer"),
                          QStringLiteral("Enregistre la durée des parties de l'élève choisi."))),
-      m_commandes(new CommandesEleves(dossierEleves, this)), m_choixAnnee(new QComboBox(this)),
-      m_periode(new ChoixPeriode(dossierEleves, this))
+      m_commandes(new CommandesEleves(classe, this)), m_choixAnnee(new QComboBox(this)),
+      m_periode(new ChoixPeriode(classe, this))
 {
     setObjectName(QStringLiteral("FenetreClasse"));
     setWindowTitle(QStringLiteral("Tableau de la classe"));
@@ -133,7 +133,7 @@ FenetreClasse::FenetreClasse(const QString &dossierEleves, const QString &dossie
 
     auto *l = new QVBoxLayout(this);
     auto *dossier = new QLabel(QStringLiteral("Élèves du dossier « %1 ». Cliquez sur un titre de colonne pour trier.")
-                                   .arg(QDir::toNativeSeparators(dossierEleves)),
+                                   .arg(QDir::toNativeSeparators(classe.racine())),
                                this);
     m_choixAnnee->setObjectName(QStringLiteral("choixAnnee"));
     m_choixAnnee->setToolTip(QStringLiteral("L'année en cours, ou une archive (nouvelle année, élèves retirés)."));
@@ -188,11 +188,11 @@ void FenetreClasse::showEvent(QShowEvent *event)
     ajusterColonnes();
 }
 
-FenetreClasse *FenetreClasse::ouvrir(QWidget *parent, const QString &dossierEleves, const QString &dossierParam)
+FenetreClasse *FenetreClasse::ouvrir(QWidget *parent, const DossierClasse &classe)
 {
-    if (!codeEnseignant::demanderCode(parent, CodeEnseignant(dossierEleves)))
+    if (!codeEnseignant::demanderCode(parent, CodeEnseignant(classe)))
         return nullptr;
-    auto *f = new FenetreClasse(dossierEleves, dossierParam, parent);
+    auto *f = new FenetreClasse(classe, parent);
     f->setAttribute(Qt::WA_DeleteOnClose);
     f->show();
     return f;
@@ -276,15 +276,16 @@ void FenetreClasse::listerAnnees()
     const QString montre = m_choixAnnee->currentData().toString();
     m_choixAnnee->clear();
     m_choixAnnee->addItem(QStringLiteral("Année en cours"), QString());
-    for (const gestionEleves::Archive &a : gestionEleves::archives(m_dossierEleves))
-        m_choixAnnee->addItem(a.libelle(), a.dossier);
+    for (const gestionEleves::Archive &a : gestionEleves::archives(m_dossier))
+        m_choixAnnee->addItem(a.libelle(), a.dossier.racine());
     m_choixAnnee->setCurrentIndex(qMax(0, m_choixAnnee->findData(montre)));
 }
 
 void FenetreClasse::choisirAnnee(int index)
 {
     m_choixAnnee->setCurrentIndex(index);
-    m_modele->lireArchive(m_choixAnnee->itemData(index).toString());
+    const QString archive = m_choixAnnee->itemData(index).toString();
+    m_modele->lireArchive(archive.isEmpty() ? std::nullopt : std::optional(DossierClasse(archive)));
     ajusterColonnes();
     if (m_modele->rowCount() > 0)
         choisir(0);
@@ -302,7 +303,7 @@ bool FenetreClasse::appliquerDuree()
     if (d.mode == DureePartie::Mode::SansHorloge)
         d.rangees = m_rangees->value();
     bool fait = false;
-    plateforme::executer(this, [&] {
+    boites::executer(this, [&] {
         m_modele->definirDuree(r, d);
         fait = true;
     });
@@ -320,13 +321,13 @@ bool FenetreClasse::exporterCsv()
         return false;
     chemin = exportClasse::avecExtension(chemin, QStringLiteral(".csv"));
     bool fait = false;
-    plateforme::executer(this, [&] {
-        exportClasse::verifierDestination(m_dossierEleves, chemin);
+    boites::executer(this, [&] {
+        exportClasse::verifierDestination(m_dossier, chemin);
         exportClasse::exporterClasse(m_modele->classe(), m_modele->durees(), chemin);
         fait = true;
     });
     if (fait)
-        plateforme::message(this, QStringLiteral("La classe est exportée dans « %1 », et toutes les parties dans "
+        boites::message(this, QStringLiteral("La classe est exportée dans « %1 », et toutes les parties dans "
                                                  "« %2 ». Ouvrez-les avec votre tableur.")
                                       .arg(QDir::toNativeSeparators(chemin),
                                            QDir::toNativeSeparators(exportClasse::cheminParties(chemin))));
@@ -335,17 +336,17 @@ bool FenetreClasse::exporterCsv()
 
 void FenetreClasse::ouvrirCode()
 {
-    auto *d = new DialogueCode(m_dossierEleves, this);
+    auto *d = new DialogueCode(m_dossier, this);
     d->setAttribute(Qt::WA_DeleteOnClose);
     d->open();
 }
 
 rapportClasse::Contenu FenetreClasse::contenuRapport() const
 {
-    return {rapportClasse::nomClasse(m_dossierEleves), m_modele->periode(), QDate::currentDate(), m_modele->classe(),
+    return {m_dossier.nom(), m_modele->periode(), QDate::currentDate(), m_modele->classe(),
             m_modele->durees()};
 }
 
 bool FenetreClasse::imprimer() { return impressionRapport::imprimer(this, contenuRapport()); }
 
-bool FenetreClasse::enregistrerPdf() { return impressionRapport::enregistrerPdf(this, m_dossierEleves, contenuRapport()); }
+bool FenetreClasse::enregistrerPdf() { return impressionRapport::enregistrerPdf(this, m_dossier, contenuRapport()); }

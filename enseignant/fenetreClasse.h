@@ -25,12 +25,12 @@ class FenetreClasse : public QDialog
     Q_OBJECT
 
 public:
-    FenetreClasse(const QString &dossierEleves, const QString &dossierParam, QWidget *parent = nullptr);
+    FenetreClasse(const DossierClasse &classe, QWidget *parent = nullptr);
 
     // The menu command: asks the teacher's code when one is set, then shows
     // the window (it deletes itself when closed). nullptr when the code was
     // refused or not given.
-    static FenetreClasse *ouvrir(QWidget *parent, const QString &dossierEleves, const QString &dossierParam);
+    static FenetreClasse *ouvrir(QWidget *parent, const DossierClasse &classe);
 
     // Reads the class folder again, keeping the chosen pupil when still there.
     void actualiser();
@@ -78,7 +78,7 @@ private:
     void listerAnnees();
     void choisirNom(const QString &nom);
 
-    QString m_dossierEleves;
+    DossierClasse m_dossier;
     ModeleClasse *m_modele;
     TriClasse *m_tri;
     QTableView *m_table;

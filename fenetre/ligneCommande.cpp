@@ -1,6 +1,4 @@
 #include "fenetre/ligneCommande.h"
-#include "classe/classe.h"
-#include "classe/dossierClasse.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -40,11 +38,6 @@ QString developper(const QString &chemin)
     return chemin;
 }
 
-QString avecBarre(const QString &dossier)
-{
-    return dossier.endsWith(QLatin1Char('/')) ? dossier : dossier + QLatin1Char('/');
-}
-
 // Why the class folder cannot be used, empty when it can. origine says where
 // the name came from, so the teacher knows what to correct.
 QString obstacle(const QFileInfo &dossier, const QString &nom, const QString &origine)
@@ -57,7 +50,7 @@ QString obstacle(const QFileInfo &dossier, const QString &nom, const QString &or
     if (!dossier.isDir())
         return QStringLiteral("« %1 » (%2) est un fichier, pas un dossier. Indiquez le dossier de "
                               "la classe : %3.")
-            .arg(nom, origine, dossierClasse::definition());
+            .arg(nom, origine, DossierClasse::definition());
     if (!dossier.isWritable())
         return QStringLiteral("le dossier de la classe « %1 » (%2) n'est pas accessible en écriture : "
                               "les résultats des élèves ne pourraient pas y être enregistrés. "
@@ -68,8 +61,6 @@ QString obstacle(const QFileInfo &dossier, const QString &nom, const QString &or
 }
 
 } // namespace
-
-QString dossierHabituel() { return Classe::dossierElevesDefaut; }
 
 Lancement analyser(const QStringList &arguments, const QString &reglage)
 {
@@ -156,12 +147,12 @@ Lancement analyser(const QStringList &arguments, const QString &reglage)
     const QString choisi = classeDonnee ? classe : reglage.trimmed();
     if (choisi.isEmpty()) {
         // A menu may start programs in any folder, even one that is not ours.
-        l.dossierEleves = depuisMenu ? Classe::dossierPersonnel() : dossierHabituel();
+        l.classe = depuisMenu ? DossierClasse::personnel() : DossierClasse();
         // The export is also typed inside the class folder itself; the window
         // keeps the designed folder below the working one.
-        if (exporterDonne && !depuisMenu && !QFileInfo(l.dossierEleves).isDir()
-            && dossierClasse::estUneClasse(QDir::currentPath())) {
-            l.dossierEleves = avecBarre(QDir::currentPath());
+        if (exporterDonne && !depuisMenu && !QFileInfo(l.classe.racine()).isDir()
+            && DossierClasse::estUneClasse(QDir::currentPath())) {
+            l.classe = DossierClasse(QDir::currentPath());
             l.parDefaut = false;
         }
     } else {
@@ -171,10 +162,9 @@ Lancement analyser(const QStringList &arguments, const QString &reglage)
         const QFileInfo dossier(developper(QDir::fromNativeSeparators(choisi)));
         if (const QString o = obstacle(dossier, choisi, origine); !o.isEmpty())
             return erreur(o);
-        l.dossierEleves = avecBarre(QDir::cleanPath(dossier.absoluteFilePath()));
+        l.classe = DossierClasse(QDir::cleanPath(dossier.absoluteFilePath()));
         l.parDefaut = false;
     }
-    l.dossierParam = l.dossierEleves + QStringLiteral("Param/");
     return l;
 }
 
@@ -235,7 +225,7 @@ QString aide()
                "pu écrire son fichier (dossier des élèves absent, fichier placé dans le\n"
                "dossier des élèves, disque plein, droits manquants) ; 2 si une option ou\n"
                "le dossier de la classe est incorrect. Le message dit quoi faire.")
-        .arg(cleReglage, dossierHabituel(), emplacementReglage(), QStringLiteral("Eleves/VORLAN"));
+        .arg(cleReglage, DossierClasse::habituel, emplacementReglage(), QStringLiteral("Eleves/VORLAN"));
 }
 
 QString version()
@@ -247,11 +237,11 @@ QString version()
         .arg(QStringLiteral(SUITES_VERSION));
 }
 
-QString legendeDossier(const QString &legende, const QString &dossierEleves, bool parDefaut)
+QString legendeDossier(const QString &legende, const DossierClasse &classe, bool parDefaut)
 {
     if (parDefaut)
         return legende;
-    const QString suite = QStringLiteral(" — Classe : ") + QDir::toNativeSeparators(dossierEleves);
+    const QString suite = QStringLiteral(" — Classe : ") + QDir::toNativeSeparators(classe.racine());
     return legende.endsWith(suite) ? legende : legende + suite;
 }
 
