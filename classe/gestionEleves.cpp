@@ -26,7 +26,10 @@ const QString formatJour = QStringLiteral("yyyy-MM-dd");
 // The hidden settings that keep a line per pupil.
 const QStringList reglagesParEleve{QStringLiteral("polices.ini"), QStringLiteral("durees.ini")};
 
-[[noreturn]] void refuser(const QString &texte) { throw ErreurSuites(texte + QStringLiteral(" Rien n'a été changé.")); }
+// Every refusal of a command says so: the command is all or nothing.
+const QString rienChange = QStringLiteral(" Rien n'a été changé.");
+
+[[noreturn]] void refuser(const QString &texte) { throw ErreurSuites(texte + rienChange); }
 
 void exigerEleve(const DossierClasse &classe, const QString &nom)
 {
@@ -36,15 +39,7 @@ void exigerEleve(const DossierClasse &classe, const QString &nom)
                     .arg(fichierTexte::nomAffiche(classe.eleve(nom))));
 }
 
-// A name the teacher gives a pupil in this class (a new name, or a move
-// there) passes the rules of a registration; silencieux says why when a
-// registration would refuse it without a word.
-void exigerNom(const QString &nom, const DossierClasse &classe, const QString &silencieux)
-{
-    const registre::Refus refus = registre::examinerNom(nom, registre::inviteInscription, classe);
-    if (refus.refuse)
-        refuser(refus.message.isEmpty() ? silencieux : refus.message);
-}
+
 
 // The locks of a command, always taken in one order (pupils' files, then
 // parameter files, then settings), so that two commands never wait on each
@@ -108,30 +103,31 @@ QMap<QString, QString> lireReglage(const QString &chemin, QString &commentaire)
     return reglagesClasse::lireParEleve(chemin);
 }
 
-// A file of the pupil moves: made at its new place, then set aside at the
-// old one. The caller holds the locks.
-void deplacerFichier(Transaction &t, const QString &de, const QString &vers, const QStringList &lignes)
+using Pas = Transaction::Pas;
+
+// A file of the pupil moves: made at its new place, then set aside at the old one.
+void deplacerFichier(QList<Pas> &pas, const QString &de, const QString &vers, const QStringList &lignes)
 {
-    t.creer(vers, lignes);
-    t.retirer(de);
+    pas.append({Pas::Genre::Creer, vers, lignes});
+    pas.append({Pas::Genre::Retirer, de, {}});
 }
 
-// The pupil's files from one class folder to the other, each step in the
-// transaction: his file, his parameter file, his archives.
-void deplacerFichiers(Transaction &t, const DossierClasse &de, const QString &nom, const DossierClasse &vers,
+// The steps that move the pupil's files from one class folder to the other:
+// his file, his parameter file, his archives. Read now, under the locks.
+void deplacerFichiers(QList<Pas> &pas, const DossierClasse &de, const QString &nom, const DossierClasse &vers,
                       const QString &nouveau)
 {
-    deplacerFichier(t, de.eleve(nom), vers.eleve(nouveau), fichiersEleve::lignesEleve(de.eleve(nom)));
+    deplacerFichier(pas, de.eleve(nom), vers.eleve(nouveau), fichiersEleve::lignesEleve(de.eleve(nom)));
     if (const QString param = de.parametres(nom); fichierTexte::fichierExiste(param))
-        deplacerFichier(t, param, vers.parametres(nouveau), fichierTexte::lireLignes(param));
+        deplacerFichier(pas, param, vers.parametres(nouveau), fichierTexte::lireLignes(param));
     for (const QString &jour : joursArchives(de))
         if (const QString archive = cheminArchive(de, jour, nom); fichierTexte::fichierExiste(archive))
-            deplacerFichier(t, archive, cheminArchive(vers, jour, nouveau), fichierTexte::lireLignes(archive));
+            deplacerFichier(pas, archive, cheminArchive(vers, jour, nouveau), fichierTexte::lireLignes(archive));
 }
 
-// The pupil's lines of the hidden settings (fonts, game lengths) under his
-// new name, or into the other class.
-void deplacerReglages(Transaction &t, const DossierClasse &de, const QString &nom, const DossierClasse &vers,
+// The steps that move the pupil's lines of the hidden settings (fonts, game
+// lengths) under his new name, or into the other class.
+void deplacerReglages(QList<Pas> &pas, const DossierClasse &de, const QString &nom, const DossierClasse &vers,
                       const QString &nouveau)
 {
     const bool memeClasse = de.memeDossier(vers);
@@ -144,15 +140,15 @@ void deplacerReglages(Transaction &t, const DossierClasse &de, const QString &no
         const QString valeur = valeurs.take(nom);
         if (memeClasse) {
             valeurs.insert(nouveau, valeur);
-            t.remplacer(source, reglagesClasse::lignesParEleve(valeurs, commentaire));
+            pas.append({Pas::Genre::Remplacer, source, reglagesClasse::lignesParEleve(valeurs, commentaire)});
             continue;
         }
-        t.remplacer(source, reglagesClasse::lignesParEleve(valeurs, commentaire));
+        pas.append({Pas::Genre::Remplacer, source, reglagesClasse::lignesParEleve(valeurs, commentaire)});
         const QString cible = vers.interne() + f;
         QString commentaireCible = commentaire;
         QMap<QString, QString> autres = lireReglage(cible, commentaireCible);
         autres.insert(nouveau, valeur);
-        t.remplacer(cible, reglagesClasse::lignesParEleve(autres, commentaireCible));
+        pas.append({Pas::Genre::Remplacer, cible, reglagesClasse::lignesParEleve(autres, commentaireCible)});
     }
 }
 
@@ -166,14 +162,15 @@ void transporterEleve(const DossierClasse &de, const QString &nom, const Dossier
     v.prendre({de.eleve(nom), vers.eleve(nouveau)});
     v.prendre({de.parametres(nom), vers.parametres(nouveau)});
     v.prendre(reglages(de) + reglages(vers));
-    // Looked at again under the locks: another PC may have changed the folder.
+    // Looked at again under the locks: another PC may have changed the
+    // folder. A pupil registered meanwhile under the new name makes the
+    // transaction refuse to write over his file.
     exigerEleve(de, nom);
-    if (fichierTexte::fichierExiste(vers.eleve(nouveau)))
-        refuser(QStringLiteral("Un élève « %1 » est déjà inscrit dans le dossier « %2 ».")
-                    .arg(nouveau, QDir::toNativeSeparators(vers.racine())));
+    QList<Pas> pas;
+    deplacerFichiers(pas, de, nom, vers, nouveau);
+    deplacerReglages(pas, de, nom, vers, nouveau);
     Transaction t(de);
-    deplacerFichiers(t, de, nom, vers, nouveau);
-    deplacerReglages(t, de, nom, vers, nouveau);
+    t.faire(pas);
     t.valider();
 }
 
@@ -272,10 +269,11 @@ void renommer(const DossierClasse &classe, const QString &nom, const QString &no
     if (nouveau == nom)
         return;
     exigerEleve(classe, nom);
-    exigerNom(nouveau, classe,
-              QStringLiteral("Le nom « %1 » ne peut pas servir : il est vide, contient « / » ou « \\ », "
-                             "ou un élève porte déjà ce nom.")
-                  .arg(nouveau));
+    registre::exigerNom(nouveau, classe,
+                        QStringLiteral("Le nom « %1 » ne peut pas servir : il est vide, contient « / » ou « \\ », "
+                                       "ou un élève porte déjà ce nom.")
+                            .arg(nouveau),
+                        rienChange);
     transporterEleve(classe, nom, classe, nouveau);
 }
 
@@ -288,9 +286,10 @@ void deplacer(const DossierClasse &classe, const QString &nom, const QString &au
     if (QFileInfo(vers.racine()).canonicalFilePath() == QFileInfo(classe.racine()).canonicalFilePath())
         refuser(QStringLiteral("L'élève « %1 » est déjà dans cette classe.").arg(nom));
     QDir().mkpath(vers.param());
-    exigerNom(nom, vers,
-              QStringLiteral("Un élève « %1 » est déjà inscrit dans le dossier « %2 ».")
-                  .arg(nom, QDir::toNativeSeparators(vers.racine())));
+    registre::exigerNom(nom, vers,
+                        QStringLiteral("Un élève « %1 » est déjà inscrit dans le dossier « %2 ».")
+                            .arg(nom, QDir::toNativeSeparators(vers.racine())),
+                        rienChange);
     transporterEleve(classe, nom, vers, nom);
 }
 

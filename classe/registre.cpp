@@ -1,5 +1,6 @@
 #include "classe/registre.h"
 
+#include "commun/erreur.h"
 #include "commun/fichierTexte.h"
 #include "commun/verrou.h"
 #include "regles/ordreNoms.h"
@@ -285,6 +286,13 @@ Refus examinerNom(const QString &nom, const QString &invite, const DossierClasse
     if (fichierTexte::fichierExiste(dossier.eleve(nom)))
         return {true, {}};
     return {};
+}
+
+void exigerNom(const QString &nom, const DossierClasse &dossier, const QString &silencieux, const QString &suite)
+{
+    const Refus refus = examinerNom(nom, inviteInscription, dossier);
+    if (refus.refuse)
+        throw ErreurSuites((refus.message.isEmpty() ? silencieux : refus.message) + suite);
 }
 
 } // namespace registre

@@ -63,6 +63,11 @@ struct Refus
 Refus examinerNom(const QString &nom, const QString &invite, const DossierClasse &dossier,
                   bool windows = reglesWindows);
 
+// The same tests for a name the teacher gives (a new name, a move into this
+// class): a refused name throws ErreurSuites, with the registration's
+// message, or `silencieux` where a registration says nothing, then `suite`.
+void exigerNom(const QString &nom, const DossierClasse &dossier, const QString &silencieux, const QString &suite);
+
 // The file-system part of the tests above, the characters included: an empty
 // text when a file of this name, and its parameter file, can be made in
 // this class folder, here and on Windows.

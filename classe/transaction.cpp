@@ -142,6 +142,23 @@ void Transaction::remplacer(const QString &chemin, const QStringList &lignes)
     etapeFaite();
 }
 
+void Transaction::faire(const QList<Pas> &pas)
+{
+    for (const Pas &p : pas) {
+        switch (p.genre) {
+        case Pas::Genre::Creer:
+            creer(p.chemin, p.lignes);
+            break;
+        case Pas::Genre::Remplacer:
+            remplacer(p.chemin, p.lignes);
+            break;
+        case Pas::Genre::Retirer:
+            retirer(p.chemin);
+            break;
+        }
+    }
+}
+
 void Transaction::valider()
 {
     ecrireJournal(true);

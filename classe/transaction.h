@@ -38,6 +38,16 @@ public:
     void remplacer(const QString &chemin, const QStringList &lignes);
     // The file goes (set aside until the change is whole); nothing when missing.
     void retirer(const QString &chemin);
+
+    // One of the steps above, to be taken with others in their order.
+    struct Pas
+    {
+        enum class Genre { Creer, Remplacer, Retirer };
+        Genre genre;
+        QString chemin;
+        QStringList lignes; // of the file made or replaced
+    };
+    void faire(const QList<Pas> &pas);
     // The change is whole: what was set aside is removed. Throws
     // ErreurSuites, everything undone, when the journal cannot say so.
     void valider();

@@ -49,15 +49,54 @@ void poserPosition(QSlider *barre, int position)
 
 using namespace miseEnForme;
 
+namespace {
+
+// A bar of whole steps, ticks on both sides.
+void reglerBarre(QSlider *barre, int mini, int maxi, int valeur)
+{
+    barre->setOrientation(Qt::Horizontal);
+    barre->setRange(mini, maxi);
+    barre->setValue(valeur);
+    barre->setTickPosition(QSlider::TicksBothSides);
+    barre->setTickInterval(1);
+}
+
+// A number field of the range: three figures, centred, red.
+void reglerChamp(QLineEdit *champ, const QString &texte, quint32 couleurFond)
+{
+    champ->setText(texte);
+    appliquer(champ, {"Times New Roman", 37, rouge}, QPalette::Text);
+    fond(champ, couleurFond, QPalette::Base);
+    champ->setAlignment(Qt::AlignCenter);
+    champ->setMaxLength(3);
+}
+
+} // namespace
+
+// The controls are made in the designed order, which their stacking and the
+// keyboard's order follow.
 void PanneauParametres::construire()
 {
     poserPanneau(this, "Param", 8, 14, 976, 401, 0x00F72483);
+    construireCadres();
+    construireLibelles();
+    construireBarres();
+    construireChoix();
+    construireChamps();
+}
+
+void PanneauParametres::construireCadres()
+{
     auto *cadreVides = new Forme(Forme::Genre::Rectangle, this);
     cadreVides->setObjectName(QStringLiteral("Shape2"));
     cadreVides->setGeometry(528, 122, 386, 65);
     auto *cadreCases = new Forme(Forme::Genre::Rectangle, this);
     cadreCases->setObjectName(QStringLiteral("Shape1"));
     cadreCases->setGeometry(33, 122, 432, 64);
+}
+
+void PanneauParametres::construireLibelles()
+{
     const Police times19{"Times New Roman", 19, noir};
     const Police times37{"Times New Roman", 37, noir};
     const Police times48{"Times New Roman", 48, noir};
@@ -71,24 +110,24 @@ void PanneauParametres::construire()
               QStringLiteral("Travail sur les nombres de") + QString(25, QLatin1Char(' ')) + QStringLiteral("à")
                   + QString(62, QLatin1Char(' ')) + QStringLiteral("Afficher l'opérateur ?"),
               &times19);
+}
+
+// The two bars, and between them two of the buttons, as designed.
+void PanneauParametres::construireBarres()
+{
     const Police times21marron{"Times New Roman", 21, marron};
     m_differencier = bouton(this, "BitBtn10", 272, 295, 327, 54, QStringLiteral("Différencier avec ces paramètres"),
                             &times21marron);
     m_barreCases = creer<QSlider>(this, "TrackBar1", 232, 130, 188, 48);
-    m_barreCases->setOrientation(Qt::Horizontal);
-    m_barreCases->setRange(5, 8);
-    m_barreCases->setValue(5);
+    reglerBarre(m_barreCases, 5, 8, 5);
     m_barreCases->setPageStep(1);
-    m_barreCases->setTickPosition(QSlider::TicksBothSides);
-    m_barreCases->setTickInterval(1);
     m_neRienChanger = bouton(this, "BitBtn7", 63, 307, 148, 30, QStringLiteral("Ne rien changer"));
     m_barrePourcentVides = creer<QSlider>(this, "TrackBar2", 678, 130, 121, 48);
-    m_barrePourcentVides->setOrientation(Qt::Horizontal);
-    m_barrePourcentVides->setRange(5, 7);
-    m_barrePourcentVides->setValue(6);
-    m_barrePourcentVides->setTickPosition(QSlider::TicksBothSides);
-    m_barrePourcentVides->setTickInterval(1);
+    reglerBarre(m_barrePourcentVides, 5, 7, 6);
+}
 
+void PanneauParametres::construireChoix()
+{
     m_choixEcart = liste(this, "ComboBox2", 795, 38, 81, 44, true);
     for (int i = 1; i <= 10; ++i)
         m_choixEcart->addItem(QString::number(i));
@@ -100,20 +139,15 @@ void PanneauParametres::construire()
     m_choixSens->setCurrentIndex(0);
     appliquer(m_choixSens, {"Times New Roman", 19, bleu}, QPalette::Text);
     fond(m_choixSens, 0x00FFEAFF, QPalette::Base);
+}
 
-    const Police rouge37{"Times New Roman", 37, rouge};
+// The range, the operator's display, and the last button.
+void PanneauParametres::construireChamps()
+{
     m_champMini = creer<QLineEdit>(this, "Edit3", 238, 212, 100, 47);
-    m_champMini->setText(QStringLiteral("1"));
-    appliquer(m_champMini, rouge37, QPalette::Text);
-    fond(m_champMini, 0x00FFFFFF, QPalette::Base);
-    m_champMini->setAlignment(Qt::AlignCenter);
-    m_champMini->setMaxLength(3);
+    reglerChamp(m_champMini, QStringLiteral("1"), 0x00FFFFFF);
     m_champMaxi = creer<QLineEdit>(this, "Edit4", 383, 211, 100, 47);
-    m_champMaxi->setText(QStringLiteral("99"));
-    appliquer(m_champMaxi, rouge37, QPalette::Text);
-    fond(m_champMaxi, 0x00FFFFDD, QPalette::Base);
-    m_champMaxi->setAlignment(Qt::AlignCenter);
-    m_champMaxi->setMaxLength(3);
+    reglerChamp(m_champMaxi, QStringLiteral("99"), 0x00FFFFDD);
     m_choixOperateur = liste(this, "ComboBox4", 827, 222, 72, 31, false);
     m_choixOperateur->addItems({QStringLiteral("oui"), QStringLiteral("non")});
     m_choixOperateur->setCurrentIndex(0);

@@ -49,6 +49,22 @@ FenetreClasse::FenetreClasse(const DossierClasse &classe, QWidget *parent)
         taille = taille.boundedTo(ecran->availableGeometry().size() - QSize(20, 40));
     resize(taille);
 
+    preparerTable();
+    preparerDuree();
+    const Boutons b = creerBoutons();
+    disposer(b);
+    relier(b);
+    listerAnnees();
+
+    ajusterColonnes();
+    if (m_modele->rowCount() > 0)
+        choisir(0);
+    else
+        montrerChoisi();
+}
+
+void FenetreClasse::preparerTable()
+{
     m_tri->setSourceModel(m_modele);
     m_table->setObjectName(QStringLiteral("tableClasse"));
     m_table->setModel(m_tri);
@@ -64,7 +80,10 @@ FenetreClasse::FenetreClasse(const DossierClasse &classe, QWidget *parent)
     m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     // The reason a file cannot be read wraps in its column rather than being cut.
     m_table->setWordWrap(true);
+}
 
+void FenetreClasse::preparerDuree()
+{
     m_choixDuree->setObjectName(QStringLiteral("choixDuree"));
     m_choixDuree->addItem(QStringLiteral("Normale"), int(DureePartie::Mode::Normale));
     m_choixDuree->addItem(QStringLiteral("Plus longue (× 1,5)"), int(DureePartie::Mode::UneEtDemie));
@@ -77,20 +96,30 @@ FenetreClasse::FenetreClasse(const DossierClasse &classe, QWidget *parent)
     m_rangees->setRange(DureePartie::rangeesMin, DureePartie::rangeesMax);
     m_rangees->setValue(DureePartie::rangeesParDefaut);
     m_rangees->setSuffix(QStringLiteral(" rangées"));
+}
 
-    auto *exporter = bouton(this, QStringLiteral("boutonExporterCsv"), QStringLiteral("Exporter pour un tableur…"),
-                            QStringLiteral("Écrit le tableau de la classe et toutes les parties en fichiers CSV."));
-    auto *recharger = bouton(this, QStringLiteral("boutonActualiser"), QStringLiteral("Actualiser"),
-                             QStringLiteral("Relit les fichiers des élèves."));
-    auto *code = bouton(this, QStringLiteral("boutonCode"), QStringLiteral("Code de l'enseignant…"),
-                        QStringLiteral("Met, change ou retire le code qui protège les commandes de l'enseignant."));
-    auto *fermer = bouton(this, QStringLiteral("boutonFermer"), QStringLiteral("Fermer"), QString());
-    auto *imprimer = bouton(this, QStringLiteral("boutonImprimer"), QStringLiteral("Imprimer…"),
-                            QStringLiteral("Imprime le bilan de la classe, puis une page par élève, sur la période "
-                                           "affichée."));
-    auto *pdf = bouton(this, QStringLiteral("boutonEnregistrerPdf"), QStringLiteral("Enregistrer en PDF…"),
-                       QStringLiteral("Enregistre les mêmes bilans dans un fichier PDF, à imprimer ou à envoyer."));
+FenetreClasse::Boutons FenetreClasse::creerBoutons()
+{
+    Boutons b;
+    b.exporter = bouton(this, QStringLiteral("boutonExporterCsv"), QStringLiteral("Exporter pour un tableur…"),
+                        QStringLiteral("Écrit le tableau de la classe et toutes les parties en fichiers CSV."));
+    b.recharger = bouton(this, QStringLiteral("boutonActualiser"), QStringLiteral("Actualiser"),
+                         QStringLiteral("Relit les fichiers des élèves."));
+    b.code = bouton(this, QStringLiteral("boutonCode"), QStringLiteral("Code de l'enseignant…"),
+                    QStringLiteral("Met, change ou retire le code qui protège les commandes de l'enseignant."));
+    b.fermer = bouton(this, QStringLiteral("boutonFermer"), QStringLiteral("Fermer"), QString());
+    b.imprimer = bouton(this, QStringLiteral("boutonImprimer"), QStringLiteral("Imprimer…"),
+                        QStringLiteral("Imprime le bilan de la classe, puis une page par élève, sur la période "
+                                       "affichée."));
+    b.pdf = bouton(this, QStringLiteral("boutonEnregistrerPdf"), QStringLiteral("Enregistrer en PDF…"),
+                   QStringLiteral("Enregistre les mêmes bilans dans un fichier PDF, à imprimer ou à envoyer."));
+    return b;
+}
 
+// The table over the chart, the pupil commands and the teacher's settings;
+// the buttons under them.
+void FenetreClasse::disposer(const Boutons &b)
+{
     auto *reglages = new QGroupBox(QStringLiteral("Réglages de l'enseignant"), this);
     auto *r = new QVBoxLayout(reglages);
     m_dureeDe->setWordWrap(true);
@@ -105,17 +134,17 @@ FenetreClasse::FenetreClasse(const DossierClasse &classe, QWidget *parent)
     r->addWidget(sansHorloge);
     r->addWidget(m_appliquer);
     r->addSpacing(16);
-    r->addWidget(code);
+    r->addWidget(b.code);
     r->addStretch();
     reglages->setMaximumWidth(260);
 
     auto *bas = new QWidget(this);
-    auto *b = new QHBoxLayout(bas);
-    b->setContentsMargins(0, 0, 0, 0);
-    b->addWidget(m_graphique, 1);
+    auto *l = new QHBoxLayout(bas);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->addWidget(m_graphique, 1);
     m_commandes->setMaximumWidth(240);
-    b->addWidget(m_commandes);
-    b->addWidget(reglages);
+    l->addWidget(m_commandes);
+    l->addWidget(reglages);
 
     auto *separation = new QSplitter(Qt::Vertical, this);
     separation->setObjectName(QStringLiteral("separationClasse"));
@@ -124,37 +153,40 @@ FenetreClasse::FenetreClasse(const DossierClasse &classe, QWidget *parent)
     separation->setSizes({440, 300});
 
     auto *boutons = new QHBoxLayout;
-    boutons->addWidget(exporter);
-    boutons->addWidget(imprimer);
-    boutons->addWidget(pdf);
-    boutons->addWidget(recharger);
+    boutons->addWidget(b.exporter);
+    boutons->addWidget(b.imprimer);
+    boutons->addWidget(b.pdf);
+    boutons->addWidget(b.recharger);
     boutons->addStretch();
-    boutons->addWidget(fermer);
+    boutons->addWidget(b.fermer);
 
-    auto *l = new QVBoxLayout(this);
+    auto *fenetre = new QVBoxLayout(this);
     auto *dossier = new QLabel(QStringLiteral("Élèves du dossier « %1 ». Cliquez sur un titre de colonne pour trier.")
-                                   .arg(QDir::toNativeSeparators(classe.racine())),
+                                   .arg(QDir::toNativeSeparators(m_dossier.racine())),
                                this);
     m_choixAnnee->setObjectName(QStringLiteral("choixAnnee"));
     m_choixAnnee->setToolTip(QStringLiteral("L'année en cours, ou une archive (nouvelle année, élèves retirés)."));
     auto *haut = new QHBoxLayout;
     haut->addWidget(dossier, 1);
     haut->addWidget(m_choixAnnee);
-    l->addLayout(haut);
-    l->addWidget(m_periode);
-    l->addWidget(separation, 1);
-    l->addLayout(boutons);
+    fenetre->addLayout(haut);
+    fenetre->addWidget(m_periode);
+    fenetre->addWidget(separation, 1);
+    fenetre->addLayout(boutons);
+}
 
+void FenetreClasse::relier(const Boutons &b)
+{
     connect(m_table->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { montrerChoisi(); });
     connect(m_choixDuree, &QComboBox::currentIndexChanged, this, [this] {
         m_rangees->setEnabled(m_choixDuree->currentData().toInt() == int(DureePartie::Mode::SansHorloge));
     });
     connect(m_appliquer, &QPushButton::clicked, this, [this] { appliquerDuree(); });
-    connect(exporter, &QPushButton::clicked, this, [this] { exporterCsv(); });
-    connect(recharger, &QPushButton::clicked, this, [this] { actualiser(); });
-    connect(code, &QPushButton::clicked, this, [this] { ouvrirCode(); });
-    connect(imprimer, &QPushButton::clicked, this, [this] { this->imprimer(); });
-    connect(pdf, &QPushButton::clicked, this, [this] { enregistrerPdf(); });
+    connect(b.exporter, &QPushButton::clicked, this, [this] { exporterCsv(); });
+    connect(b.recharger, &QPushButton::clicked, this, [this] { actualiser(); });
+    connect(b.code, &QPushButton::clicked, this, [this] { ouvrirCode(); });
+    connect(b.imprimer, &QPushButton::clicked, this, [this] { imprimer(); });
+    connect(b.pdf, &QPushButton::clicked, this, [this] { enregistrerPdf(); });
     connect(m_periode, &ChoixPeriode::periodeChangee, this, [this](const Periode &p) {
         const int r = rangeeChoisie();
         m_modele->definirPeriode(p);
@@ -164,7 +196,7 @@ FenetreClasse::FenetreClasse(const DossierClasse &classe, QWidget *parent)
             montrerChoisi();
     });
     m_modele->definirPeriode(m_periode->periode());
-    connect(fermer, &QPushButton::clicked, this, &QDialog::accept);
+    connect(b.fermer, &QPushButton::clicked, this, &QDialog::accept);
     connect(m_commandes, &CommandesEleves::classeChangee, this, [this](const QString &nom) {
         actualiser();
         choisirNom(nom);
@@ -172,13 +204,6 @@ FenetreClasse::FenetreClasse(const DossierClasse &classe, QWidget *parent)
         emit elevesChanges();
     });
     connect(m_choixAnnee, &QComboBox::activated, this, &FenetreClasse::choisirAnnee);
-    listerAnnees();
-
-    ajusterColonnes();
-    if (m_modele->rowCount() > 0)
-        choisir(0);
-    else
-        montrerChoisi();
 }
 
 void FenetreClasse::showEvent(QShowEvent *event)

@@ -73,6 +73,18 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    // The buttons under the table and in the teacher's settings.
+    struct Boutons
+    {
+        QPushButton *exporter, *recharger, *code, *fermer, *imprimer, *pdf;
+    };
+    // The steps of the constructor, in their order.
+    void preparerTable();
+    void preparerDuree();
+    Boutons creerBoutons();
+    void disposer(const Boutons &b);
+    void relier(const Boutons &b);
+
     void montrerChoisi();
     void ajusterColonnes();
     void listerAnnees();
