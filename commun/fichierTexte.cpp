@@ -108,11 +108,10 @@ void oterTemporaire(const QString &chemin)
 // it is said to be missing or unreadable. False with errno set on failure.
 bool lireOctets(QFile &f, qint64 tailleMax, QByteArray &octets, qint64 &taille)
 {
-    // Some twenty-five tries.
-    constexpr std::chrono::milliseconds pourUneLecture{500};
+    constexpr int essais = 25;
     bool lu = false;
     int erreur = 0;
-    reessai::jusquA(pourUneLecture, [&] {
+    reessai::auPlus(essais, [&] {
         // Another PC may have replaced the file a moment ago.
         plateforme::rafraichir(f.fileName());
         f.unsetError();

@@ -17,5 +17,8 @@ inline constexpr std::chrono::milliseconds pourUneSauvegarde{3000};
 // with `pause` between two tries; `essai` runs at least once. Returns what
 // the last try said.
 bool jusquA(std::chrono::milliseconds duree, const std::function<bool()> &essai);
+// The same, bounded by a number of tries rather than a time: for a step
+// whose own length varies (a read over a share takes longer than its pause).
+bool auPlus(int essais, const std::function<bool()> &essai);
 
 } // namespace reessai
