@@ -78,6 +78,9 @@ FenetreAide::FenetreAide(QWidget *parent) : QDialog(parent)
     m_pages->setObjectName(QStringLiteral("pagesAide"));
     m_pages->setOpenLinks(true);
     m_pages->setOpenExternalLinks(false);
+    // A caret the arrows move, line by line, so a screen reader reads the
+    // page as the pupil goes; Tab still goes from link to link.
+    m_pages->setTextInteractionFlags(Qt::TextBrowserInteraction | Qt::TextSelectableByKeyboard);
 
     const auto bouton = [this](const char *nom, const QString &texte) {
         auto *b = new QPushButton(texte, this);

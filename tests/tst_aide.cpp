@@ -219,15 +219,14 @@ void TestAide::clavierSuitLesLiens()
     QTRY_COMPARE(pages->source(), FenetreAide::sommaire);
 }
 
-// The help window as a pupil or a teacher sees it, to look at.
+// Each page in the help window as a pupil or a teacher sees it, to look at.
 void TestAide::ecrans()
 {
     FenetreAide *aide = FenetreAide::ouvrir(m_banc->form.get());
-    enregistrerEcran(aide, QStringLiteral("aide-sommaire"));
-    aide->pages()->setSource(FenetreAide::sommaire.resolved(QUrl(QStringLiteral("jouer.html"))));
-    enregistrerEcran(aide, QStringLiteral("aide-jouer"));
-    aide->pages()->setSource(FenetreAide::sommaire.resolved(QUrl(QStringLiteral("niveaux.html"))));
-    enregistrerEcran(aide, QStringLiteral("aide-niveaux"));
+    for (const QString &page : pagesDuManuel()) {
+        aide->pages()->setSource(FenetreAide::sommaire.resolved(QUrl(page)));
+        enregistrerEcran(aide, QStringLiteral("aide-") + QFileInfo(page).baseName());
+    }
 }
 
 QTEST_MAIN(TestAide)
