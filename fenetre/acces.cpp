@@ -372,6 +372,12 @@ const QList<Nom> &noms()
         {"PanneauProgression", "Progression de l'élève choisi", nullptr},
         {"choixDuree", "Durée des parties", nullptr},
         {"rangeesSansHorloge", "Nombre de rangées sans horloge", nullptr},
+        {"FenetreAide", "Aide de Suites", "Échap ferme l'aide."},
+        {"pagesAide", "Page de l'aide",
+         "Tab passe d'un lien au suivant, Entrée suit le lien, Alt+Flèche gauche revient en arrière."},
+        {"boutonSommaire", "Sommaire de l'aide", nullptr},
+        {"boutonPagePrecedente", "Page précédente", nullptr},
+        {"boutonFermerAide", "Fermer l'aide", nullptr},
     };
     return table;
 }

@@ -2,6 +2,7 @@
 
 #include "fenetre/acces.h"
 #include "fenetre/classesRecentes.h"
+#include "fenetre/fenetreAide.h"
 #include "enseignant/choixDossier.h"
 #include "fenetre/affichage.h"
 #include "commun/auteur.h"
@@ -100,6 +101,9 @@ void FenetrePrincipale::construireMenu()
     QMenu *information = sousMenu("MenuItem1", QStringLiteral("&Information"));
     commande(information, "MenuItem2", QStringLiteral("&A propos ..."), [this] { aPropos(); })
         ->setIcon(QIcon(QStringLiteral(":/apropos.png")));
+    // The handbook, after the designed item; F1 opens it from anywhere in the window.
+    commande(information, "MenuAide", QStringLiteral("A&ide"), [this] { FenetreAide::ouvrir(this); })
+        ->setShortcut(QKeySequence::HelpContents);
     // The teacher's own menu comes after the designed ones, which stay as they were.
     QMenu *classe = sousMenu("MenuClasse", QStringLiteral("&Classe"));
     commande(classe, "MenuTableauClasse", QStringLiteral("&Tableau de la classe…"), [this] {

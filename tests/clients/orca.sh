@@ -1,7 +1,7 @@
 #!/bin/bash
 # Orca 43 speaks a game: « fausse » and « juste » at each check, the new
 # score, the end of the game, and never a box's answer before the pupil typed
-# it. Orca's debug log records every SPEECH OUTPUT, with no synthesiser.
+# it; then F1 opens the handbook, which Orca names and reads line by line. Orca's debug log records every SPEECH OUTPUT, with no synthesiser.
 # An AT-SPI listener records what reaches any assistive tool meanwhile.
 #   orca.sh PROGRAMME [AFFICHAGE]
 set -u
@@ -105,6 +105,18 @@ en_vie || { echo "le programme s'est arrêté en fin de partie"; exit 1; }
 touche Return # the message « C'est fini pour cette fois. »
 sleep 2.5
 marquer fin
+# F1: the handbook in a window of its own, every control of it named for the
+# screen reader; Escape closes it.
+touche F1
+"$python" "$ici/atspi.py" attendre "$suites_pid" "Page de l'aide" || exit 1
+"$python" "$ici/atspi.py" verifier "$suites_pid" || exit 1
+sleep 2
+# The arrows read the page line by line.
+touche Down
+touche Down
+sleep 1.5
+touche Escape
+sleep 1
 touche ctrl+q
 for _ in $(seq 50); do en_vie || break; sleep 0.1; done
 en_vie && { echo "Ctrl+Q ne ferme pas le programme"; exit 1; }
@@ -125,7 +137,8 @@ for t, p in paroles:
 echecs = []
 def dit(motif):
     return any(re.search(motif, p) for _, p in paroles)
-for motif in (r"\bfausse\b", r"\bjuste\b", r"Score : 1 point\b", r"Score : 2 points", r"C'est fini pour cette fois"):
+for motif in (r"\bfausse\b", r"\bjuste\b", r"Score : 1 point\b", r"Score : 2 points", r"C'est fini pour cette fois",
+              r"Aide de Suites", r"Suites est un exercice"):
     if not dit(motif):
         echecs.append("Orca n'a pas dit %s" % motif)
 # No answer said before the pupil typed it: between the start of the game (or
