@@ -93,14 +93,12 @@ QString cheminArchive(const DossierClasse &classe, const QString &jour, const QS
 // would otherwise be written back without the other pupils' lines.
 QMap<QString, QString> lireReglage(const QString &chemin, QString &commentaire)
 {
-    const std::optional<QStringList> lignes = reglagesClasse::lireReglages(chemin);
-    if (!lignes)
+    std::optional<QMap<QString, QString>> valeurs = reglagesClasse::lireParEleve(chemin, commentaire);
+    if (!valeurs)
         refuser(QStringLiteral("Le fichier « %1 » ne peut pas être lu. Vérifiez qu'il est accessible, puis "
                                "recommencez.")
                     .arg(fichierTexte::nomAffiche(chemin)));
-    if (!lignes->isEmpty() && lignes->constFirst().startsWith(QLatin1Char('#')))
-        commentaire = lignes->constFirst();
-    return reglagesClasse::lireParEleve(chemin);
+    return *std::move(valeurs);
 }
 
 using Pas = Transaction::Pas;
@@ -169,9 +167,7 @@ void transporterEleve(const DossierClasse &de, const QString &nom, const Dossier
     QList<Pas> pas;
     deplacerFichiers(pas, de, nom, vers, nouveau);
     deplacerReglages(pas, de, nom, vers, nouveau);
-    Transaction t(de);
-    t.faire(pas);
-    t.valider();
+    Transaction::faireTout(de, pas);
 }
 
 } // namespace

@@ -159,6 +159,13 @@ void Transaction::faire(const QList<Pas> &pas)
     }
 }
 
+void Transaction::faireTout(const DossierClasse &classe, const QList<Pas> &pas)
+{
+    Transaction t(classe);
+    t.faire(pas);
+    t.valider();
+}
+
 void Transaction::valider()
 {
     ecrireJournal(true);

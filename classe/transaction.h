@@ -47,7 +47,8 @@ public:
         QString chemin;
         QStringList lignes; // of the file made or replaced
     };
-    void faire(const QList<Pas> &pas);
+    // These steps in this class folder, then validated: all of them or none.
+    static void faireTout(const DossierClasse &classe, const QList<Pas> &pas);
     // The change is whole: what was set aside is removed. Throws
     // ErreurSuites, everything undone, when the journal cannot say so.
     void valider();
@@ -63,6 +64,8 @@ public:
     static Etape remplacerEtape(Etape etape);
 
 private:
+    void faire(const QList<Pas> &pas);
+
     struct Entree
     {
         bool cree; // else set aside
