@@ -169,7 +169,7 @@ void transporterEleve(const DossierClasse &de, const QString &nom, const Dossier
     QList<Pas> pas;
     deplacerFichiers(pas, de, nom, vers, nouveau);
     deplacerReglages(pas, de, nom, vers, nouveau);
-    Transaction t(de);
+    Transaction t(de, vers);
     t.faire(pas);
     t.valider();
 }
