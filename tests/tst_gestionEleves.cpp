@@ -435,18 +435,22 @@ void TestGestionEleves::tueeEnCours_data()
     QTest::addColumn<QString>("commande");
     QTest::addColumn<int>("arret");
     QTest::addColumn<bool>("fini");
-    QTest::addColumn<bool>("partieEntreDeux");
+    // What happens before the next start: nothing, a game saved for the
+    // pupil by another PC, the classes found under another path (another
+    // PC, the share mounted elsewhere).
+    QTest::addColumn<QString>("entreDeux");
     m_dossier = std::make_unique<DossierDeTravail>();
     for (const QString &c : commandesEleves.mid(1)) {
         int etapes = 0;
         apres(c, &etapes);
         QVERIFY(etapes > 2);
         for (int arret = 1; arret <= etapes; ++arret) {
-            QTest::addRow("%s, tué après l'étape %d sur %d", qPrintable(c), arret, etapes)
-                << c << arret << (arret == etapes) << false;
-            QTest::addRow("%s, tué après l'étape %d sur %d, une partie enregistrée avant la reprise", qPrintable(c),
-                          arret, etapes)
-                << c << arret << (arret == etapes) << true;
+            for (const QString &entreDeux : {QString(), QStringLiteral("partie"), QStringLiteral("ailleurs")})
+                QTest::addRow("%s, tué après l'étape %d sur %d%s", qPrintable(c), arret, etapes,
+                              entreDeux.isEmpty()                  ? ""
+                              : entreDeux == QLatin1String("partie") ? ", une partie enregistrée avant la reprise"
+                                                                     : ", repris sous un autre chemin")
+                    << c << arret << (arret == etapes) << entreDeux;
         }
     }
     m_dossier.reset();
@@ -463,7 +467,7 @@ void TestGestionEleves::tueeEnCours()
     QFETCH(QString, commande);
     QFETCH(int, arret);
     QFETCH(bool, fini);
-    QFETCH(bool, partieEntreDeux);
+    QFETCH(QString, entreDeux);
     preparerClasses(m_racine);
     const Instantane avant = instantane(m_racine);
     const Instantane attendu = apres(commande);
@@ -471,7 +475,25 @@ void TestGestionEleves::tueeEnCours()
                                  jour.toString(Qt::ISODate)});
     QVERIFY(enfant->waitForFinished(20000));
     QCOMPARE(enfant->exitCode(), 9);
-    if (partieEntreDeux) {
+    if (entreDeux == QLatin1String("ailleurs")) {
+        const QString ailleurs = m_racine + QStringLiteral("-ailleurs");
+        QVERIFY(QDir().rename(m_racine, ailleurs));
+        m_racine = ailleurs;
+        m_cm1 = m_racine + QStringLiteral("/CM1/");
+        m_cm2 = m_racine + QStringLiteral("/CM2/");
+        if (commande == QLatin1String("deplacer")) {
+            // The other class is named by its path, which no longer holds
+            // it: nothing is touched, and the teacher is told.
+            const Instantane tue = instantane(m_racine);
+            QStringList dit;
+            Classe{DossierClasse(m_cm1)}.listerEleves(&dit);
+            QCOMPARE(dit.size(), 1);
+            QVERIFY2(dit.constFirst().contains(QStringLiteral("introuvable")), qPrintable(dit.constFirst()));
+            QCOMPARE(differences(tue, instantane(m_racine)), QString());
+            return;
+        }
+    }
+    if (entreDeux == QLatin1String("partie")) {
         // Another PC saves a game for the pupil wherever his file is now
         // found, before this one starts again.
         QSet<QString> attendues = resultats(avant);
