@@ -13,6 +13,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <filesystem>
@@ -38,12 +39,20 @@ QString marqueDans(const QString &racine, const QString &identifiant)
     return racine + QStringLiteral("/.classe/journal/autres/") + identifiant;
 }
 
-// A rename that replaces nothing the caller has not set aside first.
+// A rename that replaces nothing the caller has not set aside first, on the
+// disk before the next step, as a save's is: both folders are synced.
 bool renommer(const QString &de, const QString &vers, std::error_code &ec)
 {
     std::filesystem::rename(std::filesystem::path(de.toStdU16String()), std::filesystem::path(vers.toStdU16String()),
                             ec);
-    return !ec;
+    if (ec)
+        return false;
+    const QString dossierDe = QFileInfo(de).absolutePath();
+    const QString dossierVers = QFileInfo(vers).absolutePath();
+    plateforme::synchroniserDossier(dossierVers);
+    if (dossierDe != dossierVers)
+        plateforme::synchroniserDossier(dossierDe);
+    return true;
 }
 
 QByteArray empreinteDe(const QByteArray &contenu)
@@ -119,6 +128,22 @@ QString refusJournal(const QString &journal, const QString &raison)
 }
 
 } // namespace
+
+VerrousEnOrdre::~VerrousEnOrdre()
+{
+    while (!m_verrous.empty())
+        m_verrous.pop_back();
+}
+
+void VerrousEnOrdre::prendre(QStringList chemins)
+{
+    for (QString &c : chemins)
+        c = QFileInfo(c).absoluteFilePath();
+    std::sort(chemins.begin(), chemins.end());
+    chemins.erase(std::unique(chemins.begin(), chemins.end()), chemins.end());
+    for (const QString &c : std::as_const(chemins))
+        m_verrous.push_back(std::make_unique<Verrou>(c));
+}
 
 Transaction::Etape Transaction::remplacerEtape(Etape etape) { return std::exchange(etapeCourante(), std::move(etape)); }
 
@@ -408,6 +433,25 @@ QStringList Transaction::reprendre(const DossierClasse &classe)
         }
         if (!refus.isEmpty()) {
             messages.append(refusJournal(chemin, refus));
+            continue;
+        }
+        // The locks the command held, so that no save lands in the middle;
+        // one held by a save under way: the next start sees the journal again.
+        QStringList eleves, parametres, autres;
+        for (const Entree &e : std::as_const(entrees)) {
+            const QString f = cheminDe(racines, e);
+            const QString dossier = QFileInfo(f).absolutePath();
+            if (dossier.endsWith(QLatin1String("/.reprise")) || !QFileInfo(dossier).isDir())
+                continue;
+            const QString racine = e.autre ? racines.autre : racines.classe;
+            (dossier == racine ? eleves : dossier == racine + QStringLiteral("/Param") ? parametres : autres).append(f);
+        }
+        VerrousEnOrdre verrous;
+        try {
+            verrous.prendre(eleves);
+            verrous.prendre(parametres);
+            verrous.prendre(autres);
+        } catch (const ErreurSuites &) {
             continue;
         }
         if (lignes.at(1) == valide) {

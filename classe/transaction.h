@@ -28,8 +28,27 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class Verrou;
+
+// The locks of a change to the class folder, always taken in one order
+// (pupils' files, then parameter files, then the rest, each sorted), so that
+// two changes, or a change and the next start's recovery, never wait on each
+// other. Released in reverse order.
+class VerrousEnOrdre
+{
+public:
+    VerrousEnOrdre() = default;
+    VerrousEnOrdre(const VerrousEnOrdre &) = delete;
+    VerrousEnOrdre &operator=(const VerrousEnOrdre &) = delete;
+    ~VerrousEnOrdre();
+    // Throws ErreurSuites when one cannot be taken; those taken are kept.
+    void prendre(QStringList chemins);
+
+private:
+    std::vector<std::unique_ptr<Verrou>> m_verrous;
+};
 
 class Transaction
 {

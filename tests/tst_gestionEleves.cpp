@@ -156,6 +156,7 @@ private slots:
     void tueeEnCours();
     void journalVivant();
     void journalPlante_data();
+    void repriseSousVerrous();
     void journalPlante();
 
 private:
@@ -618,6 +619,30 @@ void TestGestionEleves::journalPlante()
     QCOMPARE(differences(avant, instantane(m_racine)), QString());
     QCOMPARE(messages.size(), 1);
     QVERIFY2(messages.constFirst().contains(dit), qPrintable(messages.constFirst()));
+}
+
+// A rename cut short, found at the next start while another program holds
+// the new file's lock (a save under way): nothing is touched until the lock
+// is free, then the change is undone.
+void TestGestionEleves::repriseSousVerrous()
+{
+    preparerClasses(m_racine);
+    const Instantane avant = instantane(m_racine);
+    auto enfant = lancerSauveur({QStringLiteral("gerer"), QStringLiteral("2"), QStringLiteral("renommer"), m_cm1, m_cm2,
+                                 jour.toString(Qt::ISODate)});
+    QVERIFY(enfant->waitForFinished(20000));
+    QCOMPARE(enfant->exitCode(), 9);
+    const Instantane tue = instantane(m_racine);
+    auto tient = lancerSauveur({QStringLiteral("tenir"), m_cm1 + QStringLiteral("Paulo")});
+    QVERIFY(tient->waitForReadyRead(10000));
+    Classe{DossierClasse(m_cm1)}.listerEleves();
+    QCOMPARE(differences(tue, instantane(m_racine)), QString());
+    tient->closeWriteChannel();
+    QVERIFY(tient->waitForFinished(5000));
+    QStringList dit;
+    Classe{DossierClasse(m_cm1)}.listerEleves(&dit);
+    QCOMPARE(dit, QStringList());
+    QCOMPARE(differences(avant, instantane(m_racine)), QString());
 }
 
 QTEST_GUILESS_MAIN(TestGestionEleves)
