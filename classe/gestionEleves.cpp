@@ -41,31 +41,9 @@ void exigerEleve(const DossierClasse &classe, const QString &nom)
 
 
 
-// The locks of a command, always taken in one order (pupils' files, then
-// parameter files, then settings), so that two commands never wait on each
-// other; each list is sorted. Released in reverse order when the command ends.
-class Verrous
-{
-public:
-    void prendre(QStringList chemins)
-    {
-        for (QString &c : chemins)
-            c = QFileInfo(c).absoluteFilePath();
-        std::sort(chemins.begin(), chemins.end());
-        chemins.erase(std::unique(chemins.begin(), chemins.end()), chemins.end());
-        for (const QString &c : std::as_const(chemins))
-            m_verrous.push_back(std::make_unique<Verrou>(c));
-    }
-
-    ~Verrous()
-    {
-        while (!m_verrous.empty())
-            m_verrous.pop_back();
-    }
-
-private:
-    std::vector<std::unique_ptr<Verrou>> m_verrous;
-};
+// The locks of a command, taken in the one order: pupils' files, then
+// parameter files, then settings, each list given apart.
+using Verrous = VerrousEnOrdre;
 
 const QString archivesRelatif = QStringLiteral(".classe/archives/");
 const QString retiresRelatif = QStringLiteral(".classe/retires/");
@@ -167,7 +145,7 @@ void transporterEleve(const DossierClasse &de, const QString &nom, const Dossier
     QList<Pas> pas;
     deplacerFichiers(pas, de, nom, vers, nouveau);
     deplacerReglages(pas, de, nom, vers, nouveau);
-    Transaction::faireTout(de, pas);
+    Transaction::faireTout(de, pas, vers);
 }
 
 } // namespace
