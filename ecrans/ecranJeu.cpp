@@ -65,6 +65,10 @@ void EcranJeu::construire()
 
     m_jauge = creer<LabelDessin>(this, "gauge", 649, 309, 326, 100);
     fond(m_jauge, 0x00AA10AA);
+    m_jauge->redessinerAvec([this] {
+        jauge::dessinerProgression(m_jauge->toile(), m_jaugeMontree.tics, m_jaugeMontree.fond);
+        jauge::dessinerPoints(m_jauge->toile(), m_jaugeMontree.points);
+    });
 
     const Police times32{"Times New Roman", 32, noir};
     m_consigne = etiquette(this, "Label1", 26, 14, 588, 37,
@@ -125,6 +129,7 @@ void EcranJeu::reprendrePolice(const QString &choisie)
 
 void EcranJeu::afficherJauge(int tics, int points, const QColor &fond)
 {
+    m_jaugeMontree = {tics, points, fond};
     jauge::dessinerProgression(m_jauge->toile(), tics, fond);
     jauge::dessinerPoints(m_jauge->toile(), points);
     m_jauge->montrer();

@@ -4,6 +4,7 @@
 // the chooser of the boxes' font. It follows the game and hands it what the
 // pupil does.
 
+#include <QColor>
 #include <QWidget>
 
 class LabelDessin;
@@ -47,6 +48,13 @@ private:
     void reprendrePolice(const QString &police);
 
     Partie &m_partie;
+    // The gauge last drawn, drawn again when its canvas no longer fits.
+    struct Jauge
+    {
+        int tics = 0;
+        int points = 0;
+        QColor fond;
+    } m_jaugeMontree;
     QLabel *m_fleche = nullptr;
     LabelDessin *m_jauge = nullptr;
     QLabel *m_consigne = nullptr;
