@@ -33,6 +33,15 @@ bool estUneClasse(const QString &dossier)
         || QFileInfo(chemin(absolu + QLatin1Char('/'))).isDir();
 }
 
+QString classeAutour(const QString &dossier)
+{
+    QDir d(QDir::cleanPath(QFileInfo(dossier).absoluteFilePath()));
+    while (d.cdUp())
+        if (estUneClasse(d.absolutePath()))
+            return d.absolutePath();
+    return QString();
+}
+
 std::optional<QStringList> lireReglages(const QString &chemin)
 {
     if (!fichierTexte::fichierExiste(chemin))

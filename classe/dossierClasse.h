@@ -27,6 +27,9 @@ inline QString definition()
 // its path ends in Eleves/VORLAN, or it holds the parameter folder or the
 // hidden settings folder that the program makes there.
 bool estUneClasse(const QString &dossier);
+// The class folder that holds this folder somewhere below it (its Param
+// folder, its hidden settings), or an empty text when none does.
+QString classeAutour(const QString &dossier);
 
 // The lines of a settings file: none when it is missing, nothing when it is
 // there but cannot be read.

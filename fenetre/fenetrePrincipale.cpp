@@ -2,6 +2,7 @@
 
 #include "fenetre/acces.h"
 #include "fenetre/classesRecentes.h"
+#include "classe/dossierClasse.h"
 #include "enseignant/choixDossier.h"
 #include "fenetre/affichage.h"
 #include "fenetre/ajustement.h"
@@ -140,6 +141,13 @@ void FenetrePrincipale::ouvrirClasse(const QString &dossier)
                                           "accessible en écriture. Vérifiez le chemin (clé USB branchée, partage "
                                           "réseau ouvert ?), puis recommencez.")
                                .arg(QDir::toNativeSeparators(dossier)));
+    // A class's parameter folder, or any folder inside a class, would take
+    // its files for pupils and make a class within the class.
+    if (const QString autour = dossierClasse::classeAutour(dossier); !autour.isEmpty())
+        throw ErreurSuites(QStringLiteral("Le dossier « %1 » est à l'intérieur de la classe du dossier « %2 » : ce "
+                                          "n'est pas une classe. Choisissez le dossier de la classe lui-même, %3.")
+                               .arg(QDir::toNativeSeparators(dossier), QDir::toNativeSeparators(autour),
+                                    dossierClasse::definition()));
     // The game in progress goes into the class it was played in.
     m_partie.changerJoueur();
     if (m_partie.resultatsEnAttente() > 0)
