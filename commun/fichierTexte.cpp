@@ -1,25 +1,20 @@
 #include "commun/fichierTexte.h"
 
+#include "commun/erreur.h"
+#include "commun/erreur.h"
 #include "commun/plateforme.h"
+#include "commun/reessai.h"
 
 #include <QDateTime>
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
-#include <QThread>
 
 #include <cerrno>
 
 #include <filesystem>
 #include <system_error>
-
-#ifdef Q_OS_WIN
-#include <io.h>
-#else
-#include <unistd.h>
-#endif
 
 namespace fichierTexte {
 namespace {
@@ -40,13 +35,7 @@ namespace {
 // or a power cut after the rename then never leaves a truncated file.
 bool versDisque(QFile &f)
 {
-    if (!f.flush())
-        return false;
-#ifdef Q_OS_WIN
-    return _commit(f.handle()) == 0;
-#else
-    return ::fsync(f.handle()) == 0;
-#endif
+    return f.flush() && plateforme::versDisque(f.handle());
 }
 
 // A new file of a short fixed form (the prefix and six letters), so the
@@ -76,11 +65,8 @@ bool ouvrirTemporaire(QFile &f, const QString &travail, QLatin1String prefixe = 
 // that of a folder made while another PC removes that name, as EIO.
 bool occupe(const std::error_code &ec)
 {
-#ifdef Q_OS_WIN
-    // ERROR_ACCESS_DENIED, ERROR_SHARING_VIOLATION, ERROR_LOCK_VIOLATION
-    if (ec.category() == std::system_category() && (ec.value() == 5 || ec.value() == 32 || ec.value() == 33))
+    if (plateforme::refusPassager(ec))
         return true;
-#endif
     const int e = ec.default_error_condition().value();
     return e == EBUSY || e == ETXTBSY || e == EEXIST || e == EIO;
 }
@@ -94,17 +80,13 @@ namespace {
 // copies waiting for this one do not give up meanwhile.
 std::error_code renommer(const QString &depuis, const QString &vers)
 {
-    constexpr int pauseMs = 20;
-    const QDeadlineTimer fin(3000);
     std::error_code ec;
-    for (;;) {
+    reessai::jusquA(reessai::pourUneSauvegarde, [&] {
         ec.clear();
         std::filesystem::rename(std::filesystem::path(depuis.toStdU16String()),
                                 std::filesystem::path(vers.toStdU16String()), ec);
-        if (!ec || !occupe(ec) || fin.hasExpired())
-            break;
-        QThread::msleep(pauseMs);
-    }
+        return !ec || !occupe(ec);
+    });
     return ec;
 }
 
@@ -113,15 +95,11 @@ std::error_code renommer(const QString &depuis, const QString &vers)
 // behind in the working folder until it is old enough to be cleaned up.
 void oterTemporaire(const QString &chemin)
 {
-    constexpr int pauseMs = 20;
-    const QDeadlineTimer fin(3000);
     const std::filesystem::path p(chemin.toStdU16String());
-    for (;;) {
+    reessai::jusquA(reessai::pourUneSauvegarde, [&] {
         std::error_code ec;
-        if (std::filesystem::remove(p, ec) || !ec || fin.hasExpired())
-            return;
-        QThread::msleep(pauseMs);
-    }
+        return std::filesystem::remove(p, ec) || !ec;
+    });
 }
 
 // Through some SMB clients (smbnetfs, libsmbclient) a rename over a file is
@@ -131,10 +109,12 @@ void oterTemporaire(const QString &chemin)
 bool lireOctets(QFile &f, qint64 tailleMax, QByteArray &octets, qint64 &taille)
 {
     constexpr int essais = 25;
-    constexpr int pauseMs = 20;
-    for (int essai = 0;; ++essai) {
+    bool lu = false;
+    int erreur = 0;
+    reessai::auPlus(essais, [&] {
         // Another PC may have replaced the file a moment ago.
         plateforme::rafraichir(f.fileName());
+        f.unsetError();
         errno = 0;
         if (f.open(QIODevice::ReadOnly)) {
             taille = f.size();
@@ -147,15 +127,16 @@ bool lireOctets(QFile &f, qint64 tailleMax, QByteArray &octets, qint64 &taille)
                 if (octets.size() > taille && f.error() == QFileDevice::NoError)
                     octets += f.read(tailleMax + 1 - octets.size());
             }
-            if (f.error() == QFileDevice::NoError)
+            lu = f.error() == QFileDevice::NoError;
+            if (lu)
                 return true;
             f.close();
         }
-        if ((errno != ENOENT && errno != EIO) || essai + 1 == essais)
-            return false;
-        f.unsetError();
-        QThread::msleep(pauseMs);
-    }
+        erreur = errno;
+        return erreur != ENOENT && erreur != EIO;
+    });
+    errno = erreur;
+    return lu;
 }
 
 } // namespace

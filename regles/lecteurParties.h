@@ -30,6 +30,3 @@ private:
     QString m_derniereDate;
     QDate m_dernierJour;
 };
-
-// A single line, for a one-off reading.
-PartieLue lirePartie(const QString &ligne);

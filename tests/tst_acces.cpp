@@ -182,12 +182,12 @@ void TestAcces::cleanup() { m_banc.reset(); }
 void TestAcces::partieAuClavier()
 {
     f().classe().inscrire(QStringLiteral("Paul"));
-    f().essai().listerEleves();
+    f().partie().listerEleves();
     montrer();
     QCOMPARE(clavier(), f().ComboBox1);
     QTest::keyClicks(clavier(), QStringLiteral("Paul"));
     QTest::keyClick(clavier(), Qt::Key_Return);
-    QCOMPARE(f().etat().joueur, QStringLiteral("Paul"));
+    QCOMPARE(f().etat().eleve.nom, QStringLiteral("Paul"));
     QCOMPARE(clavier(), f().BitBtn1);
     QTest::keyClick(clavier(), Qt::Key_Return); // Jouer
     QCOMPARE(clavier(), f().BitBtn8);
@@ -336,7 +336,7 @@ void TestAcces::soulignementAvecAlt()
 void TestAcces::clavierApresChaqueEcran()
 {
     f().classe().inscrire(QStringLiteral("Paul"));
-    f().essai().listerEleves();
+    f().partie().listerEleves();
     montrer();
     QCOMPARE(f().MenuItem4->shortcut(), QKeySequence(QKeySequence::Quit));
     f().partie().choisirEleve(QStringLiteral("Paul"));
@@ -347,7 +347,7 @@ void TestAcces::clavierApresChaqueEcran()
     QCOMPARE(clavier(), f().BitBtn8);
     f().BitBtn8->click();
     for (int i = 0; i < dureePartie::ticsParPartie; ++i)
-        f().essai().ticHorloge();
+        f().partie().ticHorloge();
     QVERIFY(f().Fini->isVisible());
     QCOMPARE(clavier(), f().BitBtn2);
     QTest::keyClick(clavier(), Qt::Key_Return); // Continuer
@@ -455,13 +455,13 @@ void TestAcces::scoreEtFinAnnonces()
     f().verifierRangee();
     QCOMPARE(nomAccessible(f().gauge), QStringLiteral("Score : 1 point"));
     QVERIFY(annoncesRecues.contains({f().gauge, QAccessible::NameChanged}));
-    f().essai().ticHorloge();
+    f().partie().ticHorloge();
     QCOMPARE(QAccessible::queryAccessibleInterface(f().gauge)->text(QAccessible::Description),
-             acces::texteJauge(1, 1));
-    QCOMPARE(acces::texteJauge(50, 7), QStringLiteral("7 points, temps écoulé : 50 %"));
+             acces::texteJauge({1}, 1));
+    QCOMPARE(acces::texteJauge({50}, 7), QStringLiteral("7 points, temps écoulé : 50 %"));
     annoncesRecues.clear();
     for (int i = 1; i < dureePartie::ticsParPartie; ++i)
-        f().essai().ticHorloge();
+        f().partie().ticHorloge();
     QVERIFY(annoncesRecues.contains({f().Fini, QAccessible::NameChanged}));
     QVERIFY(nomAccessible(f().Fini).startsWith(QStringLiteral("C'est fini pour cette fois.")));
     // Said aloud by the notification, which screen readers speak as it shows.
@@ -481,7 +481,7 @@ void TestAcces::horlogeSilencieuse()
             f().verifierRangee();
             finirPause(f());
         }
-        f().essai().ticHorloge();
+        f().partie().ticHorloge();
         QCoreApplication::processEvents();
         // As if each text had had the time to be said.
         annonces::finirAttente();
@@ -492,7 +492,7 @@ void TestAcces::horlogeSilencieuse()
                         qMakePair(static_cast<QObject *>(f().gauge), QAccessible::NameChanged)),
              2);
     QCOMPARE(QAccessible::queryAccessibleInterface(f().gauge)->text(QAccessible::Description),
-             acces::texteJauge(dureePartie::ticsParPartie, 2));
+             acces::texteJauge({PartFaite::entiere}, 2));
     QCOMPARE(ditsRecus.size(), 3); // two checks with their score, then the end
     QVERIFY(ditsRecus.at(0).endsWith(QStringLiteral("Score : 1 point.")));
     QVERIFY(ditsRecus.at(1).endsWith(QStringLiteral("Score : 2 points.")));
@@ -536,7 +536,7 @@ void TestAcces::finSansHorlogeParEntree()
     // Enter in the last box of a game without clock ends the game, which
     // removes that box: after its key, never inside it.
     f().classe().inscrire(QStringLiteral("Paul"));
-    DureesClasse(f().classe().dossierEleves()).definirDuree(QStringLiteral("Paul"), {DureePartie::Mode::SansHorloge, 2});
+    DureesClasse(f().classe().dossier()).definirDuree(QStringLiteral("Paul"), {DureePartie::Mode::SansHorloge, 2});
     f().partie().listerEleves();
     montrer();
     f().partie().choisirEleve(QStringLiteral("Paul"));
@@ -584,16 +584,26 @@ void TestAcces::reponsesJamaisDansLesCases()
     // A box to fill never holds its answer, not even while the row is made:
     // an assistive tool would read it out.
     QFETCH(int, niveau);
-    f().etat().niveau = niveau;
-    f().essai().preparer();
+    commencerNiveau(f(), niveau, false);
     QList<QPair<QLineEdit *, QString>> textes;
     for (QLineEdit *c : casesDe(f()))
         connect(c, &QLineEdit::textChanged, c, [&textes, c](const QString &t) { textes.append({c, t}); });
     EspionAcces espion;
     for (int tour = 0; tour < 30; ++tour) {
+        // The row is made by "Commencer", then by the last tick of the pause
+        // after each row found; only what the program writes then counts.
+        if (tour > 0) {
+            repondreJuste(f());
+            f().verifierRangee();
+            for (int i = 1; i < dureePartie::ticsPause; ++i)
+                f().partie().ticPause();
+        }
         textes.clear();
         evenementsVus.clear();
-        f().essai().proposerRangee();
+        if (tour == 0)
+            f().partie().commencer();
+        else
+            f().partie().ticPause();
         const QList<QLineEdit *> cases = casesDe(f());
         for (qsizetype k = 0; k < cases.size(); ++k) {
             QLineEdit *c = cases.at(k);
@@ -605,7 +615,7 @@ void TestAcces::reponsesJamaisDansLesCases()
             for (const EvenementVu &v : std::as_const(evenementsVus))
                 QVERIFY2(v.objet != c || !v.texte.contains(reponse), qPrintable(c->objectName() + " : " + v.texte));
             // Sized as if it held the answer's figures.
-            QCOMPARE(c->font().pointSize(), taillePolice(int(reponse.size()), f().etat().nbCases, 0));
+            QCOMPARE(c->font().pointSize(), taillePolice(int(reponse.size()), f().etat().rangee.nbCases, 0));
         }
     }
 }
@@ -639,7 +649,7 @@ void TestAcces::aucunControleCouvert()
         p.commencer();
     if (etape == QLatin1String("fin") || etape == QLatin1String("accueilApresFin"))
         for (int i = 0; i < dureePartie::ticsParPartie; ++i)
-            f().essai().ticHorloge();
+            f().partie().ticHorloge();
     if (etape.startsWith(QLatin1String("parametres")))
         p.ouvrirParametres();
     if (etape == QLatin1String("accueilApresFin"))
@@ -680,7 +690,7 @@ void TestAcces::tabulationSansCasesCachees()
         if (clavier())
             QTest::keyClicks(clavier(), QStringLiteral("7"));
     }
-    for (int k = 1; k <= f().etat().nbCases; ++k)
+    for (int k = 1; k <= f().etat().rangee.nbCases; ++k)
         if (QLineEdit *c = f().caseRangee(k); c && !c->isVisible())
             QVERIFY2(!c->text().contains(QLatin1Char('7')) || c->text() == QString::number(k),
                      qPrintable(c->objectName() + " : " + c->text()));
@@ -724,7 +734,7 @@ void TestAcces::echapQuitteLesPanneaux()
         f().partie().ouvrirParametres();
     if (panneau == QLatin1String("Fini"))
         for (int i = 0; i < dureePartie::ticsParPartie; ++i)
-            f().essai().ticHorloge();
+            f().partie().ticHorloge();
     if (panneau == QLatin1String("Entree"))
         f().Edit2->setFocus();
     QVERIFY(f().findChild<QWidget *>(panneau)->isVisible());
@@ -1002,7 +1012,7 @@ void TestAcces::tabulationPanneauFin()
     montrer();
     commencerNiveau(f(), 1);
     for (int i = 0; i < dureePartie::ticsParPartie; ++i)
-        f().essai().ticHorloge();
+        f().partie().ticHorloge();
     QVERIFY(f().Fini->isVisible());
     QCOMPARE(clavier(), f().BitBtn2);
     const QList<QWidget *> ordre{f().BitBtn3, f().BitBtn4, f().BitBtn2, f().BitBtn3};

@@ -7,7 +7,7 @@
 #include "fenetre/acces.h"
 #include "fenetre/affichage.h"
 #include "fenetre/ajustement.h"
-#include "regles/dimensions.h"
+#include "ecrans/dimensions.h"
 #include "outilsRangee.h"
 
 #include <QAccessible>
@@ -175,7 +175,7 @@ void TestAffichage::allerRetour()
     QVERIFY(qAbs(dessine(f) - plein) < 1e-4);
     // The whole screen, the designed layout drawn at that factor.
     QTRY_COMPARE(f.geometry(), ecran->geometry());
-    QCOMPARE(f.Client->width(), EtatJeu::largeurs[0]);
+    QCOMPARE(f.Client->width(), largeurs[0]);
     QVERIFY(f.Client->height() >= ajustement::hauteurClient);
     QVERIFY(f.affichage()->actionPleinEcran()->isChecked());
     QCOMPARE(ajustement::lireReglage().pleinEcran, true);
@@ -256,7 +256,7 @@ void TestAffichage::petitsEcrans()
     QCOMPARE(dessine(fenetre), f);
     // The window fits that screen, frame and menu included: the client area
     // is drawn at f, the menu and the frame at their own size.
-    const QSize client(EtatJeu::largeurs[0], ajustement::hauteurClient);
+    const QSize client(largeurs[0], ajustement::hauteurClient);
     QVERIFY(qCeil(client.width() * f) + ajustement::cadreFenetre.width() <= ecran.width());
     QVERIFY(qCeil(client.height() * f) + ajustement::cadreFenetre.height() + ajustement::hauteurMenu
             <= libre(ecran).height());
@@ -322,7 +322,7 @@ void TestAffichage::clavierEnPetit()
     for (const QChar c : QStringLiteral("Lea"))
         QTest::keyClick(f.windowHandle(), c.toLatin1());
     QCOMPARE(f.ComboBox1->currentText(), QStringLiteral("Lea"));
-    QCOMPARE(f.etat().joueur, QStringLiteral("Lea"));
+    QCOMPARE(f.etat().eleve.nom, QStringLiteral("Lea"));
     QVERIFY(f.ComboBox1->hasFocus());
     // In the client area, which the view holds as a window of its own.
     auto *cadre = f.Client->findChild<QWidget *>(QStringLiteral("CadreFocus"));
@@ -408,10 +408,10 @@ void TestAffichage::pleinEcranEnJeu()
     commencerNiveau(f, 1);
     const QScreen *ecran = f.screen();
     QCOMPARE(f.gauge->width(), largeursPour(ecran->geometry().width())[6]);
-    QVERIFY(f.gauge->width() > EtatJeu::largeurs[6]);
+    QVERIFY(f.gauge->width() > largeurs[6]);
     touche(f, Qt::Key_F11);
     QTRY_COMPARE(f.geometry(), ecran->geometry());
-    QCOMPARE(f.gauge->width(), EtatJeu::largeurs[6]);
+    QCOMPARE(f.gauge->width(), largeurs[6]);
     const QRect fenetre = f.rect();
     for (QWidget *w : {static_cast<QWidget *>(f.gauge), static_cast<QWidget *>(f.GroupBox1),
                        static_cast<QWidget *>(f.BitBtn6), static_cast<QWidget *>(f.ComboBox5)})

@@ -20,6 +20,7 @@
 #include "enseignant/panneauProgression.h"
 #include "enseignant/triClasse.h"
 #include "fenetre/classesRecentes.h"
+#include "commun/erreur.h"
 #include "commun/fichierTexte.h"
 #include "outils.h"
 #include "regles/fichierParam.h"
@@ -27,6 +28,7 @@
 #include <QAccessible>
 #include <algorithm>
 #include <QCheckBox>
+#include <QDateEdit>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QInputDialog>
@@ -42,6 +44,7 @@
 namespace {
 
 const QString eleves = QStringLiteral("Eleves/VORLAN/");
+const DossierClasse dossierClasse{eleves};
 const QString param = QStringLiteral("Eleves/VORLAN/Param/");
 const QDate jour(2027, 7, 1);
 
@@ -56,7 +59,7 @@ void petiteClasse()
         if (e == 2)
             lignes[1] = QStringLiteral("?");
         fichierTexte::ecrireLignes(eleves + noms.at(e), lignes);
-        fichierTexte::ecrireLignes(fichierParam::chemin(param, noms.at(e)),
+        fichierTexte::ecrireLignes(dossierClasse.parametres(noms.at(e)),
                                    fichierParam::versLignes(p));
     }
 }
@@ -112,7 +115,7 @@ void TestClasseEleves::init()
     m_boites = std::make_unique<Boites>();
     m_jour = CommandesEleves::remplacerJour([] { return jour; });
     petiteClasse();
-    m_fenetre = std::make_unique<FenetreClasse>(eleves, param);
+    m_fenetre = std::make_unique<FenetreClasse>(dossierClasse);
 }
 
 void TestClasseEleves::cleanup()
@@ -238,16 +241,17 @@ void TestClasseEleves::fenetresTiennent()
                  qPrintable(QStringLiteral("%1 : %2 x %3").arg(w->objectName()).arg(minimum.width()).arg(minimum.height())));
     };
     // The longest path and period the window may show.
-    auto f = std::make_unique<FenetreClasse>(eleves + QString(60, QLatin1Char('x')) + QLatin1Char('/'), param);
+    auto f = std::make_unique<FenetreClasse>(DossierClasse(eleves + QString(60, QLatin1Char('x'))));
     f->choixPeriode()->definirDates(QDate(2026, 9, 1), QDate(2027, 6, 30));
     f->choixPeriode()->choisir(Periode::Genre::Classe);
     tient(f.get());
-    m_fenetre->choixPeriode()->definirDepuis(QDate(2026, 9, 1));
+    m_fenetre->choixPeriode()->choisir(Periode::Genre::Depuis);
+    m_fenetre->choixPeriode()->findChild<QDateEdit *>(QStringLiteral("jourDepuis"))->setDate(QDate(2026, 9, 1));
     m_fenetre->choisir(rangeeDe(*m_fenetre, QStringLiteral("Raphaël")));
     tient(m_fenetre.get());
-    DialogueCode code(eleves);
+    DialogueCode code(dossierClasse);
     tient(&code);
-    DialogueNouvelleAnnee annee(registre::listerEleves(eleves));
+    DialogueNouvelleAnnee annee(registre::listerEleves(dossierClasse));
     tient(&annee);
 }
 
@@ -255,7 +259,7 @@ void TestClasseEleves::fenetresTiennent()
 // field is squeezed.
 void TestClasseEleves::codeSansChampsEcrases()
 {
-    DialogueCode d(eleves);
+    DialogueCode d(dossierClasse);
     d.show();
     QVERIFY(QTest::qWaitForWindowExposed(&d));
     d.nouveau()->setText(QStringLiteral("secret1"));
@@ -343,17 +347,17 @@ void TestClasseEleves::niveau()
 void TestClasseEleves::renommer()
 {
     QSignalSpy change(m_fenetre.get(), &FenetreClasse::elevesChanges);
-    DureesClasse(eleves).definirDuree(QStringLiteral("Zoé"), {DureePartie::Mode::Double, 0});
+    DureesClasse(dossierClasse).definirDuree(QStringLiteral("Zoé"), {DureePartie::Mode::Double, 0});
     m_fenetre->choisir(rangeeDe(*m_fenetre, QStringLiteral("Zoé")));
     QVERIFY(m_fenetre->commandes()->renommer(QStringLiteral("Zoëlle")));
     QCOMPARE(change.size(), 1);
-    QCOMPARE(registre::listerEleves(eleves),
+    QCOMPARE(registre::listerEleves(dossierClasse),
              (QStringList{"Hugo", "Léa", "Raphaël", "Zoëlle"}));
     const BilanEleve &b = m_fenetre->modele()->eleve(m_fenetre->rangeeChoisie());
     QCOMPARE(b.nom, QStringLiteral("Zoëlle"));
     QCOMPARE(b.nbParties, 6);
-    QCOMPARE(DureesClasse(eleves).dureePour(QStringLiteral("Zoëlle")).mode, DureePartie::Mode::Double);
-    QVERIFY(QFileInfo::exists(fichierParam::chemin(param, QStringLiteral("Zoëlle"))));
+    QCOMPARE(DureesClasse(dossierClasse).dureePour(QStringLiteral("Zoëlle")).mode, DureePartie::Mode::Double);
+    QVERIFY(QFileInfo::exists(dossierClasse.parametres(QStringLiteral("Zoëlle"))));
 }
 
 // A refused name is said in a box; nothing changes.
@@ -363,7 +367,7 @@ void TestClasseEleves::renommerRefuse()
     QVERIFY(!m_fenetre->commandes()->renommer(QStringLiteral("Léa")));
     QCOMPARE(m_boites->erreurs().size(), 1);
     QVERIFY2(m_boites->erreurs().constFirst().contains(QStringLiteral("déjà ce nom")), qPrintable(m_boites->erreurs().constFirst()));
-    QCOMPARE(registre::listerEleves(eleves), (QStringList{"Hugo", "Léa", "Raphaël", "Zoé"}));
+    QCOMPARE(registre::listerEleves(dossierClasse), (QStringList{"Hugo", "Léa", "Raphaël", "Zoé"}));
 }
 
 // Removed: out of the list, read back under « Élèves retirés le… »; moved:
@@ -372,7 +376,7 @@ void TestClasseEleves::retirerEtDeplacer()
 {
     m_fenetre->choisir(rangeeDe(*m_fenetre, QStringLiteral("Léa")));
     QVERIFY(m_fenetre->commandes()->retirer());
-    QCOMPARE(registre::listerEleves(eleves), (QStringList{"Hugo", "Raphaël", "Zoé"}));
+    QCOMPARE(registre::listerEleves(dossierClasse), (QStringList{"Hugo", "Raphaël", "Zoé"}));
     QCOMPARE(itemsDe(m_fenetre->choixAnnee()),
              (QStringList{QStringLiteral("Année en cours"), QStringLiteral("Élèves retirés le 01/07/2027")}));
     m_fenetre->choisirAnnee(1);
@@ -387,8 +391,8 @@ void TestClasseEleves::retirerEtDeplacer()
     m_fenetre->choisir(rangeeDe(*m_fenetre, QStringLiteral("Zoé")));
     boutonNomme(m_fenetre.get(), "boutonDeplacer")->click();
     choixDossier::remplacer(ancien);
-    QCOMPARE(registre::listerEleves(eleves), (QStringList{"Hugo", "Raphaël"}));
-    QCOMPARE(registre::listerEleves(autre), QStringList{QStringLiteral("Zoé")});
+    QCOMPARE(registre::listerEleves(dossierClasse), (QStringList{"Hugo", "Raphaël"}));
+    QCOMPARE(registre::listerEleves(DossierClasse(autre)), QStringList{QStringLiteral("Zoé")});
     QVERIFY(QFileInfo::exists(autre + QStringLiteral("/Param/Zoé.param")));
     QCOMPARE(m_boites->messages().size(), 1);
 }
@@ -403,7 +407,7 @@ void TestClasseEleves::nouvelleAnnee()
     QCOMPARE(octetsDe(eleves + QStringLiteral("Hugo")), hugo);
     QCOMPARE(m_boites->erreurs().size(), 1);
 
-    DialogueNouvelleAnnee d(registre::listerEleves(eleves));
+    DialogueNouvelleAnnee d(registre::listerEleves(dossierClasse));
     QCOMPARE(d.liste()->count(), 4);
     QCOMPARE(d.choisis(), (QStringList{"Hugo", "Léa", "Raphaël", "Zoé"}));
     QVERIFY(!d.niveauUn());
@@ -435,7 +439,7 @@ void TestClasseEleves::autreClasse()
     f.findChild<QAction *>(QStringLiteral("MenuAutreClasse"))->trigger();
     choixDossier::remplacer(ancien);
     QCOMPARE(m_boites->erreurs(), QStringList());
-    QCOMPARE(f.classe().dossierEleves(), autre + QLatin1Char('/'));
+    QCOMPARE(f.classe().dossier().racine(), autre + QLatin1Char('/'));
     QCOMPARE(itemsDe(f.findChild<QComboBox *>(QStringLiteral("ComboBox1"))), QStringList{QStringLiteral("Noé")});
     QVERIFY2(f.windowTitle().contains(QDir::toNativeSeparators(autre)), qPrintable(f.windowTitle()));
     QCOMPARE(classesRecentes::lire().constFirst(), autre);
@@ -448,9 +452,9 @@ void TestClasseEleves::autreClasse()
     QCOMPARE(itemsDe(f.findChild<QComboBox *>(QStringLiteral("ComboBox1"))),
              (QStringList{"Hugo", "Léa", "Raphaël", "Zoé"}));
     // A folder that is not there is refused; the class stays.
-    const QString avant = f.classe().dossierEleves();
+    const QString avant = f.classe().dossier().racine();
     QVERIFY_THROWS_EXCEPTION(ErreurSuites, f.ouvrirClasse(m_dossier->chemin(QStringLiteral("absente"))));
-    QCOMPARE(f.classe().dossierEleves(), avant);
+    QCOMPARE(f.classe().dossier().racine(), avant);
 }
 
 void TestClasseEleves::dossierDansUneClasse_data()
@@ -472,7 +476,7 @@ void TestClasseEleves::dossierDansUneClasse()
     QDir().mkpath(QStringLiteral("CM1/Param"));
     QDir().mkpath(dossier);
     const QString chemin = QDir::current().absoluteFilePath(dossier);
-    const QString avant = f.classe().dossierEleves();
+    const DossierClasse avant = f.classe().dossier();
     try {
         f.ouvrirClasse(chemin);
         QFAIL("ouvert comme une classe");
@@ -480,22 +484,22 @@ void TestClasseEleves::dossierDansUneClasse()
         QVERIFY2(e.texte().contains(QStringLiteral("à l'intérieur de la classe")), qPrintable(e.texte()));
         QVERIFY2(e.texte().contains(QDir::toNativeSeparators(chemin)), qPrintable(e.texte()));
     }
-    QCOMPARE(f.classe().dossierEleves(), avant);
+    QCOMPARE(f.classe().dossier(), avant);
     // Nothing made there.
     QVERIFY(!QFileInfo::exists(chemin + QStringLiteral("/Param")));
     // The class beside it opens.
     f.ouvrirClasse(QDir::current().absoluteFilePath(QStringLiteral("CM1")));
-    QCOMPARE(f.classe().dossierEleves(), QDir::current().absoluteFilePath(QStringLiteral("CM1")) + QLatin1Char('/'));
+    QCOMPARE(f.classe().dossier().racine(), QDir::current().absoluteFilePath(QStringLiteral("CM1")) + QLatin1Char('/'));
 }
 
 void TestClasseEleves::ecrans()
 {
     m_fenetre->choisir(rangeeDe(*m_fenetre, QStringLiteral("Léa")));
     enregistrerEcran(m_fenetre.get(), QStringLiteral("eleves"));
-    DialogueNouvelleAnnee d(registre::listerEleves(eleves), m_fenetre.get());
+    DialogueNouvelleAnnee d(registre::listerEleves(dossierClasse), m_fenetre.get());
     enregistrerEcran(&d, QStringLiteral("nouvelle-annee"));
     d.close();
-    QVERIFY(m_fenetre->commandes()->archiver(registre::listerEleves(eleves).mid(0, 2), false));
+    QVERIFY(m_fenetre->commandes()->archiver(registre::listerEleves(dossierClasse).mid(0, 2), false));
     m_fenetre->choisirAnnee(1);
     m_fenetre->choisir(rangeeDe(*m_fenetre, QStringLiteral("Léa")));
     enregistrerEcran(m_fenetre.get(), QStringLiteral("archives"));
