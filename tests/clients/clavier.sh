@@ -1,6 +1,6 @@
 #!/bin/bash
 # The keyboard alone, under a window manager: games without clock ended by
-# Enter in the last box, then about two and a half minutes of random keys
+# Enter in the last box, then three minutes of random keys
 # (Tab, Enter, Escape, digits, letters, the arrows, the menu letters, the
 # teacher's window and its Alt letters, full screen and the zoom keys) over
 # every screen and dialog. The program must live through it and close on
@@ -17,7 +17,7 @@ if [ "${2:-}" != --dedans ]; then
     preparer_dossier
     demarrer_x "${2:-:14}"
     # The answers are read as a screen reader reads them, on a bus of its own.
-    dbus-run-session -- "$0" "$programme" --dedans "$tmp" "${3:-150}" "${4:-$(date +%s)}"
+    dbus-run-session -- "$0" "$programme" --dedans "$tmp" "${3:-180}" "${4:-$(date +%s)}"
     exit $?
 fi
 
