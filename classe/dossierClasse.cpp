@@ -49,3 +49,13 @@ QString DossierClasse::classeAutour(const QString &dossier)
             return d.absolutePath();
     return QString();
 }
+
+QString DossierClasse::refusDansUneClasse(const QString &dossier)
+{
+    const QString autour = classeAutour(dossier);
+    if (autour.isEmpty())
+        return QString();
+    return QStringLiteral("Le dossier « %1 » est à l'intérieur de la classe du dossier « %2 » : ce n'est pas une "
+                          "classe. Choisissez le dossier de la classe lui-même, %3.")
+        .arg(QDir::toNativeSeparators(QDir::cleanPath(dossier)), QDir::toNativeSeparators(autour), definition());
+}

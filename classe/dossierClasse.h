@@ -58,6 +58,9 @@ public:
     // The class folder that holds this folder somewhere below it (its Param
     // folder, its hidden folder), or an empty text when none does.
     static QString classeAutour(const QString &dossier);
+    // Why the folder cannot be taken for a class: it lies inside one and
+    // would make a class within the class. Empty when it does not.
+    static QString refusDansUneClasse(const QString &dossier);
 
     bool operator==(const DossierClasse &) const = default;
 

@@ -152,11 +152,8 @@ void FenetrePrincipale::ouvrirClasse(const QString &dossier)
                                .arg(QDir::toNativeSeparators(dossier)));
     // A class's parameter folder, or any folder inside a class, would take
     // its files for pupils and make a class within the class.
-    if (const QString autour = DossierClasse::classeAutour(dossier); !autour.isEmpty())
-        throw ErreurSuites(QStringLiteral("Le dossier « %1 » est à l'intérieur de la classe du dossier « %2 » : ce "
-                                          "n'est pas une classe. Choisissez le dossier de la classe lui-même, %3.")
-                               .arg(QDir::toNativeSeparators(dossier), QDir::toNativeSeparators(autour),
-                                    DossierClasse::definition()));
+    if (const QString refus = DossierClasse::refusDansUneClasse(dossier); !refus.isEmpty())
+        throw ErreurSuites(refus);
     // The game in progress goes into the class it was played in.
     m_partie.changerJoueur();
     if (m_partie.resultatsEnAttente() > 0)
