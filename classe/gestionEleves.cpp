@@ -259,6 +259,10 @@ void deplacer(const DossierClasse &classe, const QString &nom, const QString &au
         refuser(QStringLiteral("Le dossier « %1 » n'existe pas.").arg(QDir::toNativeSeparators(vers.racine())));
     if (QFileInfo(vers.racine()).canonicalFilePath() == QFileInfo(classe.racine()).canonicalFilePath())
         refuser(QStringLiteral("L'élève « %1 » est déjà dans cette classe.").arg(nom));
+    // Its class's Param folder, or any folder inside a class, would file the
+    // pupil where no class lists him.
+    if (const QString refus = DossierClasse::refusDansUneClasse(vers.racine()); !refus.isEmpty())
+        refuser(refus);
     QDir().mkpath(vers.param());
     registre::exigerNom(nom, vers,
                         QStringLiteral("Un élève « %1 » est déjà inscrit dans le dossier « %2 ».")

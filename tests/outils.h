@@ -6,6 +6,7 @@
 
 #include "dossierDeTravail.h"
 #include "fenetreTest.h"
+#include "commun/annonces.h"
 #include "commun/boites.h"
 #include "commun/erreur.h"
 #include "commun/terminaison.h"
@@ -70,11 +71,21 @@ private:
 // What a test function on the window starts from: a fresh working folder,
 // the recorder of boxes, and the window at its designed widths, those of a
 // 1024-pixel screen, whatever screen the tests run on.
+// Texts said to screen readers wait on a clock that stands still: a test
+// says at once what waits with annonces::finirAttente().
+struct HorlogeArretee
+{
+    HorlogeArretee() : m_avant(annonces::remplacerHorloge([] { return qint64(0); })) {}
+    ~HorlogeArretee() { annonces::remplacerHorloge(std::move(m_avant)); }
+    annonces::Horloge m_avant;
+};
+
 struct Banc
 {
     Banc() { form->ajusterLargeursPour(1024); }
     FenetreTest &f() { return *form; }
 
+    HorlogeArretee horloge;
     DossierDeTravail dossier;
     Boites boites;
     std::unique_ptr<FenetreTest> form = std::make_unique<FenetreTest>();

@@ -365,6 +365,9 @@ void TestGestionEleves::refus_data()
     QTest::newRow("archiver, le second illisible") << commandesEleves.at(1) << "illisible" << "« douze »";
     QTest::newRow("déplacer, autre classe absente") << commandesEleves.at(3) << "classe absente" << "n'existe pas";
     QTest::newRow("déplacer, nom déjà dans l'autre classe") << commandesEleves.at(3) << "homonyme" << "déjà inscrit";
+    QTest::newRow("déplacer, vers le Param de sa classe") << commandesEleves.at(3) << "Param" << "à l'intérieur";
+    QTest::newRow("déplacer, vers un dossier dans l'autre classe") << commandesEleves.at(3) << "dans CM2"
+                                                                   << "à l'intérieur";
 }
 
 // A command that cannot be done whole is not done at all, and says why.
@@ -386,6 +389,11 @@ void TestGestionEleves::refus()
         QVERIFY(QDir(m_cm2).removeRecursively());
     } else if (panne == QLatin1String("homonyme")) {
         fichierTexte::ecrireLignes(m_cm2 + QStringLiteral("Paul"), fichierEleve::nouveau(QStringLiteral("1")));
+    } else if (panne == QLatin1String("Param")) {
+        m_cm2 = m_cm1 + QStringLiteral("Param/");
+    } else if (panne == QLatin1String("dans CM2")) {
+        QVERIFY(QDir().mkpath(m_cm2 + QStringLiteral("Param/vieux")));
+        m_cm2 += QStringLiteral("Param/vieux/");
     }
     const Instantane avant = instantane(m_racine);
     const QString erreur = lancer(commande);
