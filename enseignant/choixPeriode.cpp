@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QHBoxLayout>
+#include <QVBoxLayout>
 #include <QLabel>
 
 namespace {
@@ -20,6 +21,11 @@ QDateEdit *editeurJour(QWidget *parent, const QString &nom, const QString &aide)
     return e;
 }
 
+QDate aujourdhui() { return QDate::currentDate(); }
+
+// The school year's start, a sensible first guess.
+QDate rentree() { return QDate(aujourdhui().month() >= 9 ? aujourdhui().year() : aujourdhui().year() - 1, 9, 1); }
+
 } // namespace
 
 ChoixPeriode::ChoixPeriode(const DossierClasse &classe, QWidget *parent)
@@ -29,7 +35,7 @@ ChoixPeriode::ChoixPeriode(const DossierClasse &classe, QWidget *parent)
                           QStringLiteral("Le premier jour de la période, retenu pour la classe."))),
       m_fin(editeurJour(this, QStringLiteral("finPeriode"),
                         QStringLiteral("Le dernier jour de la période, retenu pour la classe."))),
-      m_libelle(new QLabel(this))
+      m_libelle(new QLabel(this)), m_avertissement(new QLabel(this))
 {
     setObjectName(QStringLiteral("ChoixPeriode"));
     m_choix->setObjectName(QStringLiteral("choixPeriode"));
@@ -43,16 +49,21 @@ ChoixPeriode::ChoixPeriode(const DossierClasse &classe, QWidget *parent)
     // It wraps rather than widening the window past a small screen.
     m_libelle->setWordWrap(true);
 
-    const QDate aujourdhui = QDate::currentDate();
-    // The school year's start, a sensible first guess for both.
-    const QDate rentree(aujourdhui.month() >= 9 ? aujourdhui.year() : aujourdhui.year() - 1, 9, 1);
-    m_depuis->setDate(rentree);
-    const Periode enregistree = PeriodeClasse(classe).lire();
-    m_debut->setDate(enregistree.debut.isValid() ? enregistree.debut : rentree);
-    m_fin->setDate(enregistree.fin.isValid() ? enregistree.fin : aujourdhui);
+    m_depuis->setDate(rentree());
+    const PeriodeClasse::Lecture enregistree = PeriodeClasse(classe).examiner();
+    montrerDates(enregistree.periode);
+    m_probleme = enregistree.probleme;
 
-    auto *l = new QHBoxLayout(this);
-    l->setContentsMargins(0, 0, 0, 0);
+    m_avertissement->setObjectName(QStringLiteral("avertissementPeriode"));
+    m_avertissement->setWordWrap(true);
+    // The red of an unreadable file in the table, which prints dark.
+    m_avertissement->setStyleSheet(QStringLiteral("color: #a01010"));
+    m_avertissement->hide();
+    auto *colonne = new QVBoxLayout(this);
+    colonne->setContentsMargins(0, 0, 0, 0);
+    auto *l = new QHBoxLayout;
+    colonne->addLayout(l);
+    colonne->addWidget(m_avertissement);
     auto *titre = new QLabel(QStringLiteral("&Période :"), this);
     titre->setBuddy(m_choix);
     l->addWidget(titre);
@@ -77,6 +88,22 @@ ChoixPeriode::ChoixPeriode(const DossierClasse &classe, QWidget *parent)
     appliquer();
 }
 
+void ChoixPeriode::montrerDates(const Periode &enregistree)
+{
+    m_calme = true;
+    m_debut->setDate(enregistree.debut.isValid() ? enregistree.debut : rentree());
+    m_fin->setDate(enregistree.fin.isValid() ? enregistree.fin : aujourdhui());
+    m_calme = false;
+}
+
+void ChoixPeriode::relire()
+{
+    const PeriodeClasse::Lecture enregistree = PeriodeClasse(m_dossier).examiner();
+    montrerDates(enregistree.periode);
+    m_probleme = enregistree.probleme;
+    appliquer();
+}
+
 void ChoixPeriode::choisir(Periode::Genre genre) { m_choix->setCurrentIndex(m_choix->findData(int(genre))); }
 
 void ChoixPeriode::definirDates(QDate debut, QDate fin)
@@ -94,7 +121,8 @@ void ChoixPeriode::definirDates(QDate debut, QDate fin)
 void ChoixPeriode::appliquer()
 {
     const auto genre = Periode::Genre(m_choix->currentData().toInt());
-    const QDate aujourdhui = QDate::currentDate();
+    const QDate aujourdhui = ::aujourdhui();
+    QString refus;
     switch (genre) {
     case Periode::Genre::Tout:
         m_periode = Periode::tout();
@@ -109,12 +137,21 @@ void ChoixPeriode::appliquer()
         m_periode = Periode::depuis(m_depuis->date());
         break;
     case Periode::Genre::Classe: {
+        refus = periodeClasse::refus(m_debut->date(), m_fin->date());
+        // Dates the wrong way round would show every pupil with no game:
+        // neither stored nor shown, the table keeps the period it had.
+        if (!refus.isEmpty())
+            break;
         m_periode = Periode::classe(m_debut->date(), m_fin->date());
         // The dates shown are the class's from now on, for every PC and for
         // « --periode classe ».
         PeriodeClasse magasin(m_dossier);
-        if (magasin.lire() != m_periode)
-            boites::executer(this, [&] { magasin.definir(m_periode.debut, m_periode.fin); });
+        const PeriodeClasse::Lecture l = magasin.examiner();
+        if (l.periode != m_periode || !l.probleme.isEmpty())
+            boites::executer(this, [&] {
+                magasin.definir(m_periode.debut, m_periode.fin);
+                m_probleme.clear();
+            });
         break;
     }
     }
@@ -123,5 +160,16 @@ void ChoixPeriode::appliquer()
         if (w)
             w->setVisible(genre == Periode::Genre::Classe);
     m_libelle->setText(QStringLiteral("Période affichée : %1").arg(m_periode.libelle()));
+    if (!refus.isEmpty())
+        m_avertissement->setText(
+            QStringLiteral("Dates refusées : %1 Corrigez-les ; rien n'est enregistré, et le tableau montre toujours "
+                           "la période d'avant.")
+                .arg(refus));
+    else if (!m_probleme.isEmpty())
+        m_avertissement->setText(
+            QStringLiteral("%1 Choisissez de nouveau les dates de « Cette période ».").arg(m_probleme));
+    else
+        m_avertissement->clear();
+    m_avertissement->setVisible(!m_avertissement->text().isEmpty());
     emit periodeChangee(m_periode);
 }

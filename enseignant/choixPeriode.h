@@ -2,7 +2,9 @@
 // The period the class table shows: « Tout », « Cette semaine », « Ce
 // mois-ci », « Depuis le… » (a day to choose) or « Cette période » (the
 // class's own dates, remembered in its hidden settings), and a line that
-// says which one is shown.
+// says which one is shown, and what is wrong with dates that make no period
+// (the first after the last, a stored period that cannot be read): such
+// dates are never stored, and the period shown stays the one before.
 
 #include "classe/dossierClasse.h"
 #include "regles/periode.h"
@@ -26,22 +28,31 @@ public:
     void choisir(Periode::Genre genre);
     // « Cette période » with these days. Whenever « Cette période » is shown,
     // its days are stored for the class (a failure is said in a box; the
-    // period still applies here).
+    // period still applies here). Days the wrong way round are refused in the
+    // line under the chooser.
     void definirDates(QDate debut, QDate fin);
+    // The class's days read again (after a new school year set them).
+    void relire();
+    // What is wrong with the dates shown or stored; empty when nothing is.
+    QString probleme() const { return m_probleme; }
 
     QComboBox *choix() const { return m_choix; }
     QLabel *libelle() const { return m_libelle; }
+    // What is wrong with the dates, in its own line under the chooser.
+    QLabel *avertissement() const { return m_avertissement; }
 
 signals:
     void periodeChangee(const Periode &periode);
 
 private:
     void appliquer();
+    void montrerDates(const Periode &enregistree);
 
     DossierClasse m_dossier;
     QComboBox *m_choix;
     QDateEdit *m_depuis, *m_debut, *m_fin;
-    QLabel *m_libelle;
+    QLabel *m_libelle, *m_avertissement;
     Periode m_periode;
+    QString m_probleme;
     bool m_calme = false; // while the editors are set from code
 };

@@ -1,13 +1,16 @@
 #include "enseignant/commandesEleves.h"
 
 #include "classe/gestionEleves.h"
+#include "classe/periodeClasse.h"
 #include "classe/registre.h"
 #include "commun/boites.h"
+#include "commun/erreur.h"
 #include "enseignant/boutons.h"
 #include "enseignant/choixDossier.h"
 #include "regles/niveaux.h"
 
 #include <QCheckBox>
+#include <QDateEdit>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QHBoxLayout>
@@ -139,11 +142,29 @@ bool CommandesEleves::deplacer(const QString &autreDossier)
     return fait;
 }
 
-bool CommandesEleves::archiver(const QStringList &noms, bool niveauUn)
+bool CommandesEleves::archiver(const QStringList &noms, bool niveauUn, const std::optional<Periode> &periode)
 {
     if (noms.isEmpty())
         return false;
-    return faire([&] { gestionEleves::archiver(m_dossier, noms, niveauUn, aujourdhui()); }, m_nom);
+    QString periodeRefusee;
+    const bool fait = faire(
+        [&] {
+            gestionEleves::archiver(m_dossier, noms, niveauUn, aujourdhui());
+            if (!periode)
+                return;
+            // The year is archived whatever happens to the period: said apart.
+            try {
+                PeriodeClasse(m_dossier).definir(periode->debut, periode->fin);
+            } catch (const ErreurSuites &e) {
+                periodeRefusee = e.texte();
+            }
+        },
+        m_nom);
+    if (!periodeRefusee.isEmpty())
+        boites::erreur(this, QStringLiteral("Les résultats sont archivés, mais la nouvelle période n'est pas "
+                                            "enregistrée. %1 Choisissez ses dates dans le tableau.")
+                                 .arg(periodeRefusee));
+    return fait;
 }
 
 void CommandesEleves::demanderNom()
@@ -176,15 +197,25 @@ void CommandesEleves::demanderClasse()
 
 void CommandesEleves::demanderNouvelleAnnee()
 {
-    auto *d = new DialogueNouvelleAnnee(registre::listerEleves(m_dossier), window());
+    auto *d = new DialogueNouvelleAnnee(registre::listerEleves(m_dossier), window(), aujourdhui());
     d->setAttribute(Qt::WA_DeleteOnClose);
-    connect(d, &QDialog::accepted, this, [this, d] { archiver(d->choisis(), d->niveauUn()); });
+    connect(d, &QDialog::accepted, this,
+            [this, d] { archiver(d->choisis(), d->niveauUn(), d->nouvellePeriode()); });
     d->open();
 }
 
-DialogueNouvelleAnnee::DialogueNouvelleAnnee(const QStringList &eleves, QWidget *parent)
+namespace nouvelleAnnee {
+
+QDate finDeLAnnee(QDate jour) { return QDate(jour.month() >= 6 ? jour.year() + 1 : jour.year(), 8, 31); }
+
+} // namespace nouvelleAnnee
+
+DialogueNouvelleAnnee::DialogueNouvelleAnnee(const QStringList &eleves, QWidget *parent, QDate jour)
     : QDialog(parent), m_liste(new QListWidget(this)),
-      m_niveauUn(new QCheckBox(QStringLiteral("Remettre ces élèves au niveau 1"), this))
+      m_niveauUn(new QCheckBox(QStringLiteral("Remettre ces élèves au niveau 1"), this)),
+      m_casePeriode(new QCheckBox(QStringLiteral("Dates de « Cette période » pour la nouvelle année : du"), this)),
+      m_debut(new QDateEdit(jour, this)), m_fin(new QDateEdit(nouvelleAnnee::finDeLAnnee(jour), this)),
+      m_refus(new QLabel(this))
 {
     setObjectName(QStringLiteral("DialogueNouvelleAnnee"));
     setWindowTitle(QStringLiteral("Nouvelle année"));
@@ -196,6 +227,22 @@ DialogueNouvelleAnnee::DialogueNouvelleAnnee(const QStringList &eleves, QWidget 
     }
     m_niveauUn->setObjectName(QStringLiteral("caseNiveauUn"));
     m_niveauUn->setToolTip(QStringLiteral("Sinon, chaque élève garde son niveau."));
+    // Last year's period would show no game of the new year: a new one is
+    // offered, from today to the end of the school year.
+    m_casePeriode->setObjectName(QStringLiteral("caseNouvellePeriode"));
+    m_casePeriode->setChecked(true);
+    m_casePeriode->setToolTip(QStringLiteral("Sinon, « Cette période » garde ses dates de l'an dernier."));
+    for (QDateEdit *e : {m_debut, m_fin}) {
+        e->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+        e->setCalendarPopup(true);
+    }
+    m_debut->setObjectName(QStringLiteral("debutNouvellePeriode"));
+    m_debut->setAccessibleName(QStringLiteral("Premier jour de la nouvelle période"));
+    m_fin->setObjectName(QStringLiteral("finNouvellePeriode"));
+    m_fin->setAccessibleName(QStringLiteral("Dernier jour de la nouvelle période"));
+    m_refus->setObjectName(QStringLiteral("refusNouvellePeriode"));
+    m_refus->setWordWrap(true);
+    m_refus->setStyleSheet(QStringLiteral("color: #a01010"));
     auto *explication = new QLabel(
         QStringLiteral("Les résultats des élèves cochés sont rangés dans une archive datée d'aujourd'hui (dossier "
                        "caché « .classe/archives » de la classe) : rien n'est effacé, et le tableau relit les "
@@ -203,16 +250,30 @@ DialogueNouvelleAnnee::DialogueNouvelleAnnee(const QStringList &eleves, QWidget 
         this);
     explication->setWordWrap(true);
     auto *boutons = new QDialogButtonBox(this);
-    boutons->addButton(QStringLiteral("Archiver"), QDialogButtonBox::AcceptRole)->setObjectName(QStringLiteral("boutonArchiver"));
+    m_archiver = boutons->addButton(QStringLiteral("Archiver"), QDialogButtonBox::AcceptRole);
+    m_archiver->setObjectName(QStringLiteral("boutonArchiver"));
     boutons->addButton(QStringLiteral("Annuler"), QDialogButtonBox::RejectRole);
     connect(boutons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(boutons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto *periode = new QHBoxLayout;
+    periode->addWidget(m_casePeriode);
+    periode->addWidget(m_debut);
+    auto *au = new QLabel(QStringLiteral("au"), this);
+    periode->addWidget(au);
+    periode->addWidget(m_fin);
+    periode->addStretch();
     auto *l = new QVBoxLayout(this);
     l->addWidget(explication);
     l->addWidget(m_liste, 1);
     l->addWidget(m_niveauUn);
+    l->addLayout(periode);
+    l->addWidget(m_refus);
     l->addWidget(boutons);
-    resize(420, 460);
+    connect(m_casePeriode, &QCheckBox::toggled, this, [this] { verifierDates(); });
+    connect(m_debut, &QDateEdit::dateChanged, this, [this] { verifierDates(); });
+    connect(m_fin, &QDateEdit::dateChanged, this, [this] { verifierDates(); });
+    verifierDates();
+    resize(480, 480);
 }
 
 QStringList DialogueNouvelleAnnee::choisis() const
@@ -225,3 +286,25 @@ QStringList DialogueNouvelleAnnee::choisis() const
 }
 
 bool DialogueNouvelleAnnee::niveauUn() const { return m_niveauUn->isChecked(); }
+
+std::optional<Periode> DialogueNouvelleAnnee::nouvellePeriode() const
+{
+    if (!m_casePeriode->isChecked())
+        return std::nullopt;
+    return Periode::classe(m_debut->date(), m_fin->date());
+}
+
+QString DialogueNouvelleAnnee::refus() const
+{
+    return m_casePeriode->isChecked() ? periodeClasse::refus(m_debut->date(), m_fin->date()) : QString();
+}
+
+void DialogueNouvelleAnnee::verifierDates()
+{
+    m_debut->setEnabled(m_casePeriode->isChecked());
+    m_fin->setEnabled(m_casePeriode->isChecked());
+    const QString r = refus();
+    m_refus->setText(r.isEmpty() ? QString() : QStringLiteral("Dates refusées : %1").arg(r));
+    m_refus->setVisible(!r.isEmpty());
+    m_archiver->setEnabled(r.isEmpty());
+}

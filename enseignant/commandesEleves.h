@@ -6,13 +6,17 @@
 // reads the class folder again after it.
 
 #include "classe/dossierClasse.h"
+#include "regles/periode.h"
+
 #include <QDate>
 #include <QDialog>
 #include <QGroupBox>
 
 #include <functional>
+#include <optional>
 
 class QCheckBox;
+class QDateEdit;
 class QLabel;
 class QListWidget;
 class QPushButton;
@@ -35,7 +39,9 @@ public:
     bool renommer(const QString &nouveau);
     bool retirer();
     bool deplacer(const QString &autreDossier);
-    bool archiver(const QStringList &noms, bool niveauUn);
+    // With a period, the class's « Cette période » gets its days once the
+    // year is archived (last year's would show no game of the new one).
+    bool archiver(const QStringList &noms, bool niveauUn, const std::optional<Periode> &periode = std::nullopt);
 
     QSpinBox *choixNiveau() const { return m_niveau; }
 
@@ -62,20 +68,44 @@ private:
     QPushButton *m_nouvelleAnnee;
 };
 
-// « Nouvelle année… »: which pupils, and whether they start again at level 1.
+// « Nouvelle année… »: which pupils, whether they start again at level 1,
+// and the class's new « Cette période »: from the day of the archive to the
+// end of the school year (31 August) unless the teacher sets other days or
+// keeps the old ones.
 class DialogueNouvelleAnnee : public QDialog
 {
     Q_OBJECT
 
 public:
-    DialogueNouvelleAnnee(const QStringList &eleves, QWidget *parent = nullptr);
+    DialogueNouvelleAnnee(const QStringList &eleves, QWidget *parent = nullptr, QDate jour = QDate::currentDate());
 
     QStringList choisis() const;
     bool niveauUn() const;
+    // None when the teacher keeps the class's period as it is.
+    std::optional<Periode> nouvellePeriode() const;
     QListWidget *liste() const { return m_liste; }
     QCheckBox *caseNiveauUn() const { return m_niveauUn; }
+    QCheckBox *casePeriode() const { return m_casePeriode; }
+    QDateEdit *debutPeriode() const { return m_debut; }
+    QDateEdit *finPeriode() const { return m_fin; }
+    QPushButton *boutonArchiver() const { return m_archiver; }
+    // Why the days are refused; empty when they are not.
+    QString refus() const;
 
 private:
+    void verifierDates();
+
     QListWidget *m_liste;
-    QCheckBox *m_niveauUn;
+    QCheckBox *m_niveauUn, *m_casePeriode;
+    QDateEdit *m_debut, *m_fin;
+    QLabel *m_refus;
+    QPushButton *m_archiver;
 };
+
+namespace nouvelleAnnee {
+
+// The last day of the school year that follows an archive made on this day:
+// 31 August of next year from June on, of this year before.
+QDate finDeLAnnee(QDate jour);
+
+} // namespace nouvelleAnnee

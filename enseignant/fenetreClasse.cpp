@@ -215,6 +215,8 @@ void FenetreClasse::relier(const Boutons &b)
     m_modele->definirPeriode(m_periode->periode());
     connect(b.fermer, &QPushButton::clicked, this, &QDialog::accept);
     connect(m_commandes, &CommandesEleves::classeChangee, this, [this](const QString &nom) {
+        // A new school year may have set the class's period.
+        m_periode->relire();
         actualiser();
         choisirNom(nom);
         listerAnnees();

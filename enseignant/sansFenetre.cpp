@@ -40,10 +40,35 @@ int executer(const DossierClasse &classe, const Periode &periode, const QString 
                 << Qt::endl;
         return sortieEchec;
     }
+    Periode p;
+    try {
+        p = PeriodeClasse(classe).completer(periode);
+    } catch (const ErreurSuites &e) {
+        // Never a file of zeros for a period that cannot be read.
+        erreurs << e.texte() << QStringLiteral(" Rien n'est écrit : choisissez de nouveau les dates de « Cette "
+                                               "période » dans le tableau de la classe, ou donnez-les : --periode "
+                                               "JJ/MM/AAAA:JJ/MM/AAAA.")
+                << Qt::endl;
+        return sortieEchec;
+    }
     try {
         exportClasse::verifierDestination(classe, fichier);
-        const Periode p = PeriodeClasse(classe).completer(periode);
-        ecrire(bilanClasse::restreindre(bilanClasse::chargerClasse(classe), p), DureesClasse(classe).toutes(), p);
+        const QList<BilanEleve> tout = bilanClasse::chargerClasse(classe);
+        const QList<BilanEleve> vue = bilanClasse::restreindre(tout, p);
+        ecrire(vue, DureesClasse(classe).toutes(), p);
+        // A period of last year (no new one set at the new school year) reads
+        // no game at all: the file is written, and the teacher told why it is empty.
+        const auto parties = [](const QList<BilanEleve> &c) {
+            int n = 0;
+            for (const BilanEleve &b : c)
+                n += b.nbParties;
+            return n;
+        };
+        if (p.genre != Periode::Genre::Tout && parties(vue) == 0 && parties(tout) > 0)
+            erreurs << QStringLiteral("Attention : aucune partie de la classe n'a été jouée pendant la période "
+                                      "choisie, %1.")
+                           .arg(p.libelle())
+                    << Qt::endl;
     } catch (const ErreurSuites &e) {
         erreurs << e.texte() << Qt::endl;
         return sortieEchec;

@@ -8,6 +8,7 @@
 #include "classe/registre.h"
 #include "enseignant/choixDossier.h"
 #include "enseignant/choixFichier.h"
+#include "classe/periodeClasse.h"
 #include "enseignant/choixPeriode.h"
 #include "enseignant/dialogueCode.h"
 #include "enseignant/tableClasse.h"
@@ -97,6 +98,10 @@ private slots:
     void renommerRefuse();
     void retirerEtDeplacer();
     void nouvelleAnnee();
+    void finDeLAnnee_data();
+    void finDeLAnnee();
+    void nouvellePeriode_data();
+    void nouvellePeriode();
     void autreClasse();
     void dossierDansUneClasse_data();
     void dossierDansUneClasse();
@@ -425,6 +430,74 @@ void TestClasseEleves::nouvelleAnnee()
     QCOMPARE(m_fenetre->modele()->eleve(m_fenetre->rangeeChoisie()).niveau, 3);
     auto *vue = m_fenetre->graphique()->findChild<DessinProgression *>();
     QCOMPARE(vue->parties().size(), 6);
+}
+
+void TestClasseEleves::finDeLAnnee_data()
+{
+    QTest::addColumn<QDate>("archive");
+    QTest::addColumn<QDate>("fin");
+    QTest::newRow("fin juin") << QDate(2027, 6, 28) << QDate(2028, 8, 31);
+    QTest::newRow("juillet") << QDate(2027, 7, 5) << QDate(2028, 8, 31);
+    QTest::newRow("rentrée") << QDate(2027, 9, 2) << QDate(2028, 8, 31);
+    QTest::newRow("en cours d'année") << QDate(2028, 1, 10) << QDate(2028, 8, 31);
+    QTest::newRow("31 mai") << QDate(2028, 5, 31) << QDate(2028, 8, 31);
+}
+
+void TestClasseEleves::finDeLAnnee()
+{
+    QFETCH(QDate, archive);
+    QTEST(nouvelleAnnee::finDeLAnnee(archive), "fin");
+}
+
+// The new school year sets « Cette période » from the day of the archive
+// (last year's would show no game of the new year), unless the teacher keeps
+// it; days the wrong way round cannot be archived with.
+void TestClasseEleves::nouvellePeriode_data()
+{
+    QTest::addColumn<bool>("nouvelle");
+    QTest::addColumn<QDate>("debut");
+    QTest::addColumn<QDate>("fin");
+    QTest::addColumn<Periode>("apres");
+    const Periode ancienne = Periode::classe(QDate(2026, 9, 1), QDate(2026, 10, 20));
+    QTest::newRow("proposée") << true << QDate() << QDate() << Periode::classe(jour, QDate(2028, 8, 31));
+    QTest::newRow("choisie") << true << QDate(2027, 9, 2) << QDate(2027, 10, 16)
+                             << Periode::classe(QDate(2027, 9, 2), QDate(2027, 10, 16));
+    QTest::newRow("gardée") << false << QDate() << QDate() << ancienne;
+    QTest::newRow("à l'envers") << true << QDate(2027, 10, 16) << QDate(2027, 9, 2) << ancienne;
+}
+
+void TestClasseEleves::nouvellePeriode()
+{
+    QFETCH(bool, nouvelle);
+    QFETCH(QDate, debut);
+    QFETCH(QDate, fin);
+    PeriodeClasse(dossierClasse).definir(QDate(2026, 9, 1), QDate(2026, 10, 20));
+    m_fenetre->choixPeriode()->relire();
+    m_fenetre->choixPeriode()->choisir(Periode::Genre::Classe);
+    m_fenetre->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_fenetre.get()));
+    boutonNomme(m_fenetre->commandes(), "boutonNouvelleAnnee")->click();
+    auto *d = m_fenetre->findChild<DialogueNouvelleAnnee *>();
+    QVERIFY(d);
+    QCOMPARE(d->debutPeriode()->date(), jour);
+    d->casePeriode()->setChecked(nouvelle);
+    if (debut.isValid()) {
+        d->debutPeriode()->setDate(debut);
+        d->finPeriode()->setDate(fin);
+    }
+    d->liste()->item(2)->setCheckState(Qt::Unchecked); // Raphaël, whose file cannot be read
+    const bool refusee = !d->refus().isEmpty();
+    QCOMPARE(d->boutonArchiver()->isEnabled(), !refusee);
+    if (refusee) {
+        QVERIFY(d->findChild<QLabel *>(QStringLiteral("refusNouvellePeriode"))->text().contains(QStringLiteral("à l'envers")));
+        d->reject();
+    } else {
+        d->boutonArchiver()->click();
+        QCOMPARE(itemsDe(m_fenetre->choixAnnee()).size(), 2);
+    }
+    QTEST(PeriodeClasse(dossierClasse).lire(), "apres");
+    QTEST(m_fenetre->choixPeriode()->periode(), "apres");
+    QVERIFY(m_boites->erreurs().isEmpty());
 }
 
 // « Classe › Ouvrir une autre classe… »: the game's class changes, the

@@ -63,6 +63,10 @@ private slots:
     void periodeEnTexte_data();
     void periodeEnTexte();
     void datesDeLaClasse();
+    void periodeEnregistreeInutilisable_data();
+    void periodeEnregistreeInutilisable();
+    void periodeALEnversRefusee();
+    void periodeSansPartie();
     void figuresSurLaPeriode();
     void elevesParNiveau();
     void pdfDesBilans();
@@ -214,6 +218,86 @@ void TestRapports::datesDeLaClasse()
     const Periode donnee = Periode::classe(QDate(2026, 1, 1), QDate(2026, 2, 1));
     QCOMPARE(magasin.completer(donnee), donnee);
     QCOMPARE(registre::listerEleves(dossierClasse).size(), 3);
+}
+
+// A stored period that cannot be used is said, never read as a period with
+// no game: --periode classe stops with the reason and writes nothing.
+void TestRapports::periodeEnregistreeInutilisable_data()
+{
+    QTest::addColumn<QByteArray>("fichier");
+    QTest::addColumn<QString>("probleme"); // empty: the period is used
+    QTest::newRow("bonne") << QByteArray("debut=2026-11-01\r\nfin=2026-11-30\r\n") << QString();
+    QTest::newRow("à l'envers") << QByteArray("debut=2027-03-02\r\nfin=2027-02-19\r\n")
+                                << "est à l'envers : du 02/03/2027 au 19/02/2027";
+    QTest::newRow("jour impossible") << QByteArray("debut=2027-02-30\r\nfin=2027-03-19\r\n")
+                                     << "son premier jour « 2027-02-30 » n'est pas une date";
+    QTest::newRow("fin absente") << QByteArray("debut=2027-02-01\r\n") << "son dernier jour manque";
+    QTest::newRow("vide") << QByteArray() << "son premier jour manque";
+}
+
+void TestRapports::periodeEnregistreeInutilisable()
+{
+    QFETCH(QByteArray, fichier);
+    QFETCH(QString, probleme);
+    PeriodeClasse magasin(dossierClasse);
+    QDir().mkpath(dossierClasse.interne());
+    ecrireOctets(magasin.chemin(), fichier);
+    QVERIFY2(magasin.examiner().probleme.contains(probleme), qPrintable(magasin.examiner().probleme));
+    QCOMPARE(magasin.examiner().probleme.isEmpty(), probleme.isEmpty());
+
+    QString messages;
+    QTextStream erreurs(&messages);
+    const int code = sansFenetre::exporter(dossierClasse, QStringLiteral("periode.csv"), erreurs, Periode::classe());
+    if (probleme.isEmpty()) {
+        QCOMPARE(code, sansFenetre::sortieReussie);
+        QVERIFY(QFile::exists(QStringLiteral("periode.csv")));
+        return;
+    }
+    QCOMPARE(code, sansFenetre::sortieEchec);
+    QVERIFY2(messages.contains(probleme), qPrintable(messages));
+    QVERIFY2(messages.contains(QStringLiteral("Rien n'est écrit")), qPrintable(messages));
+    QVERIFY(!QFile::exists(QStringLiteral("periode.csv")));
+    QCOMPARE(sansFenetre::rapport(dossierClasse, QStringLiteral("bilans.pdf"), erreurs, Periode::classe()),
+             sansFenetre::sortieEchec);
+    QVERIFY(!QFile::exists(QStringLiteral("bilans.pdf")));
+    // Any other period still works.
+    QCOMPARE(sansFenetre::exporter(dossierClasse, QStringLiteral("tout.csv"), erreurs, Periode::tout()),
+             sansFenetre::sortieReussie);
+    QCOMPARE(octetsDe(magasin.chemin()), fichier);
+}
+
+// Days the wrong way round are never stored: the period kept is the one before.
+void TestRapports::periodeALEnversRefusee()
+{
+    PeriodeClasse magasin(dossierClasse);
+    magasin.definir(QDate(2026, 11, 1), QDate(2026, 11, 30));
+    const QByteArray avant = octetsDe(magasin.chemin());
+    try {
+        magasin.definir(QDate(2027, 3, 2), QDate(2027, 2, 19));
+        QFAIL("une période à l'envers enregistrée");
+    } catch (const ErreurSuites &e) {
+        QVERIFY2(e.texte().contains(QStringLiteral("le premier jour (02/03/2027) vient après le dernier (19/02/2027)")),
+                 qPrintable(e.texte()));
+    }
+    QVERIFY_THROWS_EXCEPTION(ErreurSuites, magasin.definir(QDate(), QDate(2027, 2, 19)));
+    QCOMPARE(octetsDe(magasin.chemin()), avant);
+    magasin.definir(QDate(2027, 2, 19), QDate(2027, 2, 19)); // one day is a period
+    QCOMPARE(magasin.lire(), Periode::classe(QDate(2027, 2, 19), QDate(2027, 2, 19)));
+}
+
+// Last year's period reads no game of the class: the file is written and the
+// teacher told why it is empty.
+void TestRapports::periodeSansPartie()
+{
+    PeriodeClasse(dossierClasse).definir(QDate(2025, 9, 1), QDate(2025, 10, 20));
+    QString messages;
+    QTextStream erreurs(&messages);
+    QCOMPARE(sansFenetre::exporter(dossierClasse, QStringLiteral("vide.csv"), erreurs, Periode::classe()),
+             sansFenetre::sortieReussie);
+    QVERIFY2(messages.contains(QStringLiteral("aucune partie de la classe n'a été jouée pendant la période choisie, "
+                                              "Cette période (du 01/09/2025 au 20/10/2025)")),
+             qPrintable(messages));
+    QVERIFY(QFile::exists(QStringLiteral("vide.csv")));
 }
 
 void TestRapports::figuresSurLaPeriode()

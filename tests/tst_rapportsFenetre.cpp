@@ -70,6 +70,8 @@ private slots:
     void cleanup();
     void periodePartout();
     void periodeDeLaClasse();
+    void periodeALEnvers();
+    void periodeEnregistreeALEnvers();
     void sensDuNiveau();
     void elisionDansLaFenetre();
     void imprimerOuvreLeDialogue();
@@ -167,6 +169,56 @@ void TestRapportsFenetre::periodeDeLaClasse()
     QCOMPARE(registre::listerEleves(dossierClasse), prenoms);
 }
 
+// Days typed the wrong way round (the month before the day) are refused in
+// the line under the chooser: nothing stored, the table keeps its period.
+void TestRapportsFenetre::periodeALEnvers()
+{
+    ChoixPeriode *choix = m_fenetre->choixPeriode();
+    const QDate debut = QDate::currentDate().addDays(-30), fin = QDate::currentDate().addDays(-20);
+    choix->definirDates(debut, fin);
+    const QByteArray avant = octetsDe(PeriodeClasse(dossierClasse).chemin());
+    choix->definirDates(fin, debut);
+    QCOMPARE(choix->periode(), Periode::classe(debut, fin));
+    QCOMPARE(octetsDe(PeriodeClasse(dossierClasse).chemin()), avant);
+    QCOMPARE(colonne(0, colonnesClasse::Parties), 4);
+    const QString texte = choix->avertissement()->text();
+    QVERIFY2(texte.contains(QStringLiteral("Dates refusées")) && texte.contains(QStringLiteral("à l'envers"))
+                 && texte.contains(QStringLiteral("rien n'est enregistré")),
+             qPrintable(texte));
+    QVERIFY(!choix->avertissement()->isHidden());
+    QVERIFY(m_boites->erreurs().isEmpty());
+
+    choix->definirDates(debut, fin.addDays(3)); // put right: stored, and the line says the period again
+    QCOMPARE(PeriodeClasse(dossierClasse).lire(), Periode::classe(debut, fin.addDays(3)));
+    QVERIFY(choix->avertissement()->isHidden());
+}
+
+// A stored period the wrong way round is said when the window opens, and
+// never shown as a period with no game.
+void TestRapportsFenetre::periodeEnregistreeALEnvers()
+{
+    const QDate debut = QDate::currentDate().addDays(-20), fin = QDate::currentDate().addDays(-30);
+    QDir().mkpath(dossierClasse.interne());
+    ecrireOctets(PeriodeClasse(dossierClasse).chemin(), octetsLignes({"debut=" + debut.toString(Qt::ISODate),
+                                                                      "fin=" + fin.toString(Qt::ISODate)}));
+    FenetreClasse f{dossierClasse};
+    ChoixPeriode *choix = f.choixPeriode();
+    QVERIFY(choix->probleme().contains(QStringLiteral("à l'envers")));
+    QVERIFY2(choix->avertissement()->text().contains(QStringLiteral("Choisissez de nouveau les dates")),
+             qPrintable(choix->avertissement()->text()));
+    choix->choisir(Periode::Genre::Classe);
+    QCOMPARE(choix->periode(), Periode::tout());
+    QCOMPARE(f.modele()->index(0, colonnesClasse::Parties).data().toInt(), parties);
+    QVERIFY(choix->avertissement()->text().contains(QStringLiteral("Dates refusées")));
+
+    choix->definirDates(fin, debut); // the teacher puts them right
+    QCOMPARE(PeriodeClasse(dossierClasse).examiner().probleme, QString());
+    QVERIFY(choix->probleme().isEmpty());
+    QCOMPARE(choix->libelle()->text(), QStringLiteral("Période affichée : %1").arg(Periode::classe(fin, debut).libelle()));
+    QVERIFY(choix->avertissement()->isHidden());
+    QVERIFY(m_boites->erreurs().isEmpty());
+}
+
 void TestRapportsFenetre::sensDuNiveau()
 {
     const int niveau = colonne(1, colonnesClasse::Niveau);
@@ -258,6 +310,8 @@ void TestRapportsFenetre::ecrans()
     enregistrerEcran(m_fenetre.get(), QStringLiteral("tableau-periode"));
     const QString dossier = qEnvironmentVariable("SUITES_ECRANS", QDir::currentPath() + "/ecrans");
     rapportClasse::enregistrerPdf(m_fenetre->contenuRapport(), dossier + QStringLiteral("/bilans.pdf"));
+    m_fenetre->choixPeriode()->definirDates(QDate::currentDate(), QDate::currentDate().addDays(-45));
+    enregistrerEcran(m_fenetre.get(), QStringLiteral("periode-refusee"));
 }
 
 QTEST_MAIN(TestRapportsFenetre)
