@@ -42,6 +42,36 @@ void resumer(BilanEleve &b)
     b.moyenneCinq = vues ? std::optional<double>(double(somme) / vues) : std::nullopt;
 }
 
+void situerNiveaux(BilanEleve &b, const QList<PartieLue> &toutes, const Periode &periode)
+{
+    b.niveauDebut.reset();
+    b.niveauFin.reset();
+    if (!b.erreur.isEmpty())
+        return;
+    const QList<Periode::Place> places = periode.placer(toutes);
+    bool joue = false; // on the levels, by the period's end
+    std::optional<int> debut, fin;
+    for (qsizetype i = 0; i < toutes.size(); ++i) {
+        const PartieLue &p = toutes.at(i);
+        if (!p.lisible() || !p.aNiveau())
+            continue;
+        const Periode::Place place = places.at(i);
+        joue = joue || place != Periode::Place::Apres;
+        // A game's line holds the level the pupil stood at when it began:
+        // the first game from the period's start on tells the start, the
+        // first after it the end. Points alone would not: a game without
+        // clock moves no level, whatever its points.
+        if (!debut && place != Periode::Place::Avant)
+            debut = p.niveau;
+        if (!fin && place == Periode::Place::Apres)
+            fin = p.niveau;
+    }
+    if (!joue)
+        return;
+    b.niveauDebut = debut.value_or(b.niveau);
+    b.niveauFin = fin.value_or(b.niveau);
+}
+
 namespace {
 
 // The row of a pupil whose file lies in `eleves`, his parameters in `parametres`.
@@ -66,6 +96,7 @@ BilanEleve bilan(const DossierClasse &eleves, const DossierClasse &parametres, c
         }
     }
     resumer(b);
+    situerNiveaux(b, b.parties, Periode::tout());
     return b;
 }
 
@@ -93,8 +124,10 @@ QList<BilanEleve> restreindre(const QList<BilanEleve> &classe, const Periode &pe
         return classe;
     QList<BilanEleve> vue = classe;
     for (BilanEleve &b : vue) {
-        b.parties = periode.filtrer(b.parties);
+        const QList<PartieLue> toutes = b.parties;
+        b.parties = periode.filtrer(toutes);
         resumer(b);
+        situerNiveaux(b, toutes, periode);
     }
     return vue;
 }

@@ -30,6 +30,15 @@ struct BilanEleve
     // A game on the levels with 10 points or more among the last five
     // readable games: the pupil went up a level lately.
     bool passageRecent = false;
+    // The level the pupil stood at when the period began and when it ended:
+    // the level of his first game on the levels from that day on, the file's
+    // level when none came after. None when he had played no game on the
+    // levels by the period's end (he came later, or plays his own parameters).
+    std::optional<int> niveauDebut, niveauFin;
+    std::optional<int> niveauxGagnes() const
+    {
+        return niveauDebut && niveauFin ? std::optional<int>(*niveauFin - *niveauDebut) : std::nullopt;
+    }
 };
 
 namespace bilanClasse {
@@ -49,8 +58,13 @@ QList<BilanEleve> chargerArchive(const DossierClasse &archive, const DossierClas
 // The figures of a pupil's games (count, last, best, average, recent pass).
 void resumer(BilanEleve &b);
 
+// The levels at the period's start and end (niveauDebut, niveauFin), from
+// all of the pupil's games.
+void situerNiveaux(BilanEleve &b, const QList<PartieLue> &toutes, const Periode &periode);
+
 // The class seen over a period: each pupil's games of the period and their
-// figures; the level stays the one of the file, the level now.
+// figures, his levels at its start and end; the level stays the one of the
+// file, the level now.
 QList<BilanEleve> restreindre(const QList<BilanEleve> &classe, const Periode &periode);
 
 } // namespace bilanClasse

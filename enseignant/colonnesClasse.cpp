@@ -31,8 +31,22 @@ QString titre(int colonne)
         return QStringLiteral("Lignes illisibles");
     case Erreur:
         return QStringLiteral("Problème");
+    case NiveauDebut:
+        return QStringLiteral("Niveau au début de la période");
+    case NiveauFin:
+        return QStringLiteral("Niveau à la fin de la période");
+    case NiveauxGagnes:
+        return QStringLiteral("Niveaux gagnés pendant la période");
     }
     return {};
+}
+
+const QList<int> &ordreAffiche()
+{
+    static const QList<int> ordre{Eleve,    Niveau,       NiveauDebut,   NiveauFin, NiveauxGagnes, Parties, Individuel,
+                                  DerniereDate, DernierPoints, Meilleur, Moyenne,   Passage,       Duree,   Illisibles,
+                                  Erreur};
+    return ordre;
 }
 
 QString titreCourt(int colonne)
@@ -52,6 +66,12 @@ QString titreCourt(int colonne)
         return QStringLiteral("Durée");
     case Illisibles:
         return QStringLiteral("Illisibles");
+    case NiveauDebut:
+        return QStringLiteral("Niveau au\ndébut");
+    case NiveauFin:
+        return QStringLiteral("Niveau à\nla fin");
+    case NiveauxGagnes:
+        return QStringLiteral("Niveaux\ngagnés");
     default:
         return titre(colonne);
     }
@@ -97,6 +117,12 @@ QString texte(const BilanEleve &b, const DureePartie &duree, int colonne)
         return lu ? QString::number(b.nbIllisibles) : QString();
     case Erreur:
         return b.erreur.isEmpty() ? b.erreurParametres : b.erreur;
+    case NiveauDebut:
+        return b.niveauDebut ? QString::number(*b.niveauDebut) : QString();
+    case NiveauFin:
+        return b.niveauFin ? QString::number(*b.niveauFin) : QString();
+    case NiveauxGagnes:
+        return b.niveauxGagnes() ? QString::number(*b.niveauxGagnes()) : QString();
     }
     return {};
 }
@@ -123,6 +149,12 @@ QVariant cle(const BilanEleve &b, const DureePartie &duree, int colonne)
         return lu ? QVariant(b.nbIllisibles) : QVariant();
     case Duree:
         return int(duree.mode) * 1000 + duree.rangees;
+    case NiveauDebut:
+        return b.niveauDebut ? QVariant(*b.niveauDebut) : QVariant();
+    case NiveauFin:
+        return b.niveauFin ? QVariant(*b.niveauFin) : QVariant();
+    case NiveauxGagnes:
+        return b.niveauxGagnes() ? QVariant(*b.niveauxGagnes()) : QVariant();
     default:
         return texte(b, duree, colonne);
     }

@@ -5,6 +5,7 @@
 #include "classe/bilanClasse.h"
 #include "regles/dureePartie.h"
 
+#include <QList>
 #include <QString>
 #include <QVariant>
 
@@ -24,8 +25,17 @@ enum Colonne {
     Duree,
     Illisibles,
     Erreur,
+    // Added after the others, so that a spreadsheet reading the export by
+    // column keeps its columns; the table shows them after the level
+    // (ordreAffiche).
+    NiveauDebut,
+    NiveauFin,
+    NiveauxGagnes,
     Nombre
 };
+
+// The columns in the order the table shows them.
+const QList<int> &ordreAffiche();
 
 // The full title (the spreadsheet's header, the table's tooltip).
 QString titre(int colonne);

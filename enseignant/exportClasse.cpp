@@ -52,6 +52,9 @@ bool nombreOuDate(const BilanEleve &b, int colonne)
     case colonnesClasse::Meilleur:
     case colonnesClasse::Moyenne:
     case colonnesClasse::Illisibles:
+    case colonnesClasse::NiveauDebut:
+    case colonnesClasse::NiveauFin:
+    case colonnesClasse::NiveauxGagnes:
         return true;
     case colonnesClasse::DerniereDate:
         return b.derniere && b.derniere->date.isValid();

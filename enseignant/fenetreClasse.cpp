@@ -80,6 +80,11 @@ void FenetreClasse::preparerTable()
     m_table->verticalHeader()->setDefaultSectionSize(m_table->fontMetrics().height() + 8);
     m_table->horizontalHeader()->setStretchLastSection(true);
     m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    // The levels of the period beside the level now; the export keeps its order.
+    const QList<int> &ordre = colonnesClasse::ordreAffiche();
+    for (int visuelle = 0; visuelle < ordre.size(); ++visuelle)
+        m_table->horizontalHeader()->moveSection(m_table->horizontalHeader()->visualIndex(ordre.at(visuelle)),
+                                                 visuelle);
     // The reason a file cannot be read wraps in its column rather than being cut.
     m_table->setWordWrap(true);
 }

@@ -77,6 +77,10 @@ QVariant ModeleClasse::data(const QModelIndex &index, int role) const
             return colonnesClasse::texte(b, duree, colonnesClasse::Erreur);
         if (c == colonnesClasse::Niveau)
             return significationNiveau(b.niveau);
+        if (c == colonnesClasse::NiveauDebut && b.niveauDebut)
+            return significationNiveau(*b.niveauDebut);
+        if (c == colonnesClasse::NiveauFin && b.niveauFin)
+            return significationNiveau(*b.niveauFin);
         return {};
     case Qt::ForegroundRole:
         // A file that cannot be read stands out, in a red that prints dark.

@@ -39,10 +39,11 @@ QFont police(int taille, bool gras = false)
 const QList<QPair<int, qreal>> &colonnesResume()
 {
     static const QList<QPair<int, qreal>> c{
-        {colonnesClasse::Eleve, 0.22},       {colonnesClasse::Niveau, 0.07},      {colonnesClasse::Individuel, 0.09},
-        {colonnesClasse::Parties, 0.07},     {colonnesClasse::DerniereDate, 0.12}, {colonnesClasse::DernierPoints, 0.07},
-        {colonnesClasse::Meilleur, 0.08},    {colonnesClasse::Moyenne, 0.09},     {colonnesClasse::Passage, 0.09},
-        {colonnesClasse::Duree, 0.10}};
+        {colonnesClasse::Eleve, 0.14},        {colonnesClasse::Niveau, 0.055},        {colonnesClasse::NiveauDebut, 0.06},
+        {colonnesClasse::NiveauFin, 0.06},    {colonnesClasse::NiveauxGagnes, 0.065}, {colonnesClasse::Individuel, 0.085},
+        {colonnesClasse::Parties, 0.055},     {colonnesClasse::DerniereDate, 0.11},   {colonnesClasse::DernierPoints, 0.055},
+        {colonnesClasse::Meilleur, 0.065},    {colonnesClasse::Moyenne, 0.07},        {colonnesClasse::Passage, 0.07},
+        {colonnesClasse::Duree, 0.11}};
     return c;
 }
 
@@ -113,7 +114,7 @@ private:
 // title, the rows a page after it, the levels below the last rows.
 struct Resume
 {
-    static constexpr qreal haut = 52, entete = 24, reserveNiveaux = 150, ligneMin = 11, ligneMax = 16;
+    static constexpr qreal haut = 52, entete = 34, reserveNiveaux = 150, ligneMin = 11, ligneMax = 16;
     qreal ligne = ligneMax;
     int parPage = 0, parPageSuite = 0;
     int pages = 1;
@@ -135,8 +136,8 @@ qreal enteteTableau(Pages &pages, QPainter &p, qreal y)
     p.fillRect(QRectF(0, y, pages.largeur, Resume::entete), QColor(0xE4, 0xE8, 0xF2));
     for (const auto &[colonne, part] : colonnesResume()) {
         const qreal l = part * pages.largeur;
-        p.setFont(police(8, true));
-        p.drawText(QRectF(x + 2, y, l - 4, Resume::entete), Qt::AlignCenter | Qt::TextWordWrap,
+        p.setFont(police(7, true));
+        p.drawText(QRectF(x + 1, y, l - 2, Resume::entete), Qt::AlignCenter | Qt::TextWordWrap,
                    colonnesClasse::titreCourt(colonne));
         x += l;
     }
@@ -232,10 +233,17 @@ void peindreEleve(Pages &pages, const Contenu &c, const BilanEleve &b)
         ligne(QStringLiteral("Fichier illisible"), b.erreur);
         return;
     }
-    QString niveau = significationNiveau(b.niveau);
+    // The levels of the period, not the level of the day the report is made:
+    // a past term's report says where that term began and ended.
+    const QString aucun = QStringLiteral("— (aucune partie sur les niveaux avant la fin de la période)");
+    ligne(QStringLiteral("Niveau au début"), b.niveauDebut ? significationNiveau(*b.niveauDebut) : aucun);
+    QString niveauFin = b.niveauFin ? significationNiveau(*b.niveauFin) : aucun;
     if (b.individuel)
-        niveau += QStringLiteral(" (joue pour l'instant avec des paramètres individuels)");
-    ligne(QStringLiteral("Niveau actuel"), niveau);
+        niveauFin += QStringLiteral(" (joue pour l'instant avec des paramètres individuels)");
+    ligne(QStringLiteral("Niveau à la fin"), niveauFin);
+    if (const std::optional<int> gagnes = b.niveauxGagnes())
+        ligne(QStringLiteral("Niveaux gagnés"), *gagnes == 0 ? QStringLiteral("aucun")
+                                                : QString::number(*gagnes));
     QString parties = QString::number(b.nbParties);
     if (b.nbIllisibles)
         parties += QStringLiteral(" (et %1 ligne(s) illisible(s))").arg(b.nbIllisibles);

@@ -63,6 +63,22 @@ QList<PartieLue> Periode::filtrer(const QList<PartieLue> &parties) const
     return gardees;
 }
 
+QList<Periode::Place> Periode::placer(const QList<PartieLue> &parties) const
+{
+    QList<Place> places;
+    places.reserve(parties.size());
+    const bool toutes = genre == Genre::Tout || (!debut.isValid() && !fin.isValid());
+    Place precedente = toutes ? Place::Pendant : Place::Avant;
+    for (const PartieLue &p : parties) {
+        if (!toutes && p.lisible() && p.date.isValid())
+            precedente = debut.isValid() && p.date < debut ? Place::Avant
+                         : fin.isValid() && p.date > fin   ? Place::Apres
+                                                           : Place::Pendant;
+        places.append(precedente);
+    }
+    return places;
+}
+
 QString Periode::libelle() const
 {
     switch (genre) {

@@ -35,6 +35,12 @@ struct Periode
     // line before it: it is kept when that line is. « Tout » keeps every line.
     QList<PartieLue> filtrer(const QList<PartieLue> &parties) const;
 
+    // Where each game stands: before the period, in it (those filtrer
+    // keeps), or after it; a line whose date cannot be read stands with the
+    // line before it.
+    enum class Place { Avant, Pendant, Apres };
+    QList<Place> placer(const QList<PartieLue> &parties) const;
+
     // For the teacher: « Toutes les parties », « Cette semaine (depuis le
     // 14/12/2026) », « Cette période (du 01/09/2026 au 20/10/2026) »…
     QString libelle() const;

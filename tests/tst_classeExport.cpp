@@ -153,7 +153,9 @@ void TestClasseExport::formulesEtNombres()
                                "@SUM(1)"}));
     const QList<BilanEleve> c = bilanClasse::chargerClasse(dossierClasse);
     const QStringList classe = rangees(exportClasse::csvClasse(c, {}));
-    QVERIFY(classe.contains(QStringLiteral("\"'=2+3\";-3;1;non;14/12/2024;5;5;5;non;Normale;0;")));
+    // The levels of the period come last: 3 at the start, the file's -3 at the end.
+    QVERIFY2(classe.contains(QStringLiteral("\"'=2+3\";-3;1;non;14/12/2024;5;5;5;non;Normale;0;;3;-3;-6")),
+             qPrintable(classe.join(QLatin1Char('\n'))));
     QCOMPARE(classe.filter(QRegularExpression(QStringLiteral("^\"'-1\";2;1;"))).size(), 1);
     const QStringList parties = rangees(exportClasse::csvParties(c));
     QVERIFY(parties.contains(QStringLiteral("\"'=2+3\";14/12/2024;niveaux;3;croissante;0;99;5;")));

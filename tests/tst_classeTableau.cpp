@@ -6,6 +6,7 @@
 #include "commun/fichierTexte.h"
 #include "classe/bilanClasse.h"
 #include "enseignant/colonnesClasse.h"
+#include "enseignant/exportClasse.h"
 #include "enseignant/modeleClasse.h"
 #include "enseignant/triClasse.h"
 #include "commun/fichierTexte.h"
@@ -90,6 +91,9 @@ private slots:
     void tri_data();
     void tri();
     void dureeModifiee();
+    void niveauxDeLaPeriode_data();
+    void niveauxDeLaPeriode();
+    void colonnesDesNiveaux();
 
 private:
     std::unique_ptr<DossierDeTravail> m_dossier;
@@ -226,6 +230,78 @@ void TestClasseTableau::dureeModifiee()
     // The pupil files and the parameter files keep their form.
     QCOMPARE(fichierTexte::lireLignes(dossierClasse.parametres(QStringLiteral("Bruno"))).size(), 9);
     QCOMPARE(registre::listerEleves(dossierClasse).size(), 5);
+}
+
+// The level at the start and at the end of a period, read from the games'
+// lines: the level each game began at, the file's level after the last one.
+void TestClasseTableau::niveauxDeLaPeriode_data()
+{
+    QTest::addColumn<QStringList>("lignes");
+    QTest::addColumn<int>("niveauFichier");
+    QTest::addColumn<Periode>("periode");
+    QTest::addColumn<int>("debut"); // -1: none
+    QTest::addColumn<int>("fin");
+    const Periode octobre = Periode::classe(QDate(2026, 10, 1), QDate(2026, 10, 31));
+    const auto n = [](int rang, int points, const char *jour) { return niveau(rang, points, QString::fromLatin1(jour)); };
+    QTest::newRow("la fin est le niveau de la partie d'après")
+        << QStringList{n(5, 12, "01/10/2026"), n(6, 4, "05/10/2026"), n(6, 11, "10/11/2026")} << 7 << octobre << 5 << 6;
+    QTest::newRow("sans partie après : le niveau du fichier")
+        << QStringList{n(5, 12, "01/10/2026"), n(6, 11, "05/10/2026")} << 7 << octobre << 5 << 7;
+    // Ten points without clock move no level: counting points would say 2.
+    QTest::newRow("parties sans horloge")
+        << QStringList{n(5, 12, "01/10/2026"), n(5, 13, "02/10/2026"), n(5, 3, "03/11/2026")} << 5 << octobre << 5 << 5;
+    QTest::newRow("absent pendant la période")
+        << QStringList{n(3, 10, "20/09/2026"), n(4, 2, "03/11/2026")} << 4 << octobre << 4 << 4;
+    QTest::newRow("arrivé après la période") << QStringList{n(2, 2, "03/11/2026")} << 2 << octobre << -1 << -1;
+    QTest::newRow("niveau baissé par l'enseignant")
+        << QStringList{n(8, 4, "02/10/2026"), n(8, 6, "20/10/2026"), n(6, 3, "04/11/2026")} << 6 << octobre << 8 << 6;
+    QTest::newRow("seulement des paramètres individuels")
+        << QStringList{individuelle(14), individuelle(6)} << 9 << Periode::tout() << -1 << -1;
+    QTest::newRow("toutes les parties") << QStringList{n(2, 11, "01/09/2026"), n(3, 12, "03/11/2026")} << 4
+                                        << Periode::tout() << 2 << 4;
+    // An undated line stands with the line before it, as the count of games does.
+    QTest::newRow("ligne sans date après la fin")
+        << QStringList{n(5, 12, "30/10/2026"), QStringLiteral("?? -> Niveau 9 (C) 0 à 99 : 4 point(s)."),
+                       n(6, 2, "02/11/2026")}
+        << 6 << octobre << 5 << 6;
+}
+
+void TestClasseTableau::niveauxDeLaPeriode()
+{
+    QFETCH(QStringList, lignes);
+    QFETCH(int, niveauFichier);
+    QFETCH(Periode, periode);
+    QFETCH(int, debut);
+    QFETCH(int, fin);
+    eleve(QStringLiteral("Léa"), QString::number(niveauFichier), lignes);
+    const QList<BilanEleve> vue = bilanClasse::restreindre(bilanClasse::chargerClasse(dossierClasse), periode);
+    const BilanEleve &lea = ligneDe(vue, QStringLiteral("Léa"));
+    QCOMPARE(lea.niveauDebut.value_or(-1), debut);
+    QCOMPARE(lea.niveauFin.value_or(-1), fin);
+    QCOMPARE(lea.niveauxGagnes().value_or(-1000), debut < 0 ? -1000 : fin - debut);
+}
+
+// The table shows the period's levels beside the level now; the export keeps
+// the columns it had, the new ones last.
+void TestClasseTableau::colonnesDesNiveaux()
+{
+    eleve(QStringLiteral("Léa"), QStringLiteral("7"),
+          {niveau(5, 12, QStringLiteral("01/10/2026")), niveau(6, 11, QStringLiteral("05/10/2026"))});
+    const QList<int> &ordre = colonnesClasse::ordreAffiche();
+    QCOMPARE(ordre.size(), int(colonnesClasse::Nombre));
+    QCOMPARE(ordre.mid(0, 5), (QList<int>{colonnesClasse::Eleve, colonnesClasse::Niveau, colonnesClasse::NiveauDebut,
+                                           colonnesClasse::NiveauFin, colonnesClasse::NiveauxGagnes}));
+    ModeleClasse m{dossierClasse};
+    m.definirPeriode(Periode::classe(QDate(2026, 10, 1), QDate(2026, 10, 31)));
+    const int lea = int(registre::listerEleves(dossierClasse).indexOf(QStringLiteral("Léa")));
+    QCOMPARE(m.index(lea, colonnesClasse::NiveauDebut).data().toString(), QStringLiteral("5"));
+    QCOMPARE(m.index(lea, colonnesClasse::NiveauFin).data().toString(), QStringLiteral("7"));
+    QCOMPARE(m.index(lea, colonnesClasse::NiveauxGagnes).data().toString(), QStringLiteral("2"));
+    QVERIFY(m.index(lea, colonnesClasse::NiveauFin).data(Qt::ToolTipRole).toString().startsWith(QStringLiteral("Niveau 7 :")));
+    const QStringList entete = QString::fromUtf8(exportClasse::csvClasse(m.classe(), {})).split(QStringLiteral("\r\n")).first().split(QLatin1Char(';'));
+    QCOMPARE(entete.mid(0, 3), (QStringList{QStringLiteral("Élève"), QStringLiteral("Niveau"), QStringLiteral("Parties")}));
+    QCOMPARE(entete.indexOf(QStringLiteral("Niveau au début de la période")), int(colonnesClasse::NiveauDebut));
+    QCOMPARE(entete.indexOf(QStringLiteral("Problème")), int(colonnesClasse::Erreur));
 }
 
 QTEST_MAIN(TestClasseTableau)

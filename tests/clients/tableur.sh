@@ -103,6 +103,11 @@ attendre(classe, "B", "Léa", "nombre", 1.0, "classe.csv")
 attendre(classe, "C", "'=2+3", "nombre", 1.0, "classe.csv")
 attendre(classe, "E", "Léa", "date", serie(17, 12, 2024), "classe.csv")
 attendre(classe, "F", "'+1", "nombre", 3.0, "classe.csv")
+# The period's levels come after the columns above, which keep their letters:
+# M at the start, N at the end, O gained.
+attendre(classe, "M", "Léa", "nombre", 1.0, "classe.csv")
+attendre(classe, "N", "'=2+3", "nombre", 1.0, "classe.csv")
+attendre(classe, "O", "Léa", "nombre", 0.0, "classe.csv")
 # The games: B date, D level, H points, I the unreadable line.
 attendre(parties, "B", "'=2+3", "date", serie(14, 12, 2024), "classe-parties.csv")
 attendre(parties, "H", "'=2+3", "nombre", 7.0, "classe-parties.csv")
