@@ -121,13 +121,69 @@ QByteArray csv(const QList<QList<Cellule>> &rangees)
     return o;
 }
 
-QByteArray csvClasse(const QList<BilanEleve> &classe, const QHash<QString, DureePartie> &durees)
+QString decrire(const Provenance &p)
+{
+    return p.archive.isEmpty() ? p.periode.libelle() : QStringLiteral("%1 — %2").arg(p.archive, p.periode.libelle());
+}
+
+QString nomDeFichier(const Provenance &p, const QString &quoi, const QString &extension)
+{
+    const auto jour = [](QDate d) { return d.toString(QStringLiteral("dd-MM-yyyy")); };
+    const Periode &q = p.periode;
+    QString periode;
+    switch (q.genre) {
+    case Periode::Genre::Tout:
+        periode = QStringLiteral("toutes les parties");
+        break;
+    case Periode::Genre::Depuis:
+    case Periode::Genre::Mois:
+        periode = QStringLiteral("depuis le %1").arg(jour(q.debut));
+        break;
+    case Periode::Genre::Semaine:
+        periode = QStringLiteral("semaine du %1").arg(jour(q.debut));
+        break;
+    case Periode::Genre::Classe:
+        periode = q.debut.isValid() && q.fin.isValid() ? QStringLiteral("période du %1 au %2").arg(jour(q.debut), jour(q.fin))
+                  : q.debut.isValid()                  ? QStringLiteral("période depuis le %1").arg(jour(q.debut))
+                  : q.fin.isValid()                    ? QStringLiteral("période jusqu'au %1").arg(jour(q.fin))
+                                                       : QStringLiteral("toutes les parties");
+        break;
+    }
+    QStringList morceaux{p.classe};
+    if (!p.archive.isEmpty())
+        morceaux.append(QString(p.archive).replace(QLatin1Char('/'), QLatin1Char('-')).toLower());
+    morceaux.append(periode);
+    morceaux.append(QStringLiteral("%1 du %2").arg(quoi, jour(p.jour)));
+    // A class folder's name is a valid file name; nothing else here holds
+    // a character Windows refuses.
+    return morceaux.join(QStringLiteral(", ")) + extension;
+}
+
+namespace {
+
+// The two cells that end each row: what the file holds, and its day.
+QList<Cellule> cellulesProvenance(const Provenance &p)
+{
+    return {decrire(p), Cellule::nombre(p.jour.toString(QStringLiteral("dd/MM/yyyy")))};
+}
+
+const QList<Cellule> &titresProvenance()
+{
+    static const QList<Cellule> t{QStringLiteral("Période"), QStringLiteral("Exporté le")};
+    return t;
+}
+
+} // namespace
+
+QByteArray csvClasse(const QList<BilanEleve> &classe, const QHash<QString, DureePartie> &durees,
+                     const Provenance &provenance)
 {
     QList<QList<Cellule>> rangees;
     QList<Cellule> entete;
     for (int c = 0; c < colonnesClasse::Nombre; ++c)
         entete.append(colonnesClasse::titre(c));
-    rangees.append(entete);
+    rangees.append(entete + titresProvenance());
+    const QList<Cellule> fin = cellulesProvenance(provenance);
     for (const BilanEleve &b : classe) {
         QList<Cellule> r;
         for (int c = 0; c < colonnesClasse::Nombre; ++c) {
@@ -135,28 +191,34 @@ QByteArray csvClasse(const QList<BilanEleve> &classe, const QHash<QString, Duree
             cellule.estNombre = nombreOuDate(b, c);
             r.append(cellule);
         }
-        rangees.append(r);
+        rangees.append(r + fin);
     }
     return csv(rangees);
 }
 
-QByteArray csvParties(const QList<BilanEleve> &classe)
+QByteArray csvParties(const QList<BilanEleve> &classe, const Provenance &provenance)
 {
-    QList<QList<Cellule>> rangees{{QStringLiteral("Élève"), QStringLiteral("Date"), QStringLiteral("Forme"),
+    const QList<Cellule> fin = cellulesProvenance(provenance);
+    QList<QList<Cellule>> rangees{QList<Cellule>{QStringLiteral("Élève"), QStringLiteral("Date"), QStringLiteral("Forme"),
                                 QStringLiteral("Niveau"), QStringLiteral("Suite"), QStringLiteral("De"),
-                                QStringLiteral("À"), QStringLiteral("Points"), QStringLiteral("Ligne illisible")}};
+                                QStringLiteral("À"), QStringLiteral("Points"), QStringLiteral("Ligne illisible")}
+                                  + titresProvenance()};
     for (const BilanEleve &b : classe) {
         if (!b.erreur.isEmpty())
-            rangees.append({b.nom, {}, QStringLiteral("illisible"), {}, {}, {}, {}, {}, b.erreur});
+            rangees.append(QList<Cellule>{b.nom, {}, QStringLiteral("illisible"), {}, {}, {}, {}, {}, b.erreur} + fin);
         for (const PartieLue &p : b.parties) {
             if (!p.lisible()) {
-                rangees.append({b.nom, {}, forme(p.forme), {}, {}, {}, {}, {}, p.texte});
+                rangees.append(QList<Cellule>{b.nom, {}, forme(p.forme), {}, {}, {}, {}, {}, p.texte} + fin);
                 continue;
             }
-            rangees.append({b.nom, p.date.isValid() ? Cellule::nombre(colonnesClasse::date(p)) : Cellule(p.dateTexte),
-                            forme(p.forme), Cellule::nombre(p.aNiveau() ? QString::number(p.niveau) : QString()),
-                            libelleSens(p), Cellule::nombre(p.mini()), Cellule::nombre(p.maxi()),
-                            Cellule::nombre(QString::number(p.points)), {}});
+            rangees.append(QList<Cellule>{b.nom,
+                                          p.date.isValid() ? Cellule::nombre(colonnesClasse::date(p))
+                                                           : Cellule(p.dateTexte),
+                                          forme(p.forme),
+                                          Cellule::nombre(p.aNiveau() ? QString::number(p.niveau) : QString()),
+                                          libelleSens(p), Cellule::nombre(p.mini()), Cellule::nombre(p.maxi()),
+                                          Cellule::nombre(QString::number(p.points)), {}}
+                           + fin);
         }
     }
     return csv(rangees);
@@ -181,10 +243,10 @@ void verifierDestination(const DossierClasse &classe, const QString &fichierCsv)
 }
 
 void exporterClasse(const QList<BilanEleve> &classe, const QHash<QString, DureePartie> &durees,
-                    const QString &fichierCsv)
+                    const QString &fichierCsv, const Provenance &provenance)
 {
-    ecrireEntier(fichierCsv, csvClasse(classe, durees));
-    ecrireEntier(cheminParties(fichierCsv), csvParties(classe));
+    ecrireEntier(fichierCsv, csvClasse(classe, durees, provenance));
+    ecrireEntier(cheminParties(fichierCsv), csvParties(classe, provenance));
 }
 
 } // namespace exportClasse

@@ -9,6 +9,7 @@
 #include "regles/periode.h"
 
 #include <QByteArray>
+#include <QDate>
 #include <QHash>
 #include <QList>
 #include <QString>
@@ -52,13 +53,35 @@ struct Cellule
 // The bytes of a CSV file: BOM, rows joined by ';', each ended by CR LF.
 QByteArray csv(const QList<QList<Cellule>> &rangees);
 
+// What a file holds, said in it and in the name it is first offered: the
+// class, the archive read (its label; empty for the class itself), the
+// period, and the day the file is made.
+struct Provenance
+{
+    QString classe;
+    QString archive;
+    Periode periode;
+    QDate jour;
+};
+// « Cette période (du 04/01/2027 au 12/02/2027) », « Archive du 01/07/2026 —
+// Toutes les parties ».
+QString decrire(const Provenance &p);
+// « VORLAN, période du 04-01-2027 au 12-02-2027, export du 19-03-2027.csv »,
+// quoi being « export » or « bilans »: a name with no character a file name
+// refuses, that says what the file holds.
+QString nomDeFichier(const Provenance &p, const QString &quoi, const QString &extension);
+
 // One row per pupil, in the order given (the chooser's), after the header.
-QByteArray csvClasse(const QList<BilanEleve> &classe, const QHash<QString, DureePartie> &durees);
+// Every row ends with what the file holds (decrire) and the day it is made,
+// after the columns a spreadsheet already reads by their place.
+QByteArray csvClasse(const QList<BilanEleve> &classe, const QHash<QString, DureePartie> &durees,
+                     const Provenance &provenance = {});
 
 // One row per game line: pupil, date, form, level, kind of sequence, range,
-// points, and the line itself when it cannot be read. A pupil whose file
-// cannot be read has one row saying why.
-QByteArray csvParties(const QList<BilanEleve> &classe);
+// points, and the line itself when it cannot be read, then what the file
+// holds and its day as above. A pupil whose file cannot be read has one row
+// saying why.
+QByteArray csvParties(const QList<BilanEleve> &classe, const Provenance &provenance = {});
 
 // Beside the class file: « classe.csv » gives « classe-parties.csv ».
 QString cheminParties(const QString &fichierCsv);
@@ -70,6 +93,6 @@ void verifierDestination(const DossierClasse &classe, const QString &fichierCsv)
 // Writes both files, each whole (temporary file, then rename). Throws
 // ErreurSuites naming the file that could not be written.
 void exporterClasse(const QList<BilanEleve> &classe, const QHash<QString, DureePartie> &durees,
-                    const QString &fichierCsv);
+                    const QString &fichierCsv, const Provenance &provenance);
 
 } // namespace exportClasse

@@ -380,23 +380,29 @@ bool FenetreClasse::appliquerDuree()
 
 bool FenetreClasse::exporterCsv()
 {
-    QString chemin = choixFichier::enregistrerSous(this, QStringLiteral("Exporter la classe pour un tableur"),
-                                                   QStringLiteral("classe.csv"),
-                                                   QStringLiteral("Fichier CSV (*.csv)"));
+    const exportClasse::Provenance provenance = contenuRapport().provenance();
+    QString chemin = choixFichier::enregistrerSous(
+        this, QStringLiteral("Exporter la classe pour un tableur"),
+        exportClasse::nomDeFichier(provenance, QStringLiteral("export"), QStringLiteral(".csv")),
+        QStringLiteral("Fichier CSV (*.csv)"));
     if (chemin.isEmpty())
         return false;
     chemin = exportClasse::avecExtension(chemin, QStringLiteral(".csv"));
     bool fait = false;
     boites::executer(this, [&] {
         exportClasse::verifierDestination(m_dossier, chemin);
-        exportClasse::exporterClasse(m_modele->classe(), m_modele->durees(), chemin);
+        exportClasse::exporterClasse(m_modele->classe(), m_modele->durees(), chemin, provenance);
         fait = true;
     });
+    // The games file holds those of the period only: the message says which.
+    const QString parties = provenance.periode.genre == Periode::Genre::Tout
+                                ? QStringLiteral("toutes ses parties")
+                                : QStringLiteral("ses parties de la période");
     if (fait)
-        boites::message(this, QStringLiteral("La classe est exportée dans « %1 », et toutes les parties dans "
-                                                 "« %2 ». Ouvrez-les avec votre tableur.")
-                                      .arg(QDir::toNativeSeparators(chemin),
-                                           QDir::toNativeSeparators(exportClasse::cheminParties(chemin))));
+        boites::message(this, QStringLiteral("Le tableau de la classe (%1) est exporté dans « %2 », et %3 dans "
+                                             "« %4 ». Ouvrez-les avec votre tableur.")
+                                  .arg(exportClasse::decrire(provenance), QDir::toNativeSeparators(chemin), parties,
+                                       QDir::toNativeSeparators(exportClasse::cheminParties(chemin))));
     return fait;
 }
 
@@ -409,8 +415,8 @@ void FenetreClasse::ouvrirCode()
 
 rapportClasse::Contenu FenetreClasse::contenuRapport() const
 {
-    return {m_dossier.nom(), m_modele->periode(), QDate::currentDate(), m_modele->classe(),
-            m_modele->durees()};
+    return {m_dossier.nom(), m_modele->periode(), QDate::currentDate(), m_modele->classe(), m_modele->durees(),
+            m_modele->archive() ? m_choixAnnee->currentText() : QString()};
 }
 
 bool FenetreClasse::imprimer() { return impressionRapport::imprimer(this, contenuRapport()); }

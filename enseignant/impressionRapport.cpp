@@ -52,7 +52,9 @@ bool imprimer(QWidget *parent, const rapportClasse::Contenu &contenu)
 bool enregistrerPdf(QWidget *parent, const DossierClasse &classe, const rapportClasse::Contenu &contenu)
 {
     QString chemin = choixFichier::enregistrerSous(parent, QStringLiteral("Enregistrer les bilans en PDF"),
-                                                   QStringLiteral("bilans-%1.pdf").arg(contenu.classe),
+                                                   exportClasse::nomDeFichier(contenu.provenance(),
+                                                                              QStringLiteral("bilans"),
+                                                                              QStringLiteral(".pdf")),
                                                    QStringLiteral("Document PDF (*.pdf)"));
     if (chemin.isEmpty())
         return false;

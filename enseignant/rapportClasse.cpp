@@ -95,8 +95,14 @@ private:
     void pied()
     {
         m_p.setPen(QColor(0x55, 0x55, 0x55));
-        ecrire(QRectF(0, hauteur - hauteurPied + 4, largeur, hauteurPied - 4),
-               QStringLiteral("Suites — classe %1 — %2").arg(m_contenu.classe, m_contenu.periode.libelle()), police(8));
+        // Every page says what it holds and when it was made, even apart
+        // from the others; the day first, so that a long period is what a
+        // narrow page cuts.
+        ecrire(QRectF(0, hauteur - hauteurPied + 4, largeur * 0.84, hauteurPied - 4),
+               QStringLiteral("Suites — classe %1, fait le %2 — %3")
+                   .arg(m_contenu.classe, m_contenu.jour.toString(QStringLiteral("dd/MM/yyyy")),
+                        exportClasse::decrire(m_contenu.provenance())),
+               police(8));
         ecrire(QRectF(0, hauteur - hauteurPied + 4, largeur, hauteurPied - 4),
                QStringLiteral("page %1 sur %2").arg(m_numero).arg(m_total), police(8), Qt::AlignRight);
         m_p.setPen(Qt::black);
@@ -174,8 +180,9 @@ void peindreResume(Pages &pages, const Contenu &c, const Resume &geo)
     QPainter *p = &pages.page();
     pages.ecrire(QRectF(0, 0, pages.largeur, 26), QStringLiteral("Bilan de la classe %1").arg(c.classe), police(18, true));
     pages.ecrire(QRectF(0, 26, pages.largeur, 18),
-                 QStringLiteral("Période : %1. Bilan fait le %2, %3.")
-                     .arg(c.periode.libelle(), c.jour.toString(QStringLiteral("dd/MM/yyyy")), eleves(int(c.eleves.size()))),
+                 QStringLiteral("%1Période : %2. Bilan fait le %3, %4.")
+                     .arg(c.archive.isEmpty() ? QString() : c.archive + QStringLiteral(". "), c.periode.libelle(),
+                          c.jour.toString(QStringLiteral("dd/MM/yyyy")), eleves(int(c.eleves.size()))),
                  police(10));
     qreal y = enteteTableau(pages, *p, Resume::haut);
     for (int i = 0; i < c.eleves.size(); ++i) {
@@ -228,6 +235,8 @@ void peindreEleve(Pages &pages, const Contenu &c, const BilanEleve &b)
         y += qMax<qreal>(16, pages.paragraphe(colonne, y + 1, pages.largeur - colonne, valeur, police(11))) + 3;
     };
     ligne(QStringLiteral("Classe"), c.classe);
+    if (!c.archive.isEmpty())
+        ligne(QStringLiteral("Archive"), c.archive);
     ligne(QStringLiteral("Période"), c.periode.libelle());
     if (!b.erreur.isEmpty()) {
         ligne(QStringLiteral("Fichier illisible"), b.erreur);

@@ -7,6 +7,7 @@
 
 #include "classe/bilanClasse.h"
 #include "classe/dossierClasse.h"
+#include "enseignant/exportClasse.h"
 #include "regles/dureePartie.h"
 #include "regles/periode.h"
 
@@ -29,6 +30,9 @@ struct Contenu
     QDate jour;              // the day the report is made
     QList<BilanEleve> eleves; // one page each, in this order (the chooser's)
     QHash<QString, DureePartie> durees;
+    QString archive; // the archive read (« Archive du 01/07/2026 »); empty for the class itself
+
+    exportClasse::Provenance provenance() const { return {classe, archive, periode, jour}; }
 };
 
 // How many pupils play each level now; pupils whose file cannot be read are

@@ -83,8 +83,11 @@ int exporter(const DossierClasse &classe, const QString &fichierCsv, QTextStream
     // pupils: the files go beside the folder, and the teacher is told where.
     const QString fichier = horsDeLaClasse(classe, demande);
     const int code = executer(classe, periode, fichier, erreurs,
-                              [&fichier](const QList<BilanEleve> &eleves, const QHash<QString, DureePartie> &durees,
-                                         const Periode &) { exportClasse::exporterClasse(eleves, durees, fichier); });
+                              [&](const QList<BilanEleve> &eleves, const QHash<QString, DureePartie> &durees,
+                                  const Periode &p) {
+                                  exportClasse::exporterClasse(eleves, durees, fichier,
+                                                               {classe.nom(), QString(), p, QDate::currentDate()});
+                              });
     if (code == sortieReussie && fichier != demande)
         erreurs << QStringLiteral("Dans le dossier de la classe, « %1 » serait pris pour un élève : le tableau "
                                   "est écrit à côté, dans « %2 » et « %3 ».")

@@ -10,6 +10,7 @@
 #include "enseignant/choixFichier.h"
 #include "classe/periodeClasse.h"
 #include "enseignant/choixPeriode.h"
+#include "enseignant/exportClasse.h"
 #include "enseignant/dialogueCode.h"
 #include "enseignant/tableClasse.h"
 #include "commun/annonces.h"
@@ -426,6 +427,11 @@ void TestClasseEleves::nouvelleAnnee()
              (QStringList{QStringLiteral("Année en cours"), QStringLiteral("Archive du 01/07/2027")}));
     m_fenetre->choisirAnnee(1);
     QCOMPARE(m_fenetre->modele()->rowCount(), 3);
+    // What is exported or printed from there says it is the archive.
+    QCOMPARE(m_fenetre->contenuRapport().archive, QStringLiteral("Archive du 01/07/2027"));
+    QVERIFY(exportClasse::nomDeFichier(m_fenetre->contenuRapport().provenance(), QStringLiteral("export"),
+                                       QStringLiteral(".csv"))
+                .contains(QStringLiteral(", archive du 01-07-2027, toutes les parties, ")));
     m_fenetre->choisir(rangeeDe(*m_fenetre, QStringLiteral("Léa")));
     QCOMPARE(m_fenetre->modele()->eleve(m_fenetre->rangeeChoisie()).niveau, 3);
     auto *vue = m_fenetre->graphique()->findChild<DessinProgression *>();

@@ -7,6 +7,7 @@
 #include "enseignant/exportClasse.h"
 #include "enseignant/sansFenetre.h"
 #include "outils.h"
+#include "regles/periode.h"
 #include "regles/ligneResultat.h"
 #include "classe/registre.h"
 
@@ -54,6 +55,8 @@ private slots:
     void formulesEtNombres();
     void cheminParties_data();
     void cheminParties();
+    void provenance_data();
+    void provenance();
     void ligneDeCommande();
     void dossierAbsent();
     void fichierImpossible();
@@ -134,9 +137,9 @@ void TestClasseExport::ordreDesEleves()
 void TestClasseExport::fichierDesParties()
 {
     const QStringList r = rangees(exportClasse::csvParties(bilanClasse::chargerClasse(dossierClasse)));
-    QCOMPARE(r.first(), QStringLiteral("Élève;Date;Forme;Niveau;Suite;De;À;Points;Ligne illisible"));
-    QVERIFY(r.contains(QStringLiteral("Anaïs;14/12/2024;niveaux;3;décroissante;0;99;11;")));
-    QVERIFY(r.contains(QStringLiteral("Anaïs;;illisible;;;;;;\"coucou ; « ici »\"")));
+    QCOMPARE(r.first(), QStringLiteral("Élève;Date;Forme;Niveau;Suite;De;À;Points;Ligne illisible;Période;Exporté le"));
+    QVERIFY(r.contains(QStringLiteral("Anaïs;14/12/2024;niveaux;3;décroissante;0;99;11;;Toutes les parties;")));
+    QVERIFY(r.contains(QStringLiteral("Anaïs;;illisible;;;;;;\"coucou ; « ici »\";Toutes les parties;")));
     // A pupil whose file cannot be read has a row that says so.
     QCOMPARE(r.filter(QRegularExpression(QStringLiteral("^Noé;;illisible;"))).size(), 1);
     QCOMPARE(r.size(), 1 + 2 + 1 + 1);
@@ -154,13 +157,55 @@ void TestClasseExport::formulesEtNombres()
     const QList<BilanEleve> c = bilanClasse::chargerClasse(dossierClasse);
     const QStringList classe = rangees(exportClasse::csvClasse(c, {}));
     // The levels of the period come last: 3 at the start, the file's -3 at the end.
-    QVERIFY2(classe.contains(QStringLiteral("\"'=2+3\";-3;1;non;14/12/2024;5;5;5;non;Normale;0;;3;-3;-6")),
+    QVERIFY2(classe.contains(QStringLiteral("\"'=2+3\";-3;1;non;14/12/2024;5;5;5;non;Normale;0;;3;-3;-6;"
+                                            "Toutes les parties;")),
              qPrintable(classe.join(QLatin1Char('\n'))));
     QCOMPARE(classe.filter(QRegularExpression(QStringLiteral("^\"'-1\";2;1;"))).size(), 1);
     const QStringList parties = rangees(exportClasse::csvParties(c));
-    QVERIFY(parties.contains(QStringLiteral("\"'=2+3\";14/12/2024;niveaux;3;croissante;0;99;5;")));
-    QVERIFY(parties.contains(QStringLiteral("\"'-1\";\"'=1+1\";niveaux;3;croissante;0;99;5;")));
-    QVERIFY(parties.contains(QStringLiteral("\"'-1\";;illisible;;;;;;\"'@SUM(1)\"")));
+    QVERIFY(parties.contains(QStringLiteral("\"'=2+3\";14/12/2024;niveaux;3;croissante;0;99;5;;Toutes les parties;")));
+    QVERIFY(parties.contains(QStringLiteral("\"'-1\";\"'=1+1\";niveaux;3;croissante;0;99;5;;Toutes les parties;")));
+    QVERIFY(parties.contains(QStringLiteral("\"'-1\";;illisible;;;;;;\"'@SUM(1)\";Toutes les parties;")));
+}
+
+// Each file says what it holds and when it was made, in its last two
+// columns and in the name it is first offered.
+void TestClasseExport::provenance_data()
+{
+    QTest::addColumn<QString>("archive");
+    QTest::addColumn<Periode>("periode");
+    QTest::addColumn<QString>("decrite");
+    QTest::addColumn<QString>("nom");
+    const QDate jour(2027, 3, 19);
+    QTest::newRow("tout") << QString() << Periode::tout() << "Toutes les parties"
+                          << "VORLAN, toutes les parties, export du 19-03-2027.csv";
+    QTest::newRow("période de la classe")
+        << QString() << Periode::classe(QDate(2027, 1, 4), QDate(2027, 2, 12))
+        << "Cette période (du 04/01/2027 au 12/02/2027)"
+        << "VORLAN, période du 04-01-2027 au 12-02-2027, export du 19-03-2027.csv";
+    QTest::newRow("depuis") << QString() << Periode::depuis(QDate(2026, 9, 1)) << "Depuis le 01/09/2026"
+                            << "VORLAN, depuis le 01-09-2026, export du 19-03-2027.csv";
+    QTest::newRow("semaine") << QString() << Periode::semaine(jour) << "Cette semaine (depuis le 15/03/2027)"
+                             << "VORLAN, semaine du 15-03-2027, export du 19-03-2027.csv";
+    QTest::newRow("archive") << "Archive du 01/07/2026" << Periode::tout() << "Archive du 01/07/2026 — Toutes les parties"
+                             << "VORLAN, archive du 01-07-2026, toutes les parties, export du 19-03-2027.csv";
+}
+
+void TestClasseExport::provenance()
+{
+    QFETCH(QString, archive);
+    QFETCH(Periode, periode);
+    const exportClasse::Provenance p{QStringLiteral("VORLAN"), archive, periode, QDate(2027, 3, 19)};
+    QTEST(exportClasse::decrire(p), "decrite");
+    QTEST(exportClasse::nomDeFichier(p, QStringLiteral("export"), QStringLiteral(".csv")), "nom");
+    const QList<BilanEleve> c = bilanClasse::chargerClasse(dossierClasse);
+    QFETCH(QString, decrite);
+    const QString fin = QLatin1Char(';') + exportClasse::champ(decrite) + QStringLiteral(";19/03/2027");
+    for (const QByteArray &octets : {exportClasse::csvClasse(c, {}, p), exportClasse::csvParties(c, p)}) {
+        const QStringList r = rangees(octets);
+        QVERIFY2(r.first().endsWith(QStringLiteral(";Période;Exporté le")), qPrintable(r.first()));
+        for (const QString &rangee : r.mid(1))
+            QVERIFY2(rangee.endsWith(fin), qPrintable(rangee));
+    }
 }
 
 void TestClasseExport::cheminParties_data()
@@ -185,7 +230,8 @@ void TestClasseExport::ligneDeCommande()
     QCOMPARE(sansFenetre::exporter(dossierClasse, QStringLiteral("classe.csv"), erreurs), 0);
     QCOMPARE(messages, QString());
     QCOMPARE(octetsDe(QStringLiteral("classe.csv")),
-             exportClasse::csvClasse(bilanClasse::chargerClasse(dossierClasse), {}));
+             exportClasse::csvClasse(bilanClasse::chargerClasse(dossierClasse), {},
+                                     {dossierClasse.nom(), QString(), Periode::tout(), QDate::currentDate()}));
     QVERIFY(octetsDe(QStringLiteral("classe-parties.csv")).startsWith("\xEF\xBB\xBF\xC3\x89l\xC3\xA8ve;Date;"));
     // Nothing was added to the pupils folder.
     QCOMPARE(registre::listerEleves(dossierClasse).size(), 3);

@@ -411,8 +411,12 @@ void TestRapports::exportSurLaPeriode()
              sansFenetre::sortieReussie);
     const QString parties = QString::fromUtf8(octetsDe(QStringLiteral("novembre-parties.csv")));
     QVERIFY(QFile::exists(QStringLiteral("novembre.csv")));
-    QCOMPARE(parties.count(QStringLiteral("/11/2026")), 4);
-    QVERIFY(!parties.contains(QStringLiteral("/12/2026")));
+    QCOMPARE(parties.count(QStringLiteral("/11/2026;niveaux;")), 4);
+    QVERIFY(!parties.contains(QStringLiteral("/12/2026;niveaux;")));
+    // Every row says the period it was taken from, and the day.
+    const QString fin = QStringLiteral(";Cette période (du 01/11/2026 au 30/11/2026);%1\r\n")
+                            .arg(QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
+    QCOMPARE(parties.count(fin), parties.count(QStringLiteral("\r\n")) - 1);
     QVERIFY(!parties.contains(QStringLiteral("effacé par erreur")));
     const QString tableau = QString::fromUtf8(octetsDe(QStringLiteral("novembre.csv")));
     QVERIFY2(tableau.contains(QStringLiteral("Émile;14;2;")), qPrintable(tableau));

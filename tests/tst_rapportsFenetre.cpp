@@ -129,12 +129,22 @@ void TestRapportsFenetre::periodePartout()
     auto *vue = m_fenetre->findChild<DessinProgression *>();
     QCOMPARE(vue->parties().size(), 4);
 
-    choixFichier::remplacer([](QWidget *, const QString &, const QString &, const QString &) {
+    QString proposition;
+    choixFichier::remplacer([&](QWidget *, const QString &, const QString &p, const QString &) {
+        proposition = p;
         return QDir::current().filePath(QStringLiteral("classe.csv"));
     });
     QVERIFY(m_fenetre->exporterCsv());
     const QString toutes = QString::fromUtf8(octetsDe(QStringLiteral("classe-parties.csv")));
     QCOMPARE(toutes.count(QStringLiteral(";niveaux;")), 4 * int(prenoms.size()));
+    // The file, its name and the message say which games it holds.
+    const QString aujourdhui = QDate::currentDate().toString(QStringLiteral("dd-MM-yyyy"));
+    QCOMPARE(proposition, QStringLiteral("VORLAN, depuis le %1, export du %2.csv")
+                              .arg(jour.toString(QStringLiteral("dd-MM-yyyy")), aujourdhui));
+    QVERIFY(toutes.contains(QStringLiteral(";Depuis le %1;").arg(jour.toString(QStringLiteral("dd/MM/yyyy")))));
+    const QString message = m_boites->messages().constLast();
+    QVERIFY2(message.contains(QStringLiteral("ses parties de la période")), qPrintable(message));
+    QVERIFY2(!message.contains(QStringLiteral("toutes")), qPrintable(message));
 
     const rapportClasse::Contenu c = m_fenetre->contenuRapport();
     QCOMPARE(c.periode, Periode::depuis(jour));
@@ -289,7 +299,8 @@ void TestRapportsFenetre::enregistrerPdf()
     });
     QVERIFY(m_fenetre->findChild<QPushButton *>(QStringLiteral("boutonEnregistrerPdf")));
     QVERIFY(m_fenetre->enregistrerPdf());
-    QCOMPARE(proposition, QStringLiteral("bilans-VORLAN.pdf"));
+    QCOMPARE(proposition, QStringLiteral("VORLAN, toutes les parties, bilans du %1.pdf")
+                              .arg(QDate::currentDate().toString(QStringLiteral("dd-MM-yyyy"))));
     QCOMPARE(pagesPdf(octetsDe(demande + QStringLiteral(".pdf"))), 1 + int(prenoms.size()));
     QCOMPARE(m_boites->messages().size(), 1);
 

@@ -162,6 +162,8 @@ def lire_pdf(chemin):
                            check=True).stdout
     pages = {}
     for page in texte.split("\f"):
+        if page.strip() and "fait le " + date_fr(dt.date.today()) not in page:
+            echec(f"{chemin} : une page ne dit pas le jour du bilan :\n{page}")
         m = re.search(r"^\s*Bilan (?:de |d')(.+?)\s*$", page, re.M)
         if not m or m[1].startswith("la classe"):
             continue
@@ -220,7 +222,10 @@ def main():
                     if (vrai_debut, vraie_fin) != (a_debut, a_fin):
                         echec(f"{nom}, période {numero} : compté {a_debut}→{a_fin}, vécu {vrai_debut}→{vraie_fin}")
                 ligne = tableau[nom]
-                attendu = {"Parties": str(jouees), "Niveau au début de la période": texte(a_debut),
+                # Each row says which period it holds and the day it was made.
+                attendu = {"Période": f"Cette période (du {date_fr(debut)} au {date_fr(fin)})",
+                           "Exporté le": date_fr(dt.date.today()),
+                           "Parties": str(jouees), "Niveau au début de la période": texte(a_debut),
                            "Niveau à la fin de la période": texte(a_fin),
                            "Niveaux gagnés pendant la période": texte(gagnes)}
                 for colonne, valeur in attendu.items():

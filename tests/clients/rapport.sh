@@ -68,6 +68,9 @@ if [ -n "${SUITES_ECRANS:-}" ]; then mkdir -p "$SUITES_ECRANS" && cp "$travail"/
 # The period: only December's games of a given day on.
 sans_ecran "$suites" --classe "$classe" --rapport "$travail/decembre.pdf" --periode depuis:02/12/2026 || echec "code $? avec --periode"
 grep -qF "Depuis le 02/12/2026" <<<"$(pdftotext -f 1 -l 1 "$travail/decembre.pdf" -)" || echec "la période n'est pas dite"
+# Each page, even apart from the others, says its period and its day.
+grep -qF "fait le $(date +%d/%m/%Y) — Depuis le 02/12/2026" <<<"$(pdftotext -f 3 -l 3 "$travail/decembre.pdf" -)" ||
+  echec "le pied de page ne dit pas la période et le jour"
 
 # Exit codes as --help gives them: 1 when the file cannot be written (in
 # French), 2 for a wrong option.

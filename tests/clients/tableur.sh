@@ -108,6 +108,11 @@ attendre(classe, "F", "'+1", "nombre", 3.0, "classe.csv")
 attendre(classe, "M", "Léa", "nombre", 1.0, "classe.csv")
 attendre(classe, "N", "'=2+3", "nombre", 1.0, "classe.csv")
 attendre(classe, "O", "Léa", "nombre", 0.0, "classe.csv")
+# Then what the file holds and the day it was made, a date.
+aujourdhui = datetime.date.today()
+attendre(classe, "P", "Léa", "texte", "Toutes les parties", "classe.csv")
+attendre(classe, "Q", "Léa", "date", serie(aujourdhui.day, aujourdhui.month, aujourdhui.year), "classe.csv")
+attendre(parties, "K", "'=2+3", "date", serie(aujourdhui.day, aujourdhui.month, aujourdhui.year), "classe-parties.csv")
 # The games: B date, D level, H points, I the unreadable line.
 attendre(parties, "B", "'=2+3", "date", serie(14, 12, 2024), "classe-parties.csv")
 attendre(parties, "H", "'=2+3", "nombre", 7.0, "classe-parties.csv")
