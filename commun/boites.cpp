@@ -2,6 +2,7 @@
 
 #include "commun/erreur.h"
 #include "commun/messages.h"
+#include "commun/typographie.h"
 
 #include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
@@ -38,7 +39,8 @@ void afficher(Boite boite, QWidget *parent, const QString &texte)
     // Over the control's window: a box whose parent is a titled group would
     // be named by that title for assistive tools.
     QMessageBox boiteQt(boite == Boite::Erreur ? QMessageBox::Critical : QMessageBox::NoIcon,
-                        QStringLiteral("Suites"), texteDeBoite(texte), QMessageBox::Ok, fenetreDe(parent));
+                        QStringLiteral("Suites"), texteDeBoite(typographie::insecables(texte)), QMessageBox::Ok,
+                        fenetreDe(parent));
     // Plain text: a name or a line read from a file is never taken for markup.
     boiteQt.setTextFormat(Qt::PlainText);
     boiteQt.exec();

@@ -2,6 +2,7 @@
 
 #include "classe/periodeClasse.h"
 #include "commun/boites.h"
+#include "commun/typographie.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -64,7 +65,7 @@ ChoixPeriode::ChoixPeriode(const DossierClasse &classe, QWidget *parent)
     auto *l = new QHBoxLayout;
     colonne->addLayout(l);
     colonne->addWidget(m_avertissement);
-    auto *titre = new QLabel(QStringLiteral("&Période :"), this);
+    auto *titre = new QLabel(typographie::insecables(QStringLiteral("&Période :")), this);
     titre->setBuddy(m_choix);
     l->addWidget(titre);
     l->addWidget(m_choix);
@@ -159,7 +160,7 @@ void ChoixPeriode::appliquer()
     for (QWidget *w : {static_cast<QWidget *>(m_debut), static_cast<QWidget *>(m_fin), findChild<QWidget *>(QStringLiteral("motAu"))})
         if (w)
             w->setVisible(genre == Periode::Genre::Classe);
-    m_libelle->setText(QStringLiteral("Période affichée : %1").arg(m_periode.libelle()));
+    m_libelle->setText(typographie::insecables(QStringLiteral("Période affichée : %1").arg(m_periode.libelle())));
     if (!refus.isEmpty())
         m_avertissement->setText(
             QStringLiteral("Dates refusées : %1 Corrigez-les ; rien n'est enregistré, et le tableau montre toujours "
@@ -170,6 +171,7 @@ void ChoixPeriode::appliquer()
             QStringLiteral("%1 Choisissez de nouveau les dates de « Cette période ».").arg(m_probleme));
     else
         m_avertissement->clear();
+    m_avertissement->setText(typographie::insecables(m_avertissement->text()));
     m_avertissement->setVisible(!m_avertissement->text().isEmpty());
     emit periodeChangee(m_periode);
 }

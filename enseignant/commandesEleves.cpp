@@ -5,6 +5,7 @@
 #include "classe/registre.h"
 #include "commun/boites.h"
 #include "commun/erreur.h"
+#include "commun/typographie.h"
 #include "enseignant/boutons.h"
 #include "enseignant/choixDossier.h"
 #include "regles/niveaux.h"
@@ -85,7 +86,7 @@ void CommandesEleves::definirEleve(const QString &nom, int niveau, bool modifiab
     m_nom = modifiable ? nom : QString();
     m_titre->setText(!modifiable      ? QStringLiteral("Les archives se lisent seulement.")
                      : nom.isEmpty() ? QStringLiteral("Choisissez un élève dans le tableau.")
-                                     : QStringLiteral("Élève choisi : %1").arg(nom));
+                                     : typographie::insecables(QStringLiteral("Élève choisi : %1")).arg(nom));
     m_niveau->setValue(qBound(1, niveau, niveauMaximum));
     m_niveau->setEnabled(!m_nom.isEmpty());
     for (QPushButton *b : std::as_const(m_boutons))
@@ -213,7 +214,8 @@ QDate finDeLAnnee(QDate jour) { return QDate(jour.month() >= 6 ? jour.year() + 1
 DialogueNouvelleAnnee::DialogueNouvelleAnnee(const QStringList &eleves, QWidget *parent, QDate jour)
     : QDialog(parent), m_liste(new QListWidget(this)),
       m_niveauUn(new QCheckBox(QStringLiteral("Remettre ces élèves au niveau 1"), this)),
-      m_casePeriode(new QCheckBox(QStringLiteral("Dates de « Cette période » pour la nouvelle année : du"), this)),
+      m_casePeriode(new QCheckBox(
+          typographie::insecables(QStringLiteral("Dates de « Cette période » pour la nouvelle année : du")), this)),
       m_debut(new QDateEdit(jour, this)), m_fin(new QDateEdit(nouvelleAnnee::finDeLAnnee(jour), this)),
       m_refus(new QLabel(this))
 {
@@ -244,9 +246,10 @@ DialogueNouvelleAnnee::DialogueNouvelleAnnee(const QStringList &eleves, QWidget 
     m_refus->setWordWrap(true);
     m_refus->setStyleSheet(QStringLiteral("color: #a01010"));
     auto *explication = new QLabel(
-        QStringLiteral("Les résultats des élèves cochés sont rangés dans une archive datée d'aujourd'hui (dossier "
-                       "caché « .classe/archives » de la classe) : rien n'est effacé, et le tableau relit les "
-                       "archives (liste « Année en cours » en haut)."),
+        typographie::insecables(QStringLiteral(
+            "Les résultats des élèves cochés sont rangés dans une archive datée d'aujourd'hui (dossier caché "
+            "« .classe/archives » de la classe) : rien n'est effacé, et le tableau relit les archives (liste "
+            "« Année en cours » en haut).")),
         this);
     explication->setWordWrap(true);
     auto *boutons = new QDialogButtonBox(this);
@@ -304,7 +307,7 @@ void DialogueNouvelleAnnee::verifierDates()
     m_debut->setEnabled(m_casePeriode->isChecked());
     m_fin->setEnabled(m_casePeriode->isChecked());
     const QString r = refus();
-    m_refus->setText(r.isEmpty() ? QString() : QStringLiteral("Dates refusées : %1").arg(r));
+    m_refus->setText(r.isEmpty() ? QString() : typographie::insecables(QStringLiteral("Dates refusées : %1").arg(r)));
     m_refus->setVisible(!r.isEmpty());
     m_archiver->setEnabled(r.isEmpty());
 }

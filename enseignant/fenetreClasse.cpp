@@ -1,6 +1,7 @@
 #include "enseignant/fenetreClasse.h"
 
 #include "commun/boites.h"
+#include "commun/typographie.h"
 #include "enseignant/boutons.h"
 #include "enseignant/choixFichier.h"
 #include "enseignant/choixPeriode.h"
@@ -180,8 +181,9 @@ void FenetreClasse::disposer(const Boutons &b)
     boutons->addWidget(b.fermer);
 
     auto *fenetre = new QVBoxLayout(this);
-    auto *dossier = new QLabel(QStringLiteral("Élèves du dossier « %1 ». Cliquez sur un titre de colonne, ou tapez "
-                                              "Ctrl+T dans le tableau, pour trier.")
+    auto *dossier = new QLabel(typographie::insecables(QStringLiteral("Élèves du dossier « %1 ». Cliquez sur un "
+                                                                     "titre de colonne, ou tapez Ctrl+T dans le "
+                                                                     "tableau, pour trier."))
                                    .arg(QDir::toNativeSeparators(m_dossier.racine())),
                                this);
     // A long path wraps rather than widening the window past the screen.
@@ -294,7 +296,7 @@ void FenetreClasse::montrerChoisi()
     const BilanEleve &b = m_modele->eleve(r);
     m_graphique->definir(b.parties, b.nom);
     // Its Alt letter leads to the chooser; an « & » in a name is a letter.
-    m_dureeDe->setText(QStringLiteral("D&urée des parties %1 :")
+    m_dureeDe->setText(typographie::insecables(QStringLiteral("D&urée des parties %1 :"))
                            .arg(francais::de(b.nom).replace(QLatin1Char('&'), QStringLiteral("&&"))));
     const DureePartie d = m_modele->durees().value(b.nom);
     m_choixDuree->setCurrentIndex(m_choixDuree->findData(int(d.mode)));
@@ -373,7 +375,7 @@ bool FenetreClasse::appliquerDuree()
         m_modele->definirDuree(r, d);
         fait = true;
     });
-    // « Sans horloge, 12 rangée(s) » is longer than what the column held.
+    // « Sans horloge, 12 rangées » is longer than what the column held.
     m_table->resizeColumnToContents(colonnesClasse::Duree);
     return fait;
 }

@@ -1,5 +1,7 @@
 #include "enseignant/graphiqueProgression.h"
 
+#include "commun/typographie.h"
+
 #include "classe/bilanClasse.h"
 #include "regles/niveaux.h"
 
@@ -121,7 +123,9 @@ QString aideA(const QList<PartieLue> &parties, const QSizeF &taille, QPointF poi
     const PartieLue &p = parties.at(i);
     if (!p.lisible())
         return QStringLiteral("Ligne illisible : %1").arg(p.texte);
-    const QString partie = QStringLiteral("Partie du %1 : %2 point(s)").arg(dateCourte(p)).arg(p.points);
+    const QString partie = QStringLiteral("Partie du %1 : %2")
+                               .arg(dateCourte(p), typographie::nombre(p.points, QStringLiteral("point"),
+                                                                      QStringLiteral("points")));
     if (p.aNiveau())
         return partie + QLatin1Char('\n') + significationNiveau(p.niveau);
     return partie + QStringLiteral("\nParamètres individuels : suites %1, de %2 à %3").arg(libelleSens(p), p.mini(), p.maxi());
@@ -224,7 +228,7 @@ void peindrePassage(QPainter &p, const Repere &r, const QFont &normale, const QF
     p.setFont(grasse);
     // At the left, where a pupil's first games are usually low, on white, so
     // that no step or point line hides it.
-    const QString dix = QStringLiteral("%1 points").arg(pointsPourMonter);
+    const QString dix = typographie::nombre(pointsPourMonter, QStringLiteral("point"), QStringLiteral("points"));
     const qreal largeurDix = QFontMetricsF(grasse).horizontalAdvance(dix) + 8;
     const QRectF etiquette(r.zone.left() + 6, yPassage - fm.height() - 4, largeurDix, fm.height() + 2);
     p.fillRect(etiquette, Qt::white);
@@ -283,12 +287,14 @@ void peindreBas(QPainter &p, const QList<PartieLue> &parties, const Repere &r, c
         const QString t = parties.at(i).lisible() ? dateCourte(parties.at(i)) : QStringLiteral("?");
         p.drawText(QRectF(x - largeurDate / 2, r.zone.bottom() + 6, largeurDate, fm.height()), Qt::AlignCenter, t);
     }
-    QString bas = QStringLiteral("Parties, de la plus ancienne à la plus récente (%1)").arg(r.nombre);
+    // The games counted as the report counts them, the unreadable lines apart.
+    QString bas = QStringLiteral("Parties, de la plus ancienne à la plus récente (%1)").arg(r.nombre - illisibles);
     p.drawText(QRectF(r.zone.left(), r.zone.bottom() + 6 + fm.height(), r.zone.width(), fm.height() * 1.4),
                Qt::AlignLeft | Qt::AlignVCenter, bas);
     if (illisibles) {
         p.setPen(couleurIllisible);
-        const QString t = QStringLiteral("%1 ligne(s) illisible(s)").arg(illisibles);
+        const QString t = typographie::nombre(illisibles, QStringLiteral("ligne illisible"),
+                                              QStringLiteral("lignes illisibles"));
         const QRectF zoneTexte(r.zone.left(), r.zone.bottom() + 6 + fm.height(), r.zone.width(), fm.height() * 1.4);
         p.drawText(zoneTexte, Qt::AlignRight | Qt::AlignVCenter, t);
         p.setPen(QPen(couleurIllisible, 2));
@@ -313,7 +319,7 @@ void peindre(QPainter &p, const QList<PartieLue> &parties, const QRectF &cadre, 
         peindreTitre(p, cadre, titre, normale, fm);
     legende(p, QPointF(r.zone.left(), r.zone.top() - fm.height() * 0.7),
             {{couleurPoints, QStringLiteral("Points")}, {couleurNiveau, QStringLiteral("Niveau")},
-             {couleurPassage, QStringLiteral("%1 points : niveau réussi").arg(pointsPourMonter)}});
+             {couleurPassage, typographie::insecables(QStringLiteral("%1 points : niveau réussi").arg(pointsPourMonter))}});
     peindreAxePoints(p, r, fm);
     peindreAxeNiveau(p, r, cadre, fm);
 

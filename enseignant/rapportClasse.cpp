@@ -6,6 +6,7 @@
 #include "enseignant/graphiqueProgression.h"
 #include "regles/francais.h"
 #include "regles/niveaux.h"
+#include "commun/typographie.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -77,15 +78,17 @@ public:
     void ecrire(const QRectF &r, const QString &t, const QFont &f, int alignement = Qt::AlignLeft)
     {
         m_p.setFont(f);
-        m_p.drawText(r, alignement | Qt::AlignVCenter, QFontMetricsF(f).elidedText(t, Qt::ElideRight, r.width()));
+        m_p.drawText(r, alignement | Qt::AlignVCenter,
+                     QFontMetricsF(f).elidedText(typographie::insecables(t), Qt::ElideRight, r.width()));
     }
 
     // A text wrapped in this width from y; returns the height it took.
     qreal paragraphe(qreal x, qreal y, qreal l, const QString &t, const QFont &f)
     {
         m_p.setFont(f);
-        const QRectF r = m_p.boundingRect(QRectF(x, y, l, 1000), Qt::TextWordWrap, t);
-        m_p.drawText(QRectF(x, y, l, r.height()), Qt::TextWordWrap, t);
+        const QString texte = typographie::insecables(t);
+        const QRectF r = m_p.boundingRect(QRectF(x, y, l, 1000), Qt::TextWordWrap, texte);
+        m_p.drawText(QRectF(x, y, l, r.height()), Qt::TextWordWrap, texte);
         return r.height();
     }
 
@@ -144,7 +147,7 @@ qreal enteteTableau(Pages &pages, QPainter &p, qreal y)
         const qreal l = part * pages.largeur;
         p.setFont(police(7, true));
         p.drawText(QRectF(x + 1, y, l - 2, Resume::entete), Qt::AlignCenter | Qt::TextWordWrap,
-                   colonnesClasse::titreCourt(colonne));
+                   typographie::insecables(colonnesClasse::titreCourt(colonne)));
         x += l;
     }
     return y + Resume::entete;
@@ -173,7 +176,7 @@ void rangeeTableau(Pages &pages, QPainter &p, qreal y, qreal h, const BilanEleve
     p.setPen(Qt::black);
 }
 
-QString eleves(int n) { return n > 1 ? QStringLiteral("%1 élèves").arg(n) : QStringLiteral("%1 élève").arg(n); }
+QString eleves(int n) { return typographie::nombre(n, QStringLiteral("élève"), QStringLiteral("élèves")); }
 
 void peindreResume(Pages &pages, const Contenu &c, const Resume &geo)
 {
@@ -201,7 +204,8 @@ void peindreResume(Pages &pages, const Contenu &c, const Resume &geo)
     QStringList niveaux;
     const QMap<int, int> parNiveau = elevesParNiveau(c.eleves);
     for (auto it = parNiveau.cbegin(); it != parNiveau.cend(); ++it)
-        niveaux.append(QStringLiteral("niveau %1 : %2").arg(it.key()).arg(eleves(it.value())));
+        // « niveau 13 : 1 élève » is never cut: the line breaks between them.
+        niveaux.append(QStringLiteral("niveau %1 : %2").arg(it.key()).arg(eleves(it.value())).replace(QLatin1Char(' '), typographie::insecable));
     QStringList lignes{niveaux.isEmpty() ? QStringLiteral("Aucun élève.") : niveaux.join(QStringLiteral(" · "))};
     int individuels = 0;
     QStringList illisibles;
@@ -255,14 +259,20 @@ void peindreEleve(Pages &pages, const Contenu &c, const BilanEleve &b)
                                                 : QString::number(*gagnes));
     QString parties = QString::number(b.nbParties);
     if (b.nbIllisibles)
-        parties += QStringLiteral(" (et %1 ligne(s) illisible(s))").arg(b.nbIllisibles);
+        parties += QStringLiteral(" (et %1)").arg(typographie::nombre(b.nbIllisibles, QStringLiteral("ligne illisible"),
+                                                                     QStringLiteral("lignes illisibles")));
     ligne(QStringLiteral("Parties jouées"), parties);
-    const auto points = [](const QString &n) { return n + QStringLiteral(" points"); };
-    ligne(QStringLiteral("Meilleur score"), b.meilleur ? points(QString::number(*b.meilleur)) : QStringLiteral("—"));
+    const auto points = [](double n, const QString &chiffres) {
+        return typographie::nombre(n, chiffres, QStringLiteral("point"), QStringLiteral("points"));
+    };
+    ligne(QStringLiteral("Meilleur score"),
+          b.meilleur ? points(*b.meilleur, QString::number(*b.meilleur)) : QStringLiteral("—"));
     ligne(QStringLiteral("Moyenne de la période"),
-          b.moyenne ? points(colonnesClasse::decimal(*b.moyenne)) : QStringLiteral("—"));
+          b.moyenne ? points(*b.moyenne, colonnesClasse::decimal(*b.moyenne)) : QStringLiteral("—"));
     ligne(QStringLiteral("Dernière partie"),
-          b.derniere ? QStringLiteral("le %1, %2").arg(colonnesClasse::date(*b.derniere), points(QString::number(b.derniere->points)))
+          b.derniere ? QStringLiteral("le %1, %2")
+                           .arg(colonnesClasse::date(*b.derniere),
+                                points(b.derniere->points, QString::number(b.derniere->points)))
                      : QStringLiteral("—"));
     ligne(QStringLiteral("Durée des parties"), c.durees.value(b.nom).libelle());
 
@@ -282,14 +292,23 @@ void peindreEleve(Pages &pages, const Contenu &c, const BilanEleve &b)
     const QList<int> joues = niveauxJoues(b.parties);
     if (joues.isEmpty())
         pages.ecrire(QRectF(0, y, pages.largeur, 14), QStringLiteral("Aucune partie sur les niveaux."), police(9));
-    const qreal fin = pages.hauteur - hauteurPied - 4;
-    for (int i = 0; i < joues.size(); ++i) {
-        if (y + 2 * 13 > fin && i + 1 < joues.size()) {
-            pages.ecrire(QRectF(0, y, pages.largeur, 13),
-                         QStringLiteral("… et %1 autres niveaux.").arg(joues.size() - i), police(9));
-            break;
-        }
-        pages.ecrire(QRectF(0, y, pages.largeur, 13), significationNiveau(joues.at(i)), police(9));
+    // When they do not all fit, the newest are listed, those the pupil works
+    // on now; one line says how many older ones are left out.
+    const int place = qMax(1, int((pages.hauteur - hauteurPied - 4 - y) / 13));
+    const QList<int> montres = niveauxMontres(joues, place);
+    if (montres.size() < joues.size()) {
+        const int anciens = int(joues.size() - montres.size());
+        pages.ecrire(QRectF(0, y, pages.largeur, 13),
+                     anciens > 1 ? QStringLiteral("%1 niveaux plus anciens ne tiennent pas sur la page ; voici les "
+                                                  "plus récents :")
+                                       .arg(anciens)
+                                 : QStringLiteral("1 niveau plus ancien ne tient pas sur la page ; voici les plus "
+                                                  "récents :"),
+                     police(9));
+        y += 13;
+    }
+    for (const int niveau : montres) {
+        pages.ecrire(QRectF(0, y, pages.largeur, 13), significationNiveau(niveau), police(9));
         y += 13;
     }
 }
@@ -315,6 +334,13 @@ QList<int> niveauxJoues(const QList<PartieLue> &parties)
             joues.append(p.niveau);
         }
     return joues;
+}
+
+QList<int> niveauxMontres(const QList<int> &joues, int place)
+{
+    if (joues.size() <= place)
+        return joues;
+    return joues.mid(joues.size() - qMax(0, place - 1));
 }
 
 void peindre(QPagedPaintDevice &appareil, const Contenu &contenu)

@@ -41,6 +41,9 @@ QMap<int, int> elevesParNiveau(const QList<BilanEleve> &eleves);
 
 // The levels a pupil played in these games, each once, in the order first played.
 QList<int> niveauxJoues(const QList<PartieLue> &parties);
+// Those of them a list of `place` lines shows: all when they fit, else the
+// newest, one line being left to say how many older ones are not shown.
+QList<int> niveauxMontres(const QList<int> &joues, int place);
 
 // Paints the summary, then a page a pupil, starting on the device's current
 // page. The device keeps its page size (the printer's, A4 for the PDF file).

@@ -37,7 +37,9 @@ QString DureePartie::libelle() const
     case Mode::Double:
         return QStringLiteral("× 2");
     case Mode::SansHorloge:
-        return QStringLiteral("Sans horloge, %1 rangée(s)").arg(rangees);
+        return QStringLiteral("Sans horloge, %1 %2")
+            .arg(rangees)
+            .arg(rangees > 1 ? QStringLiteral("rangées") : QStringLiteral("rangée"));
     case Mode::Normale:
         break;
     }
@@ -52,7 +54,7 @@ QString DureePartie::annonce(int intervalleHorloge) const
             .arg(rangees > 1 ? QStringLiteral("rangées") : QStringLiteral("rangée"));
     const int secondes = (dureePartie::ticsParPartie * intervalleHorloge + 500) / 1000;
     const int mn = secondes / 60, s = secondes % 60;
-    QString texte = mn > 0 ? QStringLiteral("%1 mn").arg(mn) : QString();
+    QString texte = mn > 0 ? QStringLiteral("%1 min").arg(mn) : QString();
     if (s > 0 || mn == 0)
         texte += (texte.isEmpty() ? QString() : QStringLiteral(" ")) + QStringLiteral("%1 s").arg(s);
     return QStringLiteral("Durée du jeu : %1.").arg(texte);

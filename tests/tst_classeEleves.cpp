@@ -309,7 +309,7 @@ void TestClasseEleves::dialoguesNommesParLeurTitre()
     annee->reject();
 }
 
-// The length column holds « Sans horloge, 15 rangée(s) » once applied, and
+// The length column holds « Sans horloge, 15 rangées » once applied, and
 // the reason a file cannot be read is shown whole, wrapped in its row.
 void TestClasseEleves::colonnesLisibles()
 {
@@ -320,7 +320,7 @@ void TestClasseEleves::colonnesLisibles()
     m_fenetre->choixDuree()->setCurrentIndex(m_fenetre->choixDuree()->findData(int(DureePartie::Mode::SansHorloge)));
     m_fenetre->rangees()->setValue(15);
     QVERIFY(m_fenetre->appliquerDuree());
-    const QString texte = QStringLiteral("Sans horloge, 15 rangée(s)");
+    const QString texte = QStringLiteral("Sans horloge, 15 rangées");
     QVERIFY(t->columnWidth(colonnesClasse::Duree) > t->fontMetrics().horizontalAdvance(texte));
 
     const int raphael = rangeeDe(*m_fenetre, QStringLiteral("Raphaël"));

@@ -180,7 +180,7 @@ void TestClasseFenetre::duree()
     QCOMPARE(DureesClasse(dossierClasse).dureePour(QStringLiteral("Hugo")),
              (DureePartie{DureePartie::Mode::SansHorloge, 15}));
     QCOMPARE(m_fenetre->modele()->index(hugo, colonnesClasse::Duree).data().toString(),
-             QStringLiteral("Sans horloge, 15 rangée(s)"));
+             QStringLiteral("Sans horloge, 15 rangées"));
     // Read back when the pupil is chosen again.
     m_fenetre->choisir(0);
     m_fenetre->choisir(hugo);

@@ -224,7 +224,7 @@ void TestClasseTableau::dureeModifiee()
     QSignalSpy change(&m, &QAbstractItemModel::dataChanged);
     m.definirDuree(bruno, {DureePartie::Mode::SansHorloge, 12});
     QCOMPARE(change.size(), 1);
-    QCOMPARE(m.index(bruno, colonnesClasse::Duree).data().toString(), QStringLiteral("Sans horloge, 12 rangée(s)"));
+    QCOMPARE(m.index(bruno, colonnesClasse::Duree).data().toString(), QStringLiteral("Sans horloge, 12 rangées"));
     QCOMPARE(DureesClasse(dossierClasse).dureePour(QStringLiteral("Bruno")),
              (DureePartie{DureePartie::Mode::SansHorloge, 12}));
     // The pupil files and the parameter files keep their form.

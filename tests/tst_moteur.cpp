@@ -353,9 +353,9 @@ void TestMoteur::dureeAnnoncee_data()
 {
     QTest::addColumn<DureePartie>("duree");
     QTest::addColumn<QString>("texte");
-    QTest::newRow("normale, 2 000 ms") << DureePartie() << QStringLiteral("Durée du jeu : 3 mn 20 s.");
-    QTest::newRow("× 1,5") << DureePartie{DureePartie::Mode::UneEtDemie, 0} << QStringLiteral("Durée du jeu : 5 mn.");
-    QTest::newRow("× 2") << DureePartie{DureePartie::Mode::Double, 0} << QStringLiteral("Durée du jeu : 6 mn 40 s.");
+    QTest::newRow("normale, 2 000 ms") << DureePartie() << QStringLiteral("Durée du jeu : 3 min 20 s.");
+    QTest::newRow("× 1,5") << DureePartie{DureePartie::Mode::UneEtDemie, 0} << QStringLiteral("Durée du jeu : 5 min.");
+    QTest::newRow("× 2") << DureePartie{DureePartie::Mode::Double, 0} << QStringLiteral("Durée du jeu : 6 min 40 s.");
     QTest::newRow("sans horloge") << DureePartie{DureePartie::Mode::SansHorloge, 12}
                                   << QStringLiteral("Durée du jeu : sans horloge : 12 rangées.");
 }

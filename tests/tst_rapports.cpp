@@ -10,6 +10,7 @@
 #include "enseignant/sansFenetre.h"
 #include "enseignant/rapportClasse.h"
 #include "outils.h"
+#include "commun/typographie.h"
 #include "regles/francais.h"
 #include "regles/ligneResultat.h"
 #include "regles/niveaux.h"
@@ -69,6 +70,10 @@ private slots:
     void periodeSansPartie();
     void figuresSurLaPeriode();
     void elevesParNiveau();
+    void niveauxMontres_data();
+    void niveauxMontres();
+    void insecables_data();
+    void insecables();
     void pdfDesBilans();
     void rapportSansFenetre_data();
     void rapportSansFenetre();
@@ -326,6 +331,53 @@ void TestRapports::elevesParNiveau()
     QCOMPARE(n, (QMap<int, int>{{3, 1}, {14, 1}})); // Agathe's file cannot be read
     QCOMPARE(rapportClasse::niveauxJoues(c.at(1).parties), (QList<int>{12, 13, 14}));
     QCOMPARE(dossierClasse.nom(), QStringLiteral("VORLAN"));
+}
+
+// A list too long for the page shows the newest levels, those the pupil
+// plays now, after a line that says how many older ones are left out.
+void TestRapports::niveauxMontres_data()
+{
+    QTest::addColumn<int>("joues");
+    QTest::addColumn<int>("place");
+    QTest::addColumn<QList<int>>("montres");
+    QTest::newRow("tout tient") << 3 << 3 << QList<int>{1, 2, 3};
+    QTest::newRow("les plus récents") << 35 << 16 << QList<int>{21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35};
+    QTest::newRow("une ligne") << 5 << 1 << QList<int>{};
+    QTest::newRow("deux lignes") << 5 << 2 << QList<int>{5};
+}
+
+void TestRapports::niveauxMontres()
+{
+    QFETCH(int, joues);
+    QFETCH(int, place);
+    QList<int> niveaux;
+    for (int n = 1; n <= joues; ++n)
+        niveaux.append(n);
+    QTEST(rapportClasse::niveauxMontres(niveaux, place), "montres");
+}
+
+void TestRapports::insecables_data()
+{
+    QTest::addColumn<QString>("texte");
+    QTest::addColumn<QString>("ecrit");
+    const QString n = QStringLiteral("\u00A0"), f = QStringLiteral("\u202F");
+    QTest::newRow("guillemets") << "« Niveau suivant »" << "«" + n + "Niveau suivant" + n + "»";
+    QTest::newRow("deux-points et nombre") << "niveau 13 : 1 élève" << "niveau 13" + n + ":" + " 1" + n + "élève";
+    QTest::newRow("point-virgule, questions") << "a ; b ? c !" << "a" + f + "; b" + f + "? c" + f + "!";
+    QTest::newRow("durée") << "3 min 20 s" << "3" + n + "min 20" + n + "s";
+    QTest::newRow("date et nombre seul") << "le 12/02/2027, 15" << "le 12/02/2027, 15";
+    QTest::newRow("déjà insécables") << "«" + n + "a" + n + "»" << "«" + n + "a" + n + "»";
+}
+
+void TestRapports::insecables()
+{
+    QFETCH(QString, texte);
+    QTEST(typographie::insecables(texte), "ecrit");
+    QCOMPARE(typographie::nombre(1, QStringLiteral("point"), QStringLiteral("points")), QStringLiteral("1\u00A0point"));
+    QCOMPARE(typographie::nombre(0, QStringLiteral("point"), QStringLiteral("points")), QStringLiteral("0\u00A0point"));
+    QCOMPARE(typographie::nombre(1.5, QStringLiteral("1,5"), QStringLiteral("point"), QStringLiteral("points")),
+             QStringLiteral("1,5\u00A0point"));
+    QCOMPARE(typographie::nombre(12, QStringLiteral("point"), QStringLiteral("points")), QStringLiteral("12\u00A0points"));
 }
 
 // A4 (595 × 842 points), the summary then a page a pupil; a class too large

@@ -17,6 +17,7 @@
 #include "enseignant/panneauProgression.h"
 #include "enseignant/rapportClasse.h"
 #include "outils.h"
+#include "commun/typographie.h"
 #include "regles/ligneResultat.h"
 #include "regles/niveaux.h"
 #include "classe/registre.h"
@@ -111,7 +112,7 @@ void TestRapportsFenetre::cleanup()
 void TestRapportsFenetre::periodePartout()
 {
     ChoixPeriode *choix = m_fenetre->choixPeriode();
-    QCOMPARE(choix->libelle()->text(), QStringLiteral("Période affichée : Toutes les parties"));
+    QCOMPARE(choix->libelle()->text(), QStringLiteral("Période affichée\u00A0: Toutes les parties"));
     QCOMPARE(colonne(1, colonnesClasse::Parties), parties);
     const int niveau = colonne(1, colonnesClasse::Niveau);
     m_fenetre->choisir(1);
@@ -121,7 +122,7 @@ void TestRapportsFenetre::periodePartout()
     choix->choisir(Periode::Genre::Depuis);
     choix->findChild<QDateEdit *>(QStringLiteral("jourDepuis"))->setDate(jour);
     QCOMPARE(choix->libelle()->text(),
-             QStringLiteral("Période affichée : Depuis le %1").arg(jour.toString(QStringLiteral("dd/MM/yyyy"))));
+             QStringLiteral("Période affichée\u00A0: Depuis le %1").arg(jour.toString(QStringLiteral("dd/MM/yyyy"))));
     for (int r = 0; r < prenoms.size(); ++r)
         QCOMPARE(colonne(r, colonnesClasse::Parties), 4);
     QCOMPARE(colonne(1, colonnesClasse::Niveau), niveau); // the level now
@@ -224,7 +225,8 @@ void TestRapportsFenetre::periodeEnregistreeALEnvers()
     choix->definirDates(fin, debut); // the teacher puts them right
     QCOMPARE(PeriodeClasse(dossierClasse).examiner().probleme, QString());
     QVERIFY(choix->probleme().isEmpty());
-    QCOMPARE(choix->libelle()->text(), QStringLiteral("Période affichée : %1").arg(Periode::classe(fin, debut).libelle()));
+    QCOMPARE(choix->libelle()->text(),
+             typographie::insecables(QStringLiteral("Période affichée : %1").arg(Periode::classe(fin, debut).libelle())));
     QVERIFY(choix->avertissement()->isHidden());
     QVERIFY(m_boites->erreurs().isEmpty());
 }
@@ -250,7 +252,8 @@ void TestRapportsFenetre::elisionDansLaFenetre()
     QStringList textes;
     for (const QLabel *l : m_fenetre->findChildren<QLabel *>())
         textes.append(l->text());
-    QVERIFY2(textes.contains(QStringLiteral("D&urée des parties d'Émile :")), qPrintable(textes.join('|')));
+    // No line break before the colon.
+    QVERIFY2(textes.contains(QStringLiteral("D&urée des parties d'Émile\u00A0:")), qPrintable(textes.join('|')));
     m_fenetre->choisir(2);
     QCOMPARE(m_fenetre->findChild<DessinProgression *>()->titre(), QStringLiteral("Progression de Hugo"));
 }

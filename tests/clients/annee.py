@@ -67,7 +67,8 @@ def simuler(hasard):
     eleves = {}
     for nom in PRENOMS:
         niveau = hasard.randint(1, 9)
-        adresse = hasard.uniform(0.25, 0.55)
+        # Never past the ladder's top (52) in a year.
+        adresse = hasard.uniform(0.15, 0.4)
         lignes, matins = [], {}
         for jour in jours:
             if jour < ARRIVE.get(nom, ANNEE[0]) or jour >= PART.get(nom, J(2100, 1, 1)):
@@ -93,6 +94,7 @@ def simuler(hasard):
             sans_horloge = nom in SANS_HORLOGE and jour >= SANS_HORLOGE[nom]
             if points >= 10 and not sans_horloge:
                 niveau += 1
+                assert niveau <= 52, nom
         eleves[nom] = {"lignes": lignes, "niveau": niveau, "matins": matins}
     return eleves
 
@@ -160,6 +162,13 @@ VALEUR = {"Niveau au début": r"Niveau au début\s+(?:Niveau (\d+)|—)",
 def lire_pdf(chemin):
     texte = subprocess.run(["pdftotext", "-layout", chemin, "-"], capture_output=True, text=True,
                            check=True).stdout
+    # No line of a page (the summary's levels wrap over several) starts with
+    # what French keeps with the word before it.
+    for ligne in texte.splitlines():
+        ligne = ligne.strip()
+        if (ligne.startswith((":", ";", "?", "!", "»", "élève", "point")) or ligne.endswith(("«", ":"))
+                or re.search(r"(^|·\s)niveau$", ligne)):
+            echec(f"{chemin} : ligne mal coupée : {ligne!r}")
     pages = {}
     for page in texte.split("\f"):
         if page.strip() and "fait le " + date_fr(dt.date.today()) not in page:
