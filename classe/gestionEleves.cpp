@@ -130,8 +130,11 @@ void deplacerReglages(QList<Pas> &pas, const DossierClasse &de, const QString &n
 
 // The pupil's files from one class folder to another (or the same one under
 // a new name), all or nothing, under the locks of every file it touches,
-// taken in the one order.
-void transporterEleve(const DossierClasse &de, const QString &nom, const DossierClasse &vers, const QString &nouveau)
+// taken in the one order. The journal is kept in the class the command
+// belongs to (de, or vers for a pupil put back from the removal folder),
+// whose next start finishes or undoes it.
+void transporterEleve(const DossierClasse &de, const QString &nom, const DossierClasse &vers, const QString &nouveau,
+                      bool journalDansVers = false)
 {
     QDir().mkpath(vers.param());
     Verrous v;
@@ -145,7 +148,10 @@ void transporterEleve(const DossierClasse &de, const QString &nom, const Dossier
     QList<Pas> pas;
     deplacerFichiers(pas, de, nom, vers, nouveau);
     deplacerReglages(pas, de, nom, vers, nouveau);
-    Transaction::faireTout(de, pas, vers);
+    if (journalDansVers)
+        Transaction::faireTout(vers, pas, de);
+    else
+        Transaction::faireTout(de, pas, vers);
 }
 
 } // namespace
@@ -269,6 +275,19 @@ void deplacer(const DossierClasse &classe, const QString &nom, const QString &au
                             .arg(nom, QDir::toNativeSeparators(vers.racine())),
                         rienChange);
     transporterEleve(classe, nom, vers, nom);
+}
+
+void remettre(const DossierClasse &classe, const QString &nom, const QDate &jour)
+{
+    const DossierClasse retires = dossierRetires(classe, jour);
+    exigerEleve(retires, nom);
+    // A pupil registered since under that name keeps it.
+    registre::exigerNom(nom, classe,
+                        QStringLiteral("Un élève « %1 » est déjà inscrit dans la classe : renommez-le d'abord, puis "
+                                       "recommencez.")
+                            .arg(nom),
+                        rienChange);
+    transporterEleve(retires, nom, classe, nom, true);
 }
 
 void retirer(const DossierClasse &classe, const QString &nom, const QDate &jour)

@@ -56,5 +56,8 @@ void deplacer(const DossierClasse &classe, const QString &nom, const QString &au
 
 // Out of the class, kept whole in the removal folder of that day.
 void retirer(const DossierClasse &classe, const QString &nom, const QDate &jour);
+// Back from the removal folder of that day, whole, by the same move: refused
+// when a pupil of that name is in the class now.
+void remettre(const DossierClasse &classe, const QString &nom, const QDate &jour);
 
 } // namespace gestionEleves

@@ -58,6 +58,8 @@ CommandesEleves::CommandesEleves(const DossierClasse &classe, QWidget *parent)
                             QStringLiteral("Met l'élève et tous ses résultats dans le dossier d'une autre classe."));
     m_nouvelleAnnee = bouton(this, QStringLiteral("boutonNouvelleAnnee"), QStringLiteral("Nou&velle année…"),
                              QStringLiteral("Range les résultats des élèves choisis dans les archives."));
+    m_remettre = bouton(this, QStringLiteral("boutonRemettre"), QStringLiteral("&Remettre dans la classe…"),
+                        QStringLiteral("L'élève retiré revient dans la classe avec tous ses fichiers."));
     m_boutons = {appliquer, renommer, retirer, deplacer};
 
     auto *l = new QVBoxLayout(this);
@@ -69,6 +71,7 @@ CommandesEleves::CommandesEleves(const DossierClasse &classe, QWidget *parent)
     l->addWidget(renommer);
     l->addWidget(retirer);
     l->addWidget(deplacer);
+    l->addWidget(m_remettre);
     l->addSpacing(12);
     l->addWidget(m_nouvelleAnnee);
     l->addStretch();
@@ -78,15 +81,23 @@ CommandesEleves::CommandesEleves(const DossierClasse &classe, QWidget *parent)
     connect(retirer, &QPushButton::clicked, this, [this] { demanderRetrait(); });
     connect(deplacer, &QPushButton::clicked, this, [this] { demanderClasse(); });
     connect(m_nouvelleAnnee, &QPushButton::clicked, this, [this] { demanderNouvelleAnnee(); });
+    connect(m_remettre, &QPushButton::clicked, this, [this] { demanderRemise(); });
     definirEleve(QString(), 1, true);
 }
 
-void CommandesEleves::definirEleve(const QString &nom, int niveau, bool modifiable)
+void CommandesEleves::definirEleve(const QString &nom, int niveau, bool modifiable, const QDate &retireLe)
 {
     m_nom = modifiable ? nom : QString();
-    m_titre->setText(!modifiable      ? QStringLiteral("Les archives se lisent seulement.")
+    m_retire = !modifiable && retireLe.isValid() ? nom : QString();
+    m_retireLe = retireLe;
+    m_titre->setText(!m_retire.isEmpty()
+                         ? typographie::insecables(QStringLiteral("Élève retiré le %1 : %2"))
+                               .arg(retireLe.toString(QStringLiteral("dd/MM/yyyy")), nom)
+                     : !modifiable   ? QStringLiteral("Les archives se lisent seulement.")
                      : nom.isEmpty() ? QStringLiteral("Choisissez un élève dans le tableau.")
                                      : typographie::insecables(QStringLiteral("Élève choisi : %1")).arg(nom));
+    m_remettre->setVisible(!m_retire.isEmpty());
+    m_remettre->setEnabled(!m_retire.isEmpty());
     m_niveau->setValue(qBound(1, niveau, niveauMaximum));
     m_niveau->setEnabled(!m_nom.isEmpty());
     for (QPushButton *b : std::as_const(m_boutons))
@@ -166,6 +177,34 @@ bool CommandesEleves::archiver(const QStringList &noms, bool niveauUn, const std
                                             "enregistrée. %1 Choisissez ses dates dans le tableau.")
                                  .arg(periodeRefusee));
     return fait;
+}
+
+bool CommandesEleves::remettre()
+{
+    if (m_retire.isEmpty())
+        return false;
+    const QString nom = m_retire;
+    const QDate jour = m_retireLe;
+    bool fait = false;
+    boites::executer(this, [&] {
+        gestionEleves::remettre(m_dossier, nom, jour);
+        fait = true;
+    });
+    if (fait)
+        emit eleveRemis(nom);
+    return fait;
+}
+
+void CommandesEleves::demanderRemise()
+{
+    const auto reponse = QMessageBox::question(
+        window(), QStringLiteral("Remettre un élève dans la classe"),
+        typographie::insecables(
+            QStringLiteral("Remettre %1 dans la classe ? Son fichier, ses paramètres et ses archives reviennent du "
+                           "dossier des élèves retirés le %2, et son nom revient dans la liste « Qui joue ? ».")
+                .arg(m_retire, m_retireLe.toString(QStringLiteral("dd/MM/yyyy")))));
+    if (reponse == QMessageBox::Yes)
+        remettre();
 }
 
 void CommandesEleves::demanderNom()

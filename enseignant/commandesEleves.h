@@ -30,8 +30,10 @@ public:
     explicit CommandesEleves(const DossierClasse &classe, QWidget *parent = nullptr);
 
     // The pupil the commands act on (none: an empty name), his level, and
-    // whether the table shows the class itself (an archive is only read).
-    void definirEleve(const QString &nom, int niveau, bool modifiable);
+    // whether the table shows the class itself (an archive is only read);
+    // the day of the removal folder shown, when it is one: its pupil can be
+    // put back into the class.
+    void definirEleve(const QString &nom, int niveau, bool modifiable, const QDate &retireLe = {});
 
     // The commands themselves, once the dialog answered; false when refused
     // (said in a box) or nothing to do.
@@ -42,6 +44,8 @@ public:
     // With a period, the class's « Cette période » gets its days once the
     // year is archived (last year's would show no game of the new one).
     bool archiver(const QStringList &noms, bool niveauUn, const std::optional<Periode> &periode = std::nullopt);
+    // The pupil shown in a removal folder, back into the class.
+    bool remettre();
 
     QSpinBox *choixNiveau() const { return m_niveau; }
 
@@ -52,6 +56,8 @@ public:
 signals:
     // The class folder changed; the table shows this pupil (empty: any).
     void classeChangee(const QString &nom);
+    // A removed pupil is back in the class: the table shows the class, and him.
+    void eleveRemis(const QString &nom);
 
 private:
     bool faire(const std::function<void()> &commande, const QString &nomApres);
@@ -59,6 +65,7 @@ private:
     void demanderRetrait();
     void demanderClasse();
     void demanderNouvelleAnnee();
+    void demanderRemise();
 
     DossierClasse m_dossier;
     QString m_nom;
@@ -66,6 +73,9 @@ private:
     QSpinBox *m_niveau;
     QList<QPushButton *> m_boutons;
     QPushButton *m_nouvelleAnnee;
+    QPushButton *m_remettre;
+    QString m_retire; // the pupil shown in a removal folder
+    QDate m_retireLe;
 };
 
 // « Nouvelle année… »: which pupils, whether they start again at level 1,

@@ -35,6 +35,13 @@
 
 using boutons::bouton;
 
+namespace {
+
+// The day of a removal folder, on its entry of the year chooser.
+constexpr int roleRetireLe = Qt::UserRole + 1;
+
+} // namespace
+
 FenetreClasse::FenetreClasse(const DossierClasse &classe, QWidget *parent)
     : QDialog(parent), m_dossier(classe), m_modele(new ModeleClasse(classe, this)),
       m_tri(new TriClasse(this)), m_table(new TableClasse(this)), m_graphique(new PanneauProgression(this)),
@@ -230,6 +237,12 @@ void FenetreClasse::relier(const Boutons &b)
         emit elevesChanges();
     });
     connect(m_choixAnnee, &QComboBox::activated, this, &FenetreClasse::choisirAnnee);
+    connect(m_commandes, &CommandesEleves::eleveRemis, this, [this](const QString &nom) {
+        listerAnnees();
+        choisirAnnee(0);
+        choisirNom(nom);
+        emit elevesChanges();
+    });
 }
 
 void FenetreClasse::showEvent(QShowEvent *event)
@@ -286,7 +299,7 @@ void FenetreClasse::montrerChoisi()
     m_choixDuree->setEnabled(choisi && !m_modele->archive());
     m_appliquer->setEnabled(choisi && !m_modele->archive());
     m_commandes->definirEleve(choisi ? m_modele->eleve(r).nom : QString(), choisi ? m_modele->eleve(r).niveau : 1,
-                              !m_modele->archive());
+                              !m_modele->archive(), m_choixAnnee->currentData(roleRetireLe).toDate());
     if (!choisi) {
         m_graphique->definir({}, QString());
         m_dureeDe->setText(QStringLiteral("Choisissez un élève dans le tableau."));
@@ -344,8 +357,11 @@ void FenetreClasse::listerAnnees()
     const QString montre = m_choixAnnee->currentData().toString();
     m_choixAnnee->clear();
     m_choixAnnee->addItem(QStringLiteral("Année en cours"), QString());
-    for (const gestionEleves::Archive &a : gestionEleves::archives(m_dossier))
+    for (const gestionEleves::Archive &a : gestionEleves::archives(m_dossier)) {
         m_choixAnnee->addItem(a.libelle(), a.dossier.racine());
+        if (a.retires)
+            m_choixAnnee->setItemData(m_choixAnnee->count() - 1, a.jour, roleRetireLe);
+    }
     m_choixAnnee->setCurrentIndex(qMax(0, m_choixAnnee->findData(montre)));
 }
 

@@ -2,7 +2,8 @@
 // The teacher's commands on the class of tst_gestionEleves, by name, as the
 // test runs them and as the helper program runs them to be killed halfway:
 // Paul's level set to 12, Paul and Zoé archived back to level 1, Paul renamed
-// Paulo, moved to the other class, removed.
+// Paulo, moved to the other class, removed; Ève, removed on 1 June 2027, put
+// back into the class.
 
 #include "classe/gestionEleves.h"
 
@@ -12,7 +13,10 @@
 
 inline const QStringList commandesEleves{QStringLiteral("niveau"), QStringLiteral("archiver"),
                                          QStringLiteral("renommer"), QStringLiteral("deplacer"),
-                                         QStringLiteral("retirer")};
+                                         QStringLiteral("retirer"), QStringLiteral("remettre")};
+
+// Where Ève waits to be put back.
+inline const QDate retraitEve(2027, 6, 1);
 
 // False for a name that is no command.
 inline bool lancerCommande(const QString &commande, const QString &dossier, const QString &autre, const QDate &jour)
@@ -28,6 +32,8 @@ inline bool lancerCommande(const QString &commande, const QString &dossier, cons
         gestionEleves::deplacer(DossierClasse(dossier), paul, autre);
     else if (commande == QLatin1String("retirer"))
         gestionEleves::retirer(DossierClasse(dossier), paul, jour);
+    else if (commande == QLatin1String("remettre"))
+        gestionEleves::remettre(DossierClasse(dossier), QStringLiteral("Ève"), retraitEve);
     else
         return false;
     return true;

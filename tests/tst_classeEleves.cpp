@@ -37,6 +37,10 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include "classe/gestionEleves.h"
+#include "classe/reglagesClasse.h"
+#include <QMessageBox>
+#include <QTimer>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -98,6 +102,9 @@ private slots:
     void renommer();
     void renommerRefuse();
     void retirerEtDeplacer();
+    void remettre_data();
+    void remettre();
+    void remettreDepuisLaFenetre();
     void nouvelleAnnee();
     void finDeLAnnee_data();
     void finDeLAnnee();
@@ -403,6 +410,82 @@ void TestClasseEleves::retirerEtDeplacer()
     QCOMPARE(m_boites->messages().size(), 1);
 }
 
+// A removed pupil comes back whole (file, parameters, his font), by the same
+// all-or-nothing move; refused, with nothing changed, when his name is taken
+// meanwhile or he is back already.
+void TestClasseEleves::remettre_data()
+{
+    QTest::addColumn<QString>("avant"); // what happens between the removal and the return
+    QTest::addColumn<QString>("refus");  // empty: he is back
+    QTest::newRow("remis") << QString() << QString();
+    QTest::newRow("nom repris entre-temps") << "inscrit" << "déjà inscrit dans la classe";
+    QTest::newRow("déjà remis") << "remis" << "introuvable";
+}
+
+void TestClasseEleves::remettre()
+{
+    QFETCH(QString, avant);
+    QFETCH(QString, refus);
+    const QString lea = QStringLiteral("Léa");
+    fichierTexte::ecrireLignes(dossierClasse.interne() + QStringLiteral("polices.ini"), {QStringLiteral("Arial;Léa")});
+    const QByteArray fichier = octetsDe(eleves + lea), parametres = octetsDe(param + lea + QStringLiteral(".param"));
+    gestionEleves::retirer(dossierClasse, lea, jour);
+    if (avant == QLatin1String("inscrit"))
+        fichierTexte::ecrireLignes(eleves + lea, {QStringLiteral("*_*"), QStringLiteral("1"), QStringLiteral("Tes résultats :")});
+    if (avant == QLatin1String("remis"))
+        gestionEleves::remettre(dossierClasse, lea, jour);
+    const QByteArray ici = octetsDe(eleves + lea);
+    const DossierClasse retires = gestionEleves::dossierRetires(dossierClasse, jour);
+    const QStringList retiresAvant = registre::listerEleves(retires);
+    try {
+        gestionEleves::remettre(dossierClasse, lea, jour);
+        QVERIFY2(refus.isEmpty(), "remis malgré le refus attendu");
+    } catch (const ErreurSuites &e) {
+        QVERIFY2(!refus.isEmpty() && e.texte().contains(refus), qPrintable(e.texte()));
+        QVERIFY(e.texte().contains(QStringLiteral("Rien n'a été changé")));
+        QCOMPARE(octetsDe(eleves + lea), ici);
+        QCOMPARE(registre::listerEleves(retires), retiresAvant);
+        return;
+    }
+    QCOMPARE(octetsDe(eleves + lea), fichier);
+    QCOMPARE(octetsDe(param + lea + QStringLiteral(".param")), parametres);
+    QCOMPARE(reglagesClasse::lireParEleve(dossierClasse.interne() + QStringLiteral("polices.ini")).value(lea),
+             QStringLiteral("Arial"));
+    QVERIFY(!registre::listerEleves(retires).contains(lea));
+    QVERIFY(!QFileInfo::exists(retires.parametres(lea)));
+    QVERIFY(QDir(dossierClasse.interne() + QStringLiteral("journal")).entryList(QDir::Files).isEmpty());
+}
+
+// From the window: the removal folder shown, its pupil chosen, « Remettre
+// dans la classe » asks, then shows him back in the class.
+void TestClasseEleves::remettreDepuisLaFenetre()
+{
+    m_fenetre->choisir(rangeeDe(*m_fenetre, QStringLiteral("Léa")));
+    QVERIFY(boutonNomme(m_fenetre.get(), "boutonRemettre")->isHidden());
+    QVERIFY(m_fenetre->commandes()->retirer());
+    m_fenetre->choisirAnnee(1);
+    m_fenetre->choisir(0);
+    QPushButton *remettre = boutonNomme(m_fenetre.get(), "boutonRemettre");
+    QVERIFY(!remettre->isHidden() && remettre->isEnabled());
+    QVERIFY(!boutonNomme(m_fenetre.get(), "boutonRenommer")->isEnabled());
+    QSignalSpy change(m_fenetre.get(), &FenetreClasse::elevesChanges);
+    QString question;
+    QTimer::singleShot(0, m_fenetre.get(), [&question] {
+        if (auto *d = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            question = d->text();
+            d->button(QMessageBox::Yes)->click();
+        }
+    });
+    remettre->click();
+    QVERIFY2(question.contains(QStringLiteral("Remettre Léa dans la classe")), qPrintable(question));
+    QCOMPARE(registre::listerEleves(dossierClasse), (QStringList{"Hugo", "Léa", "Raphaël", "Zoé"}));
+    QCOMPARE(m_fenetre->choixAnnee()->currentIndex(), 0);
+    QCOMPARE(m_fenetre->modele()->eleve(m_fenetre->rangeeChoisie()).nom, QStringLiteral("Léa"));
+    QCOMPARE(m_fenetre->modele()->eleve(m_fenetre->rangeeChoisie()).nbParties, 6);
+    QCOMPARE(change.size(), 1);
+    QVERIFY(m_boites->erreurs().isEmpty());
+}
+
 // The new school year: the pupils ticked, their level kept or set to 1; the
 // year archived reads back in the table and the chart.
 void TestClasseEleves::nouvelleAnnee()
@@ -582,6 +665,12 @@ void TestClasseEleves::ecrans()
     m_fenetre->choisirAnnee(1);
     m_fenetre->choisir(rangeeDe(*m_fenetre, QStringLiteral("Léa")));
     enregistrerEcran(m_fenetre.get(), QStringLiteral("archives"));
+    m_fenetre->choisirAnnee(0);
+    m_fenetre->choisir(rangeeDe(*m_fenetre, QStringLiteral("Zoé")));
+    QVERIFY(m_fenetre->commandes()->retirer());
+    m_fenetre->choisirAnnee(m_fenetre->choixAnnee()->findText(QStringLiteral("Élèves retirés le 01/07/2027")));
+    m_fenetre->choisir(0);
+    enregistrerEcran(m_fenetre.get(), QStringLiteral("eleve-retire"));
 }
 
 QTEST_MAIN(TestClasseEleves)

@@ -85,6 +85,12 @@ void preparerClasses(const QString &racine, int lignesPaul = 3)
     fichierTexte::ecrireLignes(cm1 + QStringLiteral(".classe/archives/2026-07-01/Paul"),
                                {QStringLiteral("*_*"), QStringLiteral("4"), entete,
                                 QStringLiteral("01/06/2026 Niveau 4 C de 0 à 99 : 11 points")});
+    // Ève was removed on 1 June, with her parameters and her font.
+    const QString eve = cm1 + QStringLiteral(".classe/retires/2027-06-01/");
+    fichierTexte::ecrireLignes(eve + QStringLiteral("Ève"), {QStringLiteral("*_*"), QStringLiteral("9"), entete,
+                                                           QStringLiteral("20/05/2027 Niveau 9 C de 0 à 99 : 6 points")});
+    fichierTexte::ecrireLignes(eve + QStringLiteral("Param/Ève.param"), {QStringLiteral("non")});
+    fichierTexte::ecrireLignes(eve + QStringLiteral(".classe/polices.ini"), {QStringLiteral("Andika;Ève")});
     const QString cm2 = racine + QStringLiteral("/CM2/");
     fichierTexte::ecrireLignes(cm2 + QStringLiteral("Léa"), fichierEleve::nouveau(QStringLiteral("2")));
     fichierTexte::ecrireLignes(cm2 + QStringLiteral(".classe/polices.ini"), {QStringLiteral("Andika;Léa")});
@@ -252,6 +258,13 @@ void TestGestionEleves::commandes_data()
                                    {"CM1/.classe/retires/2027-07-01/.classe/polices.ini", "Andika;Paul"},
                                    {"CM1/.classe/retires/2027-07-01/.classe/archives/2026-07-01/Paul",
                                     "*_*|4|" + entete + "|01/06/2026 Niveau 4 C de 0 à 99 : 11 points"}});
+    QTest::newRow("remettre") << commandesEleves.at(5) << QStringList{"Ève", "Paul", "Zoé"} << QStringList{"Léa"}
+                              << m({{"CM1/.classe/retires/2027-06-01/Ève", ""},
+                                    {"CM1/.classe/retires/2027-06-01/Param/Ève.param", ""},
+                                    {"CM1/Ève", "*_*|9|" + entete + "|20/05/2027 Niveau 9 C de 0 à 99 : 6 points"},
+                                    {"CM1/Param/Ève.param", "non"},
+                                    {"CM1/.classe/polices.ini", "Andika;Paul|OpenDyslexic;Zoé|Andika;Ève"}});
+    // Put back while a pupil of that name was registered: refused (refus).
 }
 
 // Each command moves a pupil's files together and leaves no journal, no
@@ -318,6 +331,7 @@ void TestGestionEleves::archivesRelues()
         libelles.append(x.libelle());
     QCOMPARE(libelles, (QStringList{QStringLiteral("Archive du 01/07/2027"),
                                     QStringLiteral("Élèves retirés le 01/07/2027"),
+                                    QStringLiteral("Élèves retirés le 01/06/2027"),
                                     QStringLiteral("Archive du 01/07/2026")}));
     const QList<BilanEleve> archivee = bilanClasse::chargerArchive(a.at(0).dossier, DossierClasse(m_cm1));
     // Zoé's archive left with her.
@@ -368,6 +382,8 @@ void TestGestionEleves::refus_data()
     QTest::newRow("déplacer, vers le Param de sa classe") << commandesEleves.at(3) << "Param" << "à l'intérieur";
     QTest::newRow("déplacer, vers un dossier dans l'autre classe") << commandesEleves.at(3) << "dans CM2"
                                                                    << "à l'intérieur";
+    QTest::newRow("remettre, une autre Ève inscrite depuis") << commandesEleves.at(5) << "inscrite"
+                                                             << "déjà inscrit dans la classe";
 }
 
 // A command that cannot be done whole is not done at all, and says why.
@@ -378,10 +394,14 @@ void TestGestionEleves::refus()
     QFETCH(QString, dit);
     preparerClasses(m_racine);
     std::unique_ptr<QProcess> tient;
+    // The pupil the command acts on: Paul, or Ève in the removal folder.
+    const QString eleve = commande == QLatin1String("remettre")
+                              ? m_cm1 + QStringLiteral(".classe/retires/2027-06-01/Ève")
+                              : m_cm1 + QStringLiteral("Paul");
     if (panne == QLatin1String("disparu")) {
-        QVERIFY(QFile::remove(m_cm1 + QStringLiteral("Paul")));
+        QVERIFY(QFile::remove(eleve));
     } else if (panne == QLatin1String("verrou")) {
-        tient = lancerSauveur({QStringLiteral("tenir"), m_cm1 + QStringLiteral("Paul")});
+        tient = lancerSauveur({QStringLiteral("tenir"), eleve});
         QVERIFY(tient->waitForReadyRead(10000));
     } else if (panne == QLatin1String("illisible")) {
         ecrireOctets(m_cm1 + QStringLiteral("Zoé"), "*_*\r\ndouze\r\n");
@@ -389,6 +409,8 @@ void TestGestionEleves::refus()
         QVERIFY(QDir(m_cm2).removeRecursively());
     } else if (panne == QLatin1String("homonyme")) {
         fichierTexte::ecrireLignes(m_cm2 + QStringLiteral("Paul"), fichierEleve::nouveau(QStringLiteral("1")));
+    } else if (panne == QLatin1String("inscrite")) {
+        fichierTexte::ecrireLignes(m_cm1 + QStringLiteral("Ève"), fichierEleve::nouveau(QStringLiteral("1")));
     } else if (panne == QLatin1String("Param")) {
         m_cm2 = m_cm1 + QStringLiteral("Param/");
     } else if (panne == QLatin1String("dans CM2")) {
@@ -507,7 +529,8 @@ void TestGestionEleves::tueeEnCours()
         // found, before this one starts again.
         QSet<QString> attendues = resultats(avant);
         for (const auto &[dossier, nom] : {std::pair{m_cm1, QStringLiteral("Paul")}, {m_cm1, QStringLiteral("Paulo")},
-                                           {m_cm1, QStringLiteral("Zoé")}, {m_cm2, QStringLiteral("Paul")}}) {
+                                           {m_cm1, QStringLiteral("Zoé")}, {m_cm2, QStringLiteral("Paul")},
+                                           {m_cm1, QStringLiteral("Ève")}}) {
             if (!fichierTexte::fichierExiste(dossier + nom))
                 continue;
             const QString ligne = QStringLiteral("Entre-deux %1 %2").arg(QDir(dossier).dirName(), nom);
