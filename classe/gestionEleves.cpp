@@ -261,7 +261,7 @@ void deplacer(const DossierClasse &classe, const QString &nom, const QString &au
         refuser(QStringLiteral("L'élève « %1 » est déjà dans cette classe.").arg(nom));
     // Its class's Param folder, or any folder inside a class, would file the
     // pupil where no class lists him.
-    if (const QString refus = DossierClasse::refusDansUneClasse(vers.racine()); !refus.isEmpty())
+    if (const QString refus = DossierClasse::refusCommeClasse(vers.racine()); !refus.isEmpty())
         refuser(refus);
     QDir().mkpath(vers.param());
     registre::exigerNom(nom, vers,
