@@ -323,7 +323,7 @@ void ecrireLignes(const QString &chemin, const QStringList &lignes)
     if (const QString lien = lienEnChemin(chemin); !lien.isEmpty())
         echecEcriture(chemin, raisonLien(lien));
     errno = 0;
-    if (!cible.isDir() && !QDir().mkpath(travail))
+    if (!cible.isDir() && !creerDossier(travail))
         echecEcriture(chemin, raison(errno != 0 ? errno : EACCES));
     // Looked at after the working folder exists: the target may be that folder.
     cible.refresh();
@@ -332,9 +332,18 @@ void ecrireLignes(const QString &chemin, const QStringList &lignes)
     // A file made read-only is refused, as opening it for writing would be;
     // the rename alone would replace it.
     const bool remplace = cible.exists();
-    if (remplace && !cible.isWritable())
+    if (remplace && !cible.isWritable()) {
+        // Its owner may write it, but this account is not its owner: the
+        // class is shared by accounts whose group cannot write it.
+        if (cible.permission(QFileDevice::WriteOwner) && plateforme::aUnAutreCompte(chemin))
+            echecEcriture(chemin, QStringLiteral("ce compte n'a pas le droit de le modifier : il a été écrit par "
+                                                 "un autre compte de cet ordinateur (%1). Faites donner aux comptes "
+                                                 "qui se servent de la classe un groupe commun qui puisse écrire "
+                                                 "dans son dossier, puis recommencez.")
+                                      .arg(cible.owner()));
         echecEcriture(chemin, QStringLiteral("le fichier est en lecture seule. Retirez cette protection "
                                              "(propriétés du fichier), puis recommencez."));
+    }
 
     // A file of our own rather than QTemporaryFile, which keeps its handle
     // after close(): SMB servers and Windows refuse to rename a file still
@@ -354,10 +363,11 @@ void ecrireLignes(const QString &chemin, const QStringList &lignes)
         oter();
         echecEcriture(chemin, pourquoi);
     }
-    temporaire.setPermissions(remplace ? cible.permissions()
-                                       : QFileDevice::ReadOwner | QFileDevice::WriteOwner
-                                             | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+    if (!remplace)
+        temporaire.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
+                                  | QFileDevice::ReadOther);
     temporaire.close();
+    plateforme::partagerComme(temporaire.fileName(), remplace ? cible.absoluteFilePath() : dossier);
 
     std::error_code ec = renommer(temporaire.fileName(), cible.absoluteFilePath());
     // Some SMB clients replace a file by removing it, then renaming: when
@@ -407,6 +417,22 @@ QDateTime heureDisque(const QString &dossier)
     const QDateTime date = QFileInfo(sonde.fileName()).lastModified().toUTC();
     QFile::remove(sonde.fileName());
     return ecrite ? date : QDateTime();
+}
+
+bool creerDossier(const QString &chemin)
+{
+    const QString absolu = QDir::cleanPath(QFileInfo(chemin).absoluteFilePath());
+    QStringList manquants;
+    for (QString d = absolu; !QFileInfo(d).exists(); d = QFileInfo(d).absolutePath()) {
+        if (QFileInfo(d).absolutePath() == d)
+            break;
+        manquants.prepend(d);
+    }
+    if (!QDir().mkpath(absolu))
+        return false;
+    for (const QString &d : std::as_const(manquants))
+        plateforme::partagerComme(d, QFileInfo(d).absolutePath());
+    return true;
 }
 
 bool fichierExiste(const QString &chemin)
