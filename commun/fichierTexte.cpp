@@ -12,6 +12,7 @@
 #include <QRandomGenerator>
 
 #include <cerrno>
+#include <cstring>
 
 #include <filesystem>
 #include <system_error>
@@ -286,18 +287,40 @@ QStringList lireLignes(const QString &chemin, const Bornes &bornes)
                         .arg(tailleMax / (1024 * 1024)));
     if (octets.size() > tailleMax)
         throw refus(QStringLiteral("il est bien trop gros."));
-    if (bornes.ligneMax > 0 || bornes.controlesRefuses) {
-        qsizetype longueur = 0;
-        for (const char c : octets) {
-            const auto u = static_cast<unsigned char>(c);
-            if (u == '\r' || u == '\n') {
-                longueur = 0;
-                continue;
+    const char *const debut = octets.constData();
+    const char *const fin = debut + octets.size();
+    // Every byte is looked at: blocks of a fixed size with no branch inside,
+    // which the compiler turns into vector instructions, then the rest.
+    if (bornes.controlesRefuses) {
+        const auto controle = [](unsigned char u) {
+            return static_cast<unsigned char>(((u < 0x20) & (u != '\t') & (u != '\r') & (u != '\n')) | (u == 0x7f));
+        };
+        constexpr qsizetype bloc = 64;
+        unsigned char trouve = 0;
+        const char *p = debut;
+        for (; fin - p >= bloc && !trouve; p += bloc)
+            for (qsizetype i = 0; i < bloc; ++i)
+                trouve |= controle(static_cast<unsigned char>(p[i]));
+        for (; p < fin; ++p)
+            trouve |= controle(static_cast<unsigned char>(*p));
+        if (trouve)
+            throw refus(QStringLiteral("il contient des caractères de contrôle (c'est un fichier binaire)."));
+    }
+    // Lines end at LF (memchr finds it fast); a piece longer than the bound
+    // is looked at again for the CRs that may end lines within it.
+    if (bornes.ligneMax > 0) {
+        for (const char *p = debut; p < fin;) {
+            const auto *lf = static_cast<const char *>(std::memchr(p, '\n', size_t(fin - p)));
+            const char *finLigne = lf ? lf : fin;
+            if (finLigne - p > bornes.ligneMax) {
+                qsizetype longueur = 0;
+                for (const char *q = p; q < finLigne; ++q)
+                    if (*q == '\r')
+                        longueur = 0;
+                    else if (++longueur > bornes.ligneMax)
+                        throw refus(QStringLiteral("une de ses lignes est bien trop longue."));
             }
-            if (bornes.controlesRefuses && (u < 0x20 || u == 0x7f) && u != '\t')
-                throw refus(QStringLiteral("il contient des caractères de contrôle (c'est un fichier binaire)."));
-            if (bornes.ligneMax > 0 && ++longueur > bornes.ligneMax)
-                throw refus(QStringLiteral("une de ses lignes est bien trop longue."));
+            p = finLigne + 1;
         }
     }
     return decouper(QString::fromUtf8(octets));
