@@ -55,9 +55,9 @@ fichierEleve::Contenu Classe::lireEleve(const QString &nom) const
 }
 
 fichierEleve::Contenu Classe::enregistrerPartie(const QString &nom, const QString &ligneResultat, bool niveauGagne,
-                                                std::optional<int> niveauChoisi) const
+                                                std::optional<int> niveauChoisi, int niveauLu) const
 {
-    return enregistrement::enregistrerPartie(m_dossier, nom, ligneResultat, niveauGagne, niveauChoisi);
+    return enregistrement::enregistrerPartie(m_dossier, nom, ligneResultat, niveauGagne, niveauChoisi, niveauLu);
 }
 
 std::optional<ParametresIndividuels> Classe::lireParametres(const QString &nom) const
