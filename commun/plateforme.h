@@ -35,4 +35,18 @@ void rafraichir(const QString &chemin);
 // system shares are judged by fichierTexte::occupe.
 bool refusPassager(const std::error_code &ec);
 
+// Gives a file or folder just made in the class the sharing of its model:
+// the folder it was made in, or the file it replaces. From a folder it takes
+// the group and, where that folder lets its group write, the group's read
+// and write (and, for a folder, the setgid bit that passes the group on);
+// from a replaced file, its group and its mode. Several accounts of one PC
+// share a class through a group, whatever each account's umask. A group
+// this account is not in is left as it is. Nothing to do on Windows, where
+// what is made in a folder takes the folder's rights.
+void partagerComme(const QString &chemin, const QString &modele);
+
+// The file belongs to another account of this PC than the one this program
+// runs as. Always false on Windows, where rights do not follow the owner.
+bool aUnAutreCompte(const QString &chemin);
+
 } // namespace plateforme

@@ -33,4 +33,9 @@ bool refusPassager(const std::error_code &ec)
             || ec.value() == ERROR_LOCK_VIOLATION);
 }
 
+// A new file or folder inherits the folder's access rules.
+void partagerComme(const QString &, const QString &) {}
+
+bool aUnAutreCompte(const QString &) { return false; }
+
 } // namespace plateforme

@@ -150,7 +150,7 @@ Verrou::Verrou(const QString &cheminFichier) : m_fichier(cheminFichier), m_verro
     if (const QString lien = fichierTexte::lienEnChemin(cheminFichier); !lien.isEmpty())
         refus(cheminFichier, fichierTexte::raisonLien(lien));
     errno = 0;
-    if (!QDir().mkpath(dossierVerrous(cheminFichier)))
+    if (!fichierTexte::creerDossier(dossierVerrous(cheminFichier)))
         refus(cheminFichier, fichierTexte::raison(errno != 0 ? errno : EACCES));
     // Another copy has waited a while: it goes first (it removes its mark as
     // soon as it holds the lock), unless it is gone. A mark still there after
@@ -218,6 +218,8 @@ bool Verrou::prendre(std::error_code &passager)
         }
         refus(m_fichier, fichierTexte::raison(ec));
     }
+    // Another account of this PC must be able to take it over if this copy dies.
+    plateforme::partagerComme(m_verrou, dossierVerrous(m_fichier));
     static const char lettres[] = "abcdefghijklmnopqrstuvwxyz0123456789";
     QString nom = m_verrou + QLatin1Char('/') + prefixeInfos;
     for (int i = 0; i < 6; ++i)

@@ -737,6 +737,15 @@ void TestPannesClasse::fichierEtranger_data()
                                                 << QStringLiteral("trop longue");
     QTest::newRow("ligne de 1 Mo") << debut + QByteArray(1024 * 1024, 'x') << qint64(0) << false
                                    << QStringLiteral("trop longue");
+    QTest::newRow("fins de ligne CR seules") << debut + QByteArray(2000, 'p').replace("p", "ligne\r") << qint64(0)
+                                              << false << QString();
+    QTest::newRow("ligne de 4 Kio et un octet entre deux CR")
+        << debut + "\r" + QByteArray(4097, 'x') + "\r" << qint64(0) << false << QStringLiteral("trop longue");
+    QTest::newRow("binaire: un octet de contrôle loin du début")
+        << debut + QByteArray(1000, 'a') + "\x01" + QByteArray(1000, 'a') + "\r\n" << qint64(0) << false
+        << QStringLiteral("contrôle");
+    QTest::newRow("binaire: DEL au dernier octet") << debut + "ab\x7f" << qint64(0) << false
+                                                  << QStringLiteral("contrôle");
     QTest::newRow("binaire: un nul") << debut + QByteArray("ab\0cd\r\n", 7) << qint64(0) << false
                                      << QStringLiteral("contrôle");
     QTest::newRow("binaire: échappement") << debut + "a\x1b[2Jb\r\n" << qint64(0) << false
