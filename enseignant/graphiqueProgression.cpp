@@ -268,7 +268,7 @@ int peindreIllisibles(QPainter &p, const QList<PartieLue> &parties, const Repere
     return illisibles;
 }
 
-// Dates under a few games, evenly spread, the first and the last always;
+// Dates under a few games, evenly spread, never touching, the first and the last;
 // below them what the axis counts, and the unreadable lines.
 void peindreBas(QPainter &p, const QList<PartieLue> &parties, const Repere &r, const QFontMetricsF &fm,
                 int illisibles)
@@ -276,12 +276,22 @@ void peindreBas(QPainter &p, const QList<PartieLue> &parties, const Repere &r, c
     p.setPen(Qt::black);
     const qreal largeurDate = fm.horizontalAdvance(QStringLiteral("00/00/00")) + 14;
     const int etiquettes = qMax(2, int(r.zone.width() / largeurDate));
-    int derniere = -1;
+    // The games labelled, never two dates closer than a date's width (the
+    // rounding of the spread would put « 27/11/26 » against « 30/11/26 »);
+    // the last one always (the one before it given up for it), unless it
+    // would touch the first.
+    QList<int> marquees;
     for (int k = 0; k < qMin(etiquettes, r.nombre); ++k) {
         const int i = r.nombre == 1 ? 0 : int(std::lround(double(k) * (r.nombre - 1) / qMax(1, qMin(etiquettes, r.nombre) - 1)));
-        if (i == derniere)
+        const bool derniere = i == r.nombre - 1;
+        while (!marquees.isEmpty() && r.x(i) - r.x(marquees.constLast()) < largeurDate && derniere
+               && marquees.size() > 1)
+            marquees.removeLast();
+        if (!marquees.isEmpty() && (i == marquees.constLast() || r.x(i) - r.x(marquees.constLast()) < largeurDate))
             continue;
-        derniere = i;
+        marquees.append(i);
+    }
+    for (const int i : std::as_const(marquees)) {
         const qreal x = r.x(i);
         p.drawLine(QPointF(x, r.zone.bottom()), QPointF(x, r.zone.bottom() + 4));
         const QString t = parties.at(i).lisible() ? dateCourte(parties.at(i)) : QStringLiteral("?");
