@@ -327,6 +327,12 @@ void Partie::listerEleves()
     emit elevesListes(m_classe.listerEleves(&avertissements));
     if (!avertissements.isEmpty())
         emit message(messages::lignes(avertissements));
+    // Games a program closed while their saves failed are written now, or
+    // wait here.
+    const qsizetype avant = m_enAttente.size();
+    m_enAttente = PartiesEnAttente(m_classe.dossier()).reprendre(m_enAttente);
+    if (m_enAttente.size() > avant)
+        enregistrerEnAttente(QString());
 }
 
 void Partie::inscrire(const QString &nom)
@@ -431,7 +437,7 @@ void Partie::enregistrerEnAttente(const QString &nom)
     QStringList enPanne;
     QStringList raisons;
     for (qsizetype i = 0; i < m_enAttente.size();) {
-        const ResultatEnAttente r = m_enAttente.at(i);
+        const PartieEnAttente r = m_enAttente.at(i);
         if (enPanne.contains(r.nom)) {
             ++i;
             continue;
@@ -449,9 +455,10 @@ void Partie::enregistrerEnAttente(const QString &nom)
         if (r.nom == m_etat.eleve.nom)
             montrerEleve(contenu);
     }
+    m_enAttenteGardees = PartiesEnAttente(m_classe.dossier()).garder(m_enAttente);
     if (enPanne.isEmpty())
         return;
-    const QString texte = messageEnAttente(raisons, enPanne);
+    const QString texte = messageEnAttente(raisons, enPanne, m_enAttenteGardees);
     // The save asked for failed: the command stops there, as for any failed
     // save. Only other pupils' games failed: this save is done and the command
     // goes on; the teacher is told all the same.
@@ -463,27 +470,30 @@ void Partie::enregistrerEnAttente(const QString &nom)
 QStringList Partie::elevesEnAttente() const
 {
     QStringList noms;
-    for (const ResultatEnAttente &r : m_enAttente)
+    for (const PartieEnAttente &r : m_enAttente)
         if (!noms.contains(r.nom))
             noms.append(r.nom);
     return noms;
 }
 
-QString Partie::messageEnAttente(const QStringList &raisons, const QStringList &eleves)
+QString Partie::messageEnAttente(const QStringList &raisons, const QStringList &eleves, bool gardees)
 {
     // Whole reasons for the first few files; every waiting pupil is named.
     constexpr qsizetype raisonsMontrees = 3;
     QStringList lignes = raisons.first(std::min(raisons.size(), raisonsMontrees));
+    // Kept on this PC, they are written at the next start if the program
+    // closes before.
+    const QString quand = gardees ? QStringLiteral("avec la prochaine partie ou au prochain démarrage du programme "
+                                                   "sur cette classe")
+                                  : QStringLiteral("avec la prochaine partie, tant que le programme reste ouvert");
     if (eleves.size() == 1) {
-        lignes.append(QStringLiteral("La partie de %1 n'est pas perdue : elle sera enregistrée avec la "
-                                     "prochaine partie, tant que le programme reste ouvert.")
-                          .arg(eleves.constFirst()));
+        lignes.append(QStringLiteral("La partie de %1 n'est pas perdue : elle sera enregistrée %2.")
+                          .arg(eleves.constFirst(), quand));
     } else {
         QString noms = eleves.first(eleves.size() - 1).join(QStringLiteral(", de "));
         noms += QStringLiteral(" et de ") + eleves.constLast();
-        lignes.append(QStringLiteral("Les parties de %1 ne sont pas perdues : elles seront enregistrées avec "
-                                     "la prochaine partie, tant que le programme reste ouvert.")
-                          .arg(noms));
+        lignes.append(QStringLiteral("Les parties de %1 ne sont pas perdues : elles seront enregistrées %2.")
+                          .arg(noms, quand));
     }
     return messages::lignes(lignes);
 }

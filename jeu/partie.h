@@ -6,6 +6,7 @@
 // through the same methods and the two tick methods, with no widget, and
 // reads the state through tests/partieEssai.h.
 
+#include "classe/partiesEnAttente.h"
 #include "commun/hasard.h"
 #include "regles/dureePartie.h"
 #include "regles/etatJeu.h"
@@ -143,7 +144,7 @@ private:
     // Every waiting game is tried, each pupil's on its own; throws when a game
     // of `nom` (the pupil whose save this is) still waits.
     void enregistrerEnAttente(const QString &nom);
-    static QString messageEnAttente(const QStringList &raisons, const QStringList &eleves);
+    static QString messageEnAttente(const QStringList &raisons, const QStringList &eleves, bool gardees);
     // The pupils who have a game waiting, in the order of their games.
     QStringList elevesEnAttente() const;
     void montrerEleve(const fichierEleve::Contenu &contenu);
@@ -161,15 +162,10 @@ private:
     bool m_jouerPermis = false;
     int m_casesPresentes = 0;
     DureePartie m_duree;
-    struct ResultatEnAttente
-    {
-        QString nom;
-        QString ligne;
-        bool niveauGagne;
-        std::optional<int> niveauChoisi;
-        int niveauLu; // the file's level when the game began
-    };
-    QList<ResultatEnAttente> m_enAttente;
+    // Games whose save failed, also kept on this PC (PartiesEnAttente).
+    QList<PartieEnAttente> m_enAttente;
+    // Their file could be written: they outlive this program.
+    bool m_enAttenteGardees = true;
     // The level the pupil's file gave when last read or written: a level the
     // menu moved since is the pupil's choice and is recorded as such.
     int m_niveauLu = 1;

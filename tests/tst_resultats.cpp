@@ -6,6 +6,7 @@
 #include "pannes.h"
 #include "regles/ligneResultat.h"
 #include "regles/fichierEleve.h"
+#include "classe/partiesEnAttente.h"
 #include "classe/registre.h"
 #include "outilsParam.h"
 #include "tst_commandes_outils.h"
@@ -59,6 +60,9 @@ private slots:
     void entreeSurLeMemeEleve();
     void echec_data();
     void echec();
+    void attenteApresFermeture();
+    void reprendre_data();
+    void reprendre();
     void panneDUnSeulEleve_data();
     void panneDUnSeulEleve();
 
@@ -357,6 +361,109 @@ void TestResultats::entreeSurLeMemeEleve()
     QCOMPARE(remplace.size() + allonge.size(), misesEnPage);
     QCOMPARE(lignesHistorique(*m_banc->form->Memo1->document()), montre);
     QCOMPARE(m_banc->form->etat().eleve.nom, QStringLiteral("Paul"));
+}
+
+// A game whose save failed outlives the program: kept on this PC as the
+// save fails, still there once the program has closed on a file that still
+// refuses, and written by the next program started on the class, once.
+void TestResultats::attenteApresFermeture()
+{
+    Panne panne(Panne::FichierImmuable, m_banc->dossier.chemin(QStringLiteral("Eleves/VORLAN")));
+    SAUTER_SI_INDISPONIBLE(panne);
+    partie(4, 12);
+    const QByteArray avant = octetsDe(paul);
+    panne.declencher(paul);
+    SAUTER_SI_INDISPONIBLE(panne);
+    m_banc->form->MenuItem6->trigger();
+    QCOMPARE(m_banc->boites.erreurs().size(), 1);
+    QVERIFY2(m_banc->boites.erreurs().constFirst().contains(QStringLiteral("au prochain démarrage du programme")),
+             qPrintable(m_banc->boites.erreurs().constFirst()));
+    const QString garde = PartiesEnAttente(dossierClasse).fichier();
+    QVERIFY(QFileInfo::exists(garde));
+
+    // Closing tries once more, and says so again.
+    m_banc->form->close();
+    m_banc->form.reset();
+    QCOMPARE(octetsDe(paul), avant);
+    QCOMPARE(m_banc->boites.erreurs().size(), 2);
+    QVERIFY(m_banc->boites.erreurs().constLast().contains(QStringLiteral("au prochain démarrage du programme")));
+    // Its program ended: the file under a number no process has.
+    const QString laisse = QFileInfo(garde).path() + QLatin1Char('/')
+                           + QFileInfo(garde).fileName().replace(
+                               QString::number(QCoreApplication::applicationPid()), QStringLiteral("999999999"));
+    QVERIFY(QFile::rename(garde, laisse));
+    panne.lever();
+
+    m_banc->form = std::make_unique<FenetreTest>();
+    m_banc->form->partie().listerEleves();
+    const QString ligne = date() + QStringLiteral(" -> Niveau 4 (D) 0 à 99 : 12 point(s).");
+    const QStringList lignes = fichierTexte::lireLignes(paul);
+    QCOMPARE(lignes, (QStringList{QStringLiteral("*_*"), QStringLiteral("5"), enTete, ancienne, ligne}));
+    QVERIFY(!QFileInfo::exists(laisse));
+    QVERIFY(!QFileInfo::exists(garde));
+    m_banc->form->partie().listerEleves();
+    QCOMPARE(fichierTexte::lireLignes(paul), lignes);
+    QCOMPARE(m_banc->boites.erreurs().size(), 2);
+}
+
+void TestResultats::reprendre_data()
+{
+    QTest::addColumn<QStringList>("fichiers"); // "programme:lignes|…", left by other programs
+    QTest::addColumn<QStringList>("repris");   // the pupils of the games taken, in order
+    QTest::addColumn<QStringList>("restent");  // the programs whose files stay
+    const QString paul = QStringLiteral(R"({"eleve":"Paul","ligne":"L1","gagne":true,"lu":4})");
+    const QString zoe = QStringLiteral(R"({"eleve":"Zoé","ligne":"L2","gagne":false,"choisi":7,"lu":6})");
+    QTest::newRow("un programme terminé") << QStringList{QStringLiteral("999999999:") + paul}
+                                          << QStringList{QStringLiteral("Paul")} << QStringList();
+    QTest::newRow("deux, dans leur ordre")
+        << QStringList{QStringLiteral("999999998:") + paul + QLatin1Char('|') + zoe, QStringLiteral("999999999:") + zoe}
+        << QStringList{QStringLiteral("Paul"), QStringLiteral("Zoé"), QStringLiteral("Zoé")} << QStringList();
+    // Process 1 always runs: its games are its own.
+    QTest::newRow("un programme qui tourne") << QStringList{QStringLiteral("1:") + paul} << QStringList()
+                                             << QStringList{QStringLiteral("1")};
+    QTest::newRow("une ligne illisible: le fichier reste")
+        << QStringList{QStringLiteral("999999999:") + paul + QStringLiteral("|{\"eleve\":"),
+                       QStringLiteral("999999998:") + zoe}
+        << QStringList{QStringLiteral("Zoé")} << QStringList{QStringLiteral("999999999")};
+}
+
+// The games other programs left for the class: those of a program that no
+// longer runs come after this program's own, in their order, with their
+// level fields, and their files go; nothing is taken from a running
+// program, nor from a file that cannot be read whole.
+void TestResultats::reprendre()
+{
+    QFETCH(QStringList, fichiers);
+    QFETCH(QStringList, repris);
+    QFETCH(QStringList, restent);
+    const PartiesEnAttente attente(dossierClasse);
+    const QString prefixe = QFileInfo(attente.fichier()).fileName().section(QLatin1Char('-'), 0, 0);
+    QVERIFY(QDir().mkpath(PartiesEnAttente::dossier()));
+    const auto fichierDe = [&](const QString &programme) {
+        return PartiesEnAttente::dossier() + QLatin1Char('/') + prefixe + QLatin1Char('-') + programme
+               + QStringLiteral(".attente");
+    };
+    for (const QString &f : fichiers)
+        fichierTexte::ecrireLignes(fichierDe(f.section(QLatin1Char(':'), 0, 0)),
+                                   f.section(QLatin1Char(':'), 1).split(QLatin1Char('|')));
+    const PartieEnAttente mienne{QStringLiteral("Léa"), QStringLiteral("L0"), false, std::nullopt, 2};
+    const QList<PartieEnAttente> toutes = attente.reprendre({mienne});
+    QStringList noms;
+    for (const PartieEnAttente &p : toutes)
+        noms.append(p.nom);
+    QCOMPARE(noms, QStringList{QStringLiteral("Léa")} + repris);
+    QCOMPARE(toutes.constFirst(), mienne);
+    if (repris.contains(QStringLiteral("Zoé")))
+        QCOMPARE(toutes.at(noms.indexOf(QStringLiteral("Zoé"))),
+                 (PartieEnAttente{QStringLiteral("Zoé"), QStringLiteral("L2"), false, 7, 6}));
+    // Kept in this program's file as soon as taken.
+    QCOMPARE(QFileInfo::exists(attente.fichier()), !repris.isEmpty());
+    for (const QString &f : fichiers) {
+        const QString programme = f.section(QLatin1Char(':'), 0, 0);
+        QCOMPARE(QFileInfo::exists(fichierDe(programme)), restent.contains(programme));
+    }
+    for (const QFileInfo &f : QDir(PartiesEnAttente::dossier()).entryInfoList({prefixe + QStringLiteral("-*")}))
+        QFile::remove(f.absoluteFilePath());
 }
 
 void TestResultats::echec_data() { lignesDePannes(false); }
