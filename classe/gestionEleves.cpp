@@ -294,6 +294,8 @@ void retirer(const DossierClasse &classe, const QString &nom, const QDate &jour)
 {
     exigerEleve(classe, nom);
     const DossierClasse vers = dossierRetires(classe, jour);
+    if (const QString lien = fichierTexte::lienEnChemin(vers.param()); !lien.isEmpty())
+        refuser(fichierTexte::raisonLien(lien));
     if (!fichierTexte::creerDossier(vers.param()))
         refuser(QStringLiteral("Le dossier « %1 » ne peut pas être créé.").arg(fichierTexte::nomAffiche(vers.racine())));
     transporterEleve(classe, nom, vers, nom);

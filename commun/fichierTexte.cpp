@@ -153,10 +153,20 @@ QString lienEnChemin(const QString &chemin)
         return travail.filePath();
     if (const QFileInfo verrous(travail.filePath() + QStringLiteral("/verrous")); verrous.isSymLink())
         return verrous.filePath();
-    // Our hidden folders (.classe) are ours alone: one that leads elsewhere
-    // would have the program write outside the class folder.
-    if (const QFileInfo parent(dossier); parent.fileName().startsWith(QLatin1Char('.')) && parent.isSymLink())
-        return dossier;
+    // Our hidden folders (.classe) are ours alone: one that leads elsewhere,
+    // or any folder below one (.classe/archives, .classe/retires/…), would
+    // have the program write outside the class folder. A folder above the
+    // hidden one may be a link: the class folder itself on a share.
+    QStringList dessous;
+    for (QFileInfo d(dossier); !d.isRoot(); d = QFileInfo(d.absolutePath())) {
+        dessous.append(d.absoluteFilePath());
+        if (d.fileName().startsWith(QLatin1Char('.'))) {
+            for (const QString &c : std::as_const(dessous))
+                if (QFileInfo(c).isSymLink())
+                    return c;
+            break;
+        }
+    }
     return {};
 }
 
@@ -445,6 +455,11 @@ QDateTime heureDisque(const QString &dossier)
 bool creerDossier(const QString &chemin)
 {
     const QString absolu = QDir::cleanPath(QFileInfo(chemin).absoluteFilePath());
+    // Never a folder made through a link of our hidden folders.
+    if (!lienEnChemin(absolu).isEmpty()) {
+        errno = ELOOP;
+        return false;
+    }
     QStringList manquants;
     for (QString d = absolu; !QFileInfo(d).exists(); d = QFileInfo(d).absolutePath()) {
         if (QFileInfo(d).absolutePath() == d)

@@ -49,7 +49,8 @@ QByteArray octetsDesLignes(const QStringList &lignes);
 void ecrireLignes(const QString &chemin, const QStringList &lignes);
 
 // The symbolic link a save of this file would go through (the file itself,
-// its working folder or the lock folder in it, a hidden folder holding it),
+// its working folder or the lock folder in it, a hidden folder holding it or
+// any folder between that one and the file),
 // empty when there is none. The class folder itself may be a link: it is the
 // teacher's choice of a folder.
 QString lienEnChemin(const QString &chemin);
@@ -92,7 +93,8 @@ QString nomAffiche(const QString &chemin);
 bool fichierExiste(const QString &chemin);
 
 // Makes the folder and those missing above it, each shared as the folder
-// it is made in (plateforme::partagerComme). False when it cannot be made.
+// it is made in (plateforme::partagerComme). False when it cannot be made,
+// or would be made through a link (lienEnChemin; errno ELOOP).
 bool creerDossier(const QString &chemin);
 
 } // namespace fichierTexte

@@ -76,6 +76,18 @@ void ecrireEntier(const QString &chemin, const QByteArray &octets)
                                            "dossier ou fermez le fichier s'il est ouvert dans un autre programme.")
                                 .arg(affiche(chemin), raison));
     };
+    // QSaveFile writes through a link, replacing what it leads to, and would
+    // put a file in place of a device: neither is a file the teacher chose.
+    const QFileInfo cible(chemin);
+    const auto refus = [&chemin](const QString &raison) {
+        return ErreurSuites(QStringLiteral("Impossible d'écrire le fichier « %1 » : %2 Choisissez un autre nom ou un "
+                                           "autre dossier.")
+                                .arg(affiche(chemin), raison));
+    };
+    if (cible.isSymLink())
+        throw refus(fichierTexte::raisonLien(chemin));
+    if (cible.exists() && !cible.isFile())
+        throw refus(QStringLiteral("ce n'est pas un fichier ordinaire (un dossier ou un périphérique porte ce nom)."));
     errno = 0;
     if (!f.open(QIODevice::WriteOnly))
         throw echec();

@@ -59,6 +59,7 @@ private slots:
     void provenance();
     void ligneDeCommande();
     void dossierAbsent();
+    void fichierImpossible_data();
     void fichierImpossible();
     void pasDansLeDossierDesEleves_data();
     void pasDansLeDossierDesEleves();
@@ -251,14 +252,39 @@ void TestClasseExport::dossierAbsent()
 
 // A folder stands where the file must go: the message names the file; an
 // earlier export is left as it was.
+void TestClasseExport::fichierImpossible_data()
+{
+    QTest::addColumn<QString>("obstacle"); // what stands at classe.csv
+    QTest::addColumn<QString>("dit");
+    QTest::newRow("un dossier") << "dossier" << "un dossier ou un périphérique porte ce nom";
+    // The export would replace what the link leads to.
+    QTest::newRow("un lien vers un autre fichier") << "lien" << "est un lien vers un autre emplacement";
+}
+
+// Nothing is written, and what stood there stays as it was.
 void TestClasseExport::fichierImpossible()
 {
-    QVERIFY(QDir().mkpath(QStringLiteral("classe.csv")));
+    QFETCH(QString, obstacle);
+    QFETCH(QString, dit);
+    const QByteArray bulletins("bulletins du trimestre\r\n");
+    if (obstacle == QLatin1String("dossier")) {
+        QVERIFY(QDir().mkpath(QStringLiteral("classe.csv")));
+    } else {
+        ecrireOctets(QStringLiteral("bulletins.odt"), bulletins);
+        if (!QFile::link(QStringLiteral("bulletins.odt"), QStringLiteral("classe.csv")))
+            QSKIP("pas de liens symboliques ici");
+    }
     QString messages;
     QTextStream erreurs(&messages);
     QVERIFY(sansFenetre::exporter(dossierClasse, QStringLiteral("classe.csv"), erreurs) != 0);
     QVERIFY2(messages.contains(QStringLiteral("classe.csv")), qPrintable(messages));
-    QVERIFY(messages.contains(QStringLiteral("Choisissez un autre dossier")));
+    QVERIFY2(messages.contains(dit), qPrintable(messages));
+    QVERIFY(messages.contains(QStringLiteral("autre dossier")));
+    if (obstacle == QLatin1String("lien")) {
+        QVERIFY(QFileInfo(QStringLiteral("classe.csv")).isSymLink());
+        QCOMPARE(octetsDe(QStringLiteral("bulletins.odt")), bulletins);
+        QVERIFY(!QFileInfo::exists(QStringLiteral("classe-parties.csv")));
+    }
 }
 
 // Every file of the pupils folder is a pupil: an export there is refused,

@@ -4,6 +4,7 @@
 
 #include "commun/fichierTexte.h"
 #include "classe/fichiersEleve.h"
+#include "classe/gestionEleves.h"
 #include "commun/verrou.h"
 #include "outils.h"
 #include "pannes.h"
@@ -146,6 +147,7 @@ private slots:
     void fichierEtranger();
     void jamaisATraversUnLien_data();
     void jamaisATraversUnLien();
+    void retirerVersUnLien();
     void dossierALaPlace();
     void nettoyageGardeLesVerrous();
 
@@ -816,6 +818,10 @@ void TestPannesClasse::jamaisATraversUnLien_data()
     QTest::newRow("dossier .ecriture") << QStringLiteral(".ecriture") << QStringLiteral("Paul");
     QTest::newRow("dossier .classe") << QStringLiteral(".classe") << QStringLiteral(".classe/polices.ini");
     QTest::newRow("fichier de paramètres") << QStringLiteral("Param/Paul.param") << QStringLiteral("Param/Paul.param");
+    QTest::newRow("archives dans .classe") << QStringLiteral(".classe/archives")
+                                          << QStringLiteral(".classe/archives/2027-06-30/Paul");
+    QTest::newRow("élèves retirés dans .classe") << QStringLiteral(".classe/retires")
+                                                << QStringLiteral(".classe/retires/2027-09-17/Param/Paul.param");
 }
 
 // A link in the class folder is never written through and never becomes a
@@ -857,6 +863,29 @@ void TestPannesClasse::jamaisATraversUnLien()
     QCOMPARE(octetsDe(dehors + QStringLiteral("/polices.ini")), polices);
     QCOMPARE(octetsDe(dehors + QStringLiteral("/fichier")), fichierDehors);
     QCOMPARE(QDir(dehors).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), avantDehors);
+}
+
+// The removed pupils' folder leading out of the class: the removal is
+// refused before anything moves, and nothing lands where the link leads.
+void TestPannesClasse::retirerVersUnLien()
+{
+    QVERIFY(enregistrement::inscrire(DossierClasse(m_eleves), QStringLiteral("Paul")));
+    const QString dehors = m_dossier->chemin(QStringLiteral("dehors"));
+    QVERIFY(QDir().mkpath(dehors));
+    QVERIFY(QDir().mkpath(m_eleves + QStringLiteral(".classe")));
+    if (!QFile::link(dehors, m_eleves + QStringLiteral(".classe/retires")))
+        QSKIP("pas de liens symboliques ici");
+    const QByteArray paul = octetsDe(m_eleves + QStringLiteral("Paul"));
+    QString erreur;
+    try {
+        gestionEleves::retirer(DossierClasse(m_eleves), QStringLiteral("Paul"), QDate(2027, 9, 17));
+    } catch (const ErreurSuites &e) {
+        erreur = e.texte();
+    }
+    QVERIFY2(erreur.contains(QStringLiteral("lien")), qPrintable(erreur));
+    QCOMPARE(octetsDe(m_eleves + QStringLiteral("Paul")), paul);
+    QVERIFY(QFileInfo::exists(m_eleves + QStringLiteral("Param/Paul.param")));
+    QCOMPARE(QDir(dehors).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
 }
 
 // A folder bearing the pupil's name where his file should be: the message
