@@ -183,6 +183,13 @@ QString cleNom(const QString &nom)
         .normalized(QString::NormalizationForm_C);
 }
 
+QString cleApparence(const QString &nom)
+{
+    return nom.normalized(QString::NormalizationForm_KC)
+        .toCaseFolded()
+        .normalized(QString::NormalizationForm_KC);
+}
+
 bool nomCache(const QString &nom)
 {
     if (nom.startsWith(QLatin1Char('.')) || nom.endsWith(QLatin1Char('~')) || nom.startsWith(QLatin1String("~$")))
@@ -266,7 +273,12 @@ Refus examinerNom(const QString &nom, const QString &invite, const DossierClasse
     // « Émile » typed decomposed (as some keyboards and Macs do) that of
     // « Émile »: the second registration would write over the first pupil.
     const QString cle = cleNom(nom);
+    // « Ｐaul » (full-width letters), « Soﬁa » (a ligature) are other files,
+    // but read as « Paul », « Sofia » in the list: a pupil would take the
+    // other's name, and his results.
+    const QString apparence = cleApparence(nom);
     QString proche;
+    QString semblable;
     QDirIterator it(dossier.racine(), QDir::Files | QDir::Hidden | QDir::System);
     while (it.hasNext()) {
         it.next();
@@ -274,6 +286,8 @@ Refus examinerNom(const QString &nom, const QString &invite, const DossierClasse
             return {true, {}};
         if (proche.isEmpty() && cleNom(it.fileName()) == cle)
             proche = it.fileName();
+        if (semblable.isEmpty() && !nomCache(it.fileName()) && cleApparence(it.fileName()) == apparence)
+            semblable = it.fileName();
     }
     if (!proche.isEmpty())
         return {true, QStringLiteral("Le nom %1 est déjà pris par l'élève %2 : sur un partage réseau ou sous "
@@ -281,6 +295,11 @@ Refus examinerNom(const QString &nom, const QString &invite, const DossierClasse
                                      "l'autre. Choisissez un autre nom (avec l'initiale du nom de famille, par "
                                      "exemple).")
                           .arg(cite(nom), cite(proche))};
+    if (!semblable.isEmpty())
+        return {true, QStringLiteral("Le nom %1 ressemble trop à celui de l'élève %2 : dans la liste, on les "
+                                     "confondrait. Tapez le nom avec les lettres ordinaires du clavier, ou "
+                                     "choisissez un autre nom (avec l'initiale du nom de famille, par exemple).")
+                          .arg(cite(nom), cite(semblable))};
     // Only a file makes the name taken: a folder of that name fails when the
     // file is written, and says so.
     if (fichierTexte::fichierExiste(dossier.eleve(nom)))

@@ -39,6 +39,10 @@ inline constexpr bool reglesWindows = false;
 // Two names are one file on a share or under Windows when their keys are
 // equal: composed (NFC) and case-folded.
 QString cleNom(const QString &nom);
+// Two names read alike in the list when their keys are equal: compatibility
+// composed (NFKC: full-width letters, ligatures, exponents become the plain
+// ones) and case-folded.
+QString cleApparence(const QString &nom);
 
 struct Refus
 {

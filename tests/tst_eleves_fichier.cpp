@@ -314,10 +314,15 @@ void TestElevesFichier::memeFichier_data()
     QTest::newRow("É composé près de É décomposé") << "\u00C9MILE" << "E\u0301mile";
     QTest::newRow("capitales accentuées") << "ZOÉ" << "zoé";
     QTest::newRow("cyrillique, casse") << "пётр" << "Пётр";
+    // Other files, but the same name to the eye.
+    QTest::newRow("lettre pleine chasse") << "\uFF30aul" << "Paul";
+    QTest::newRow("ligature fi") << "So\uFB01a" << "Sofia";
+    QTest::newRow("pleine chasse, minuscules") << "\uFF50\uFF41\uFF55\uFF4C" << "Paul";
 }
 
 // On a share or under Windows these names are the file of a pupil already
-// there: refused with a message naming him, and nobody's file changes. The
+// there, or they read as his name in the list: refused with a message naming
+// him, and nobody's file changes. The
 // pupils there, even two that are one file elsewhere, stay listed as they are.
 void TestElevesFichier::memeFichier()
 {
