@@ -3,6 +3,7 @@
 #include "classe/dureesClasse.h"
 #include "commun/fichierTexte.h"
 #include "commun/plateforme.h"
+#include "commun/systeme.h"
 #include "regles/fichierParam.h"
 #include "classe/enregistrement.h"
 #include "classe/policesEleves.h"
@@ -19,7 +20,7 @@ constexpr int ageRestesSecondes = 3600;
 
 } // namespace
 
-QString Classe::dossierPersonnel() { return QDir::homePath() + QLatin1Char('/') + dossierElevesDefaut; }
+QString Classe::dossierPersonnel() { return plateforme::dossierPersonnel() + QLatin1Char('/') + dossierElevesDefaut; }
 
 Classe::Classe(const QString &dossierEleves)
     : m_dossierEleves(dossierEleves), m_dossierParam(dossierEleves + QStringLiteral("Param/"))

@@ -16,7 +16,8 @@ class Classe
 {
 public:
     static inline const QString dossierElevesDefaut = QStringLiteral("Eleves/VORLAN/");
-    // The same folder in the home folder: the class of the menu entry.
+    // The same folder in the user's own folder (Documents under Windows):
+    // the class of the menu entry.
     static QString dossierPersonnel();
 
     // The pupils' folder ends with '/'; the parameter folder is its "Param/".

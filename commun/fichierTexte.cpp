@@ -1,6 +1,7 @@
 #include "commun/fichierTexte.h"
 
 #include "commun/plateforme.h"
+#include "commun/systeme.h"
 
 #include <QDateTime>
 #include <QDeadlineTimer>
@@ -15,12 +16,6 @@
 #include <filesystem>
 #include <system_error>
 
-#ifdef Q_OS_WIN
-#include <io.h>
-#else
-#include <unistd.h>
-#endif
-
 namespace fichierTexte {
 namespace {
 
@@ -34,19 +29,6 @@ namespace {
 {
     throw ErreurSuites(QStringLiteral("Impossible de lire le fichier « %1 » : %2")
                            .arg(nomAffiche(chemin), pourquoi));
-}
-
-// The data must be on the disk before the rename makes it the file: a crash
-// or a power cut after the rename then never leaves a truncated file.
-bool versDisque(QFile &f)
-{
-    if (!f.flush())
-        return false;
-#ifdef Q_OS_WIN
-    return _commit(f.handle()) == 0;
-#else
-    return ::fsync(f.handle()) == 0;
-#endif
 }
 
 // A new file of a short fixed form (the prefix and six letters), so the
@@ -74,15 +56,13 @@ bool ouvrirTemporaire(QFile &f, const QString &travail, QLatin1String prefixe = 
 // Through smbnetfs the refusal of a rename over a file open elsewhere comes
 // as EEXIST, which a rename over a file never gives otherwise, or as EBUSY;
 // that of a folder made while another PC removes that name, as EIO.
+// Under Windows, a file another program has open (a reader on another PC, an
+// antivirus, a backup) refuses its replacement with a sharing violation, and
+// a file being removed refuses with "access denied" for a moment.
 bool occupe(const std::error_code &ec)
 {
-#ifdef Q_OS_WIN
-    // ERROR_ACCESS_DENIED, ERROR_SHARING_VIOLATION, ERROR_LOCK_VIOLATION
-    if (ec.category() == std::system_category() && (ec.value() == 5 || ec.value() == 32 || ec.value() == 33))
-        return true;
-#endif
-    const int e = ec.default_error_condition().value();
-    return e == EBUSY || e == ETXTBSY || e == EEXIST || e == EIO;
+    const int e = plateforme::numeroErreur(ec);
+    return e == EBUSY || e == ETXTBSY || e == EEXIST || e == EIO || plateforme::refusMomentane(ec);
 }
 
 namespace {
@@ -98,9 +78,7 @@ std::error_code renommer(const QString &depuis, const QString &vers)
     const QDeadlineTimer fin(3000);
     std::error_code ec;
     for (;;) {
-        ec.clear();
-        std::filesystem::rename(std::filesystem::path(depuis.toStdU16String()),
-                                std::filesystem::path(vers.toStdU16String()), ec);
+        ec = plateforme::remplacerFichier(depuis, vers);
         if (!ec || !occupe(ec) || fin.hasExpired())
             break;
         QThread::msleep(pauseMs);
@@ -252,8 +230,7 @@ QString raisonFichier(const QFileDevice &f, int numeroErreur)
 
 QString raison(const std::error_code &erreur)
 {
-    // The portable condition: a Windows code becomes the errno it stands for.
-    return raison(erreur.default_error_condition().value());
+    return raison(plateforme::numeroErreur(erreur));
 }
 
 QStringList decouper(const QString &texte)
@@ -361,7 +338,7 @@ void ecrireLignes(const QString &chemin, const QStringList &lignes)
         oterTemporaire(temporaire.fileName());
     };
     errno = 0;
-    if (temporaire.write(contenu) != contenu.size() || !versDisque(temporaire)
+    if (temporaire.write(contenu) != contenu.size() || !plateforme::versDisque(temporaire)
         || temporaire.error() != QFileDevice::NoError) {
         const QString pourquoi = raisonFichier(temporaire, errno);
         oter();

@@ -2,6 +2,7 @@
 
 #include "commun/fichierTexte.h"
 #include "commun/plateforme.h"
+#include "commun/systeme.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -147,7 +148,7 @@ Verrou::Poste Verrou::posteActuel()
 {
     if (posteRemplace())
         return *posteRemplace();
-    static const Poste ici{QSysInfo::machineHostName(), QSysInfo::machineUniqueId(), QSysInfo::bootUniqueId()};
+    static const Poste ici{QSysInfo::machineHostName(), QSysInfo::machineUniqueId(), plateforme::demarragePoste()};
     return ici;
 }
 

@@ -2,6 +2,7 @@
 #include "classe/classe.h"
 #include "classe/dossierClasse.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLibraryInfo>
@@ -257,7 +258,8 @@ QString legendeDossier(const QString &legende, const QString &dossierEleves, boo
 
 bool chargerTraductionQt(QTranslator &traducteur)
 {
-    return traducteur.load(QStringLiteral("qtbase_fr"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    return traducteur.load(QStringLiteral("qtbase_fr"), QCoreApplication::applicationDirPath() + QStringLiteral("/translations"))
+           || traducteur.load(QStringLiteral("qtbase_fr"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
 }
 
 } // namespace ligneCommande

@@ -1,0 +1,116 @@
+// The Windows side of commun/systeme.h.
+
+#include "commun/systeme.h"
+
+#ifdef Q_OS_WIN
+
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+
+#include <cerrno>
+
+#include <io.h>
+#include <windows.h>
+
+namespace plateforme {
+namespace {
+
+const wchar_t *large(const QString &chemin) { return reinterpret_cast<const wchar_t *>(chemin.utf16()); }
+
+} // namespace
+
+std::error_code remplacerFichier(const QString &depuis, const QString &vers)
+{
+    const QString de = QDir::toNativeSeparators(depuis);
+    const QString a = QDir::toNativeSeparators(vers);
+    if (::MoveFileExW(large(de), large(a), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+        return {};
+    return {int(::GetLastError()), std::system_category()};
+}
+
+bool versDisque(QFile &fichier)
+{
+    if (!fichier.flush())
+        return false;
+    const auto h = reinterpret_cast<HANDLE>(::_get_osfhandle(fichier.handle()));
+    return h != INVALID_HANDLE_VALUE && ::FlushFileBuffers(h);
+}
+
+int numeroErreur(const std::error_code &erreur)
+{
+    if (erreur.category() != std::system_category())
+        return erreur.default_error_condition().value();
+    switch (erreur.value()) {
+    case ERROR_FILE_NOT_FOUND:
+    case ERROR_PATH_NOT_FOUND:
+    case ERROR_BAD_NETPATH:
+    case ERROR_BAD_NET_NAME:
+    case ERROR_INVALID_DRIVE:
+        return ENOENT;
+    case ERROR_ACCESS_DENIED:
+    case ERROR_WRITE_PROTECT:
+        return erreur.value() == ERROR_WRITE_PROTECT ? EROFS : EACCES;
+    // Another program (another PC, an antivirus, a backup) has the file open.
+    case ERROR_SHARING_VIOLATION:
+    case ERROR_LOCK_VIOLATION:
+    case ERROR_USER_MAPPED_FILE:
+        return EBUSY;
+    case ERROR_HANDLE_DISK_FULL:
+    case ERROR_DISK_FULL:
+        return ENOSPC;
+    case ERROR_FILE_EXISTS:
+    case ERROR_ALREADY_EXISTS:
+        return EEXIST;
+    case ERROR_DIR_NOT_EMPTY:
+        return ENOTEMPTY;
+    case ERROR_FILENAME_EXCED_RANGE:
+        return ENAMETOOLONG;
+    case ERROR_NETNAME_DELETED:
+    case ERROR_UNEXP_NET_ERR:
+    case ERROR_SEM_TIMEOUT:
+    case ERROR_NOT_READY:
+    case ERROR_CRC:
+    case ERROR_GEN_FAILURE:
+        return EIO;
+    default:
+        return erreur.default_error_condition().value();
+    }
+}
+
+bool refusMomentane(const std::error_code &erreur)
+{
+    return erreur.category() == std::system_category() && erreur.value() == ERROR_ACCESS_DENIED;
+}
+
+QByteArray demarragePoste()
+{
+    // Windows counts its starts (10 and 11 keep the count here).
+    HKEY cle = nullptr;
+    if (::RegOpenKeyExW(HKEY_LOCAL_MACHINE,
+                        L"SYSTEM\\CurrentControlSet\\Control\\Session Manager\\Memory Management\\PrefetchParameters",
+                        0, KEY_QUERY_VALUE | KEY_WOW64_64KEY, &cle)
+        == ERROR_SUCCESS) {
+        DWORD compte = 0;
+        DWORD taille = sizeof compte;
+        DWORD type = 0;
+        const LONG lu = ::RegQueryValueExW(cle, L"BootId", nullptr, &type, reinterpret_cast<BYTE *>(&compte), &taille);
+        ::RegCloseKey(cle);
+        if (lu == ERROR_SUCCESS && type == REG_DWORD)
+            return QByteArray::number(quint32(compte));
+    }
+    // Not the start time: setting the clock moves it, and a live save of
+    // this PC would then look like one left before a restart. Without the
+    // counter, the holder's process alone tells.
+    return {};
+}
+
+QString dossierPersonnel()
+{
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return documents.isEmpty() ? QDir::homePath() : documents;
+}
+
+} // namespace plateforme
+
+#endif
