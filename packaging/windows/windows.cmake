@@ -20,6 +20,8 @@ find_file(SUITES_QTBASE_FR qtbase_fr.qm PATHS /usr/share/qt6/translations NO_DEF
 if(NOT SUITES_QTBASE_FR)
   message(FATAL_ERROR "qtbase_fr.qm manque : installez qt6-translations-l10n (scripts/installer windows).")
 endif()
+# The suites find them beside themselves too, as the program does.
+file(COPY ${SUITES_QTBASE_FR} DESTINATION ${CMAKE_BINARY_DIR}/tests/translations)
 add_custom_command(TARGET suites POST_BUILD
   COMMAND ${CMAKE_COMMAND} -E make_directory $<TARGET_FILE_DIR:suites>/translations
   COMMAND ${CMAKE_COMMAND} -E copy_if_different ${SUITES_QTBASE_FR} $<TARGET_FILE_DIR:suites>/translations/
