@@ -338,6 +338,8 @@ void ecrireLignes(const QString &chemin, const QStringList &lignes)
         oterTemporaire(temporaire.fileName());
     };
     errno = 0;
+    // On the disk before the rename makes it the file: a crash or a power cut
+    // after the rename then never leaves a truncated file.
     if (temporaire.write(contenu) != contenu.size() || !plateforme::versDisque(temporaire)
         || temporaire.error() != QFileDevice::NoError) {
         const QString pourquoi = raisonFichier(temporaire, errno);

@@ -49,8 +49,9 @@ int numeroErreur(const std::error_code &erreur)
     case ERROR_INVALID_DRIVE:
         return ENOENT;
     case ERROR_ACCESS_DENIED:
+        return EACCES;
     case ERROR_WRITE_PROTECT:
-        return erreur.value() == ERROR_WRITE_PROTECT ? EROFS : EACCES;
+        return EROFS;
     // Another program (another PC, an antivirus, a backup) has the file open.
     case ERROR_SHARING_VIOLATION:
     case ERROR_LOCK_VIOLATION:
