@@ -5,6 +5,8 @@
 // which must take under 1 s.
 
 #include "enseignant/exportClasse.h"
+#include "classe/dossierClasse.h"
+#include "classe/fichiersEleve.h"
 #include "enseignant/modeleClasse.h"
 #include "enseignant/rapportClasse.h"
 #include "regles/fichierEleve.h"
@@ -36,18 +38,18 @@ QByteArray histoire(int eleve, int lignes)
         QString l;
         switch (i % 10) {
         case 3:
-            l = ligneResultat::individuel(date, QStringLiteral(" Suites décroissantes "), QStringLiteral(" (- 3) "),
-                                          QStringLiteral("10"), QStringLiteral("80"), points);
+            l = ligneResultat::individuel(date, {Sens::Decroissant, Sens::Decroissant, 3}, QStringLiteral("10"),
+                                          QStringLiteral("80"), points);
             break;
         case 7:
-            l = ligneResultat::cloture(date, 12, QStringLiteral(" Suites croissantes "), QStringLiteral(" (+1) "),
-                                       QStringLiteral("0"), QStringLiteral("99"), points);
+            l = ligneResultat::cloture(date, 12, {Sens::Croissant, Sens::Croissant, 1}, QStringLiteral("0"),
+                                       QStringLiteral("99"), points);
             break;
         case 9:
-            l = i % 100 == 9 ? QStringLiteral("ligne tapée à la main") : ligneResultat::niveau(date, 12, "D", 0, 99, points);
+            l = i % 100 == 9 ? QStringLiteral("ligne tapée à la main") : ligneResultat::niveau(date, 12, Sens::Decroissant, 0, 99, points);
             break;
         default:
-            l = ligneResultat::niveau(date, 12, QStringLiteral("C"), 0, 99, points);
+            l = ligneResultat::niveau(date, 12, Sens::Croissant, 0, 99, points);
         }
         contenu += l.toUtf8() + "\r\n";
     }
@@ -62,7 +64,7 @@ QString classe(int eleves, int lignes)
 void chargerLaClasse(benchmark::State &etat)
 {
     QDir::setCurrent(classe(int(etat.range(0)), int(etat.range(1))));
-    ModeleClasse modele(QStringLiteral("Eleves/VORLAN/"), QStringLiteral("Eleves/VORLAN/Param/"));
+    ModeleClasse modele{DossierClasse()};
     for (auto _ : etat) {
         modele.charger();
         benchmark::DoNotOptimize(modele.rowCount());
@@ -75,17 +77,17 @@ void chargerLaClasse(benchmark::State &etat)
 void lireLesFichiers(benchmark::State &etat)
 {
     QDir::setCurrent(classe(int(etat.range(0)), int(etat.range(1))));
-    const QStringList noms = registre::listerEleves(QStringLiteral("Eleves/VORLAN/"));
+    const QStringList noms = registre::listerEleves(DossierClasse(QStringLiteral("Eleves/VORLAN/")));
     for (auto _ : etat)
         for (const QString &nom : noms)
-            benchmark::DoNotOptimize(fichierEleve::lire(QStringLiteral("Eleves/VORLAN/") + nom));
+            benchmark::DoNotOptimize(fichiersEleve::lireEleve(QStringLiteral("Eleves/VORLAN/") + nom));
 }
 
 void exporterLaClasse(benchmark::State &etat)
 {
     QDir::setCurrent(classe(int(etat.range(0)), int(etat.range(1))));
     const QList<BilanEleve> c =
-        bilanClasse::chargerClasse(QStringLiteral("Eleves/VORLAN/"), QStringLiteral("Eleves/VORLAN/Param/"));
+        bilanClasse::chargerClasse(DossierClasse());
     for (auto _ : etat) {
         benchmark::DoNotOptimize(exportClasse::csvClasse(c, {}));
         benchmark::DoNotOptimize(exportClasse::csvParties(c));
@@ -100,7 +102,7 @@ void rapportDeLaClasse(benchmark::State &etat)
     qsizetype taille = 0;
     for (auto _ : etat) {
         const QList<BilanEleve> c =
-            bilanClasse::chargerClasse(QStringLiteral("Eleves/VORLAN/"), QStringLiteral("Eleves/VORLAN/Param/"));
+            bilanClasse::chargerClasse(DossierClasse());
         taille = rapportClasse::pdf({QStringLiteral("VORLAN"), Periode::tout(), QDate(2026, 12, 17), c, {}}).size();
         benchmark::DoNotOptimize(taille);
     }

@@ -3,7 +3,8 @@
 // linearly with the number of pupils and of lines.
 
 #include "tests/fenetreTest.h"
-#include "commun/plateforme.h"
+#include "tests/parties.h"
+#include "commun/boites.h"
 #include "classe/registre.h"
 
 #include <QApplication>
@@ -47,7 +48,7 @@ void lister(benchmark::State &etat)
     const int n = int(etat.range(0));
     auto fenetre = fenetreDans(dossierAvec(n, 0));
     for (auto _ : etat) {
-        fenetre->essai().listerEleves();
+        fenetre->partie().listerEleves();
         QApplication::processEvents();
     }
     if (fenetre->ComboBox1->count() != n)
@@ -61,7 +62,7 @@ void listerDossier(benchmark::State &etat)
     const int n = int(etat.range(0));
     const QString dossier = dossierAvec(n, 0) + QStringLiteral("/Eleves/VORLAN/");
     for (auto _ : etat)
-        benchmark::DoNotOptimize(registre::listerEleves(dossier));
+        benchmark::DoNotOptimize(registre::listerEleves(DossierClasse(dossier)));
     etat.SetComplexityN(n);
 }
 
@@ -84,14 +85,15 @@ void choisirEtEnregistrer(benchmark::State &etat)
     };
     fenetre->ComboBox1->setEditText(QStringLiteral("Élève 0"));
     for (auto _ : etat) {
+        // A game of 7 points under way, recorded as « Changer de joueur » does.
         etat.PauseTiming();
         remettre();
-        EtatJeu &e = fenetre->etat();
-        e.points = 7;
-        e.enregistre = 0;
+        fenetre->partie().jouer();
+        fenetre->partie().commencer();
+        marquer(*fenetre, 7);
         etat.ResumeTiming();
         fenetre->partie().choisirEleve(fenetre->ComboBox1->currentText());
-        fenetre->essai().enregistrer(e.joueur, QStringLiteral("14/12/2024 -> Niveau 7 (C) 0 à 99 : 7 point(s)."));
+        fenetre->partie().changerJoueur();
         QApplication::processEvents();
     }
     remettre();
@@ -117,7 +119,7 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     // No modal box may stop a measure: a failure shows as a skipped run.
-    plateforme::remplacer([](plateforme::Boite, const QString &texte) { qWarning("%s", qPrintable(texte)); });
+    boites::remplacer([](boites::Boite, const QString &texte) { qWarning("%s", qPrintable(texte)); });
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -2,7 +2,12 @@
 // frames while the pupil plays, so each must stay far below 16 ms.
 
 #include "tests/fenetreTest.h"
-#include "commun/plateforme.h"
+#include "tests/parties.h"
+#include "commun/boites.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <QApplication>
 #include <QLineEdit>
@@ -12,26 +17,37 @@
 
 namespace {
 
-// Level 13: 8 boxes, step 5, 3 given.
+// The pupil's files go into a folder of the bench's own while it runs.
+struct DossierDuBanc
+{
+    DossierDuBanc() { QDir::setCurrent(dossier.path()); }
+    ~DossierDuBanc() { QDir::setCurrent(avant); }
+    QString avant = QDir::currentPath();
+    QTemporaryDir dossier;
+};
+
+// A pupil at level 13 (8 boxes, step 5, 3 given), chosen.
 void preparer(FenetreTest &f)
 {
-    f.etat().nbCases = 8;
-    f.etat().ecart = 5;
-    f.etat().pourcentVides = 60;
-    f.etat().mini = 0;
-    f.etat().maxi = 99;
-    f.etat().couleurJauge = couleurLcl(0x00AA10AA);
+    f.partie().inscrire(QStringLiteral("Paul"));
+    QFile fichier(f.classe().dossier().eleve(QStringLiteral("Paul")));
+    if (fichier.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        fichier.write("*_*\r\n13\r\nTes r\xc3\xa9sultats :\r\n");
+    fichier.close();
+    f.partie().choisirEleve(QStringLiteral("Paul"));
 }
 
 void faireEtMontrer(benchmark::State &etat)
 {
+    const DossierDuBanc dossier;
     FenetreTest f;
-    f.essai().hasard().fixer(1);
+    f.essai().fixerHasard(1);
     preparer(f);
     f.show();
     for (auto _ : etat) {
-        f.essai().preparerRangee(8);
-        f.essai().proposerRangee();
+        // The boxes made ("Jouer"), then the row in them ("Commencer").
+        f.partie().jouer();
+        f.partie().commencer();
         // Layout and painting of the new boxes.
         QApplication::processEvents();
     }
@@ -39,21 +55,31 @@ void faireEtMontrer(benchmark::State &etat)
 
 void verifier(benchmark::State &etat)
 {
+    const DossierDuBanc dossier;
     FenetreTest f;
-    f.essai().hasard().fixer(1);
+    f.essai().fixerHasard(1);
     preparer(f);
     f.show();
-    f.essai().preparerRangee(8);
-    f.essai().proposerRangee();
+    f.partie().jouer();
+    f.partie().commencer();
     const bool juste = etat.range(0) != 0;
-    for (int k = 1; k <= 8; ++k)
-        if (!f.caseRangee(k)->isReadOnly())
-            f.caseRangee(k)->setText(juste ? QString::number(f.etat().valeurs.at(k - 1)) : QStringLiteral("1"));
+    const auto repondre = [&] {
+        for (int k = 1; k <= 8; ++k)
+            if (!f.caseRangee(k)->isReadOnly())
+                f.caseRangee(k)->setText(juste ? QString::number(f.etat().valeurs.at(k - 1)) : QStringLiteral("1"));
+    };
+    repondre();
     for (auto _ : etat) {
-        // A right row starts the pause, which would refuse the next check.
-        f.Timer4->stop();
         f.verifierRangee();
         QApplication::processEvents();
+        // A right row starts the pause, which would refuse the next check:
+        // the pause ends and the next row is answered, out of the measure.
+        if (juste) {
+            etat.PauseTiming();
+            finirPause(f);
+            repondre();
+            etat.ResumeTiming();
+        }
     }
 }
 
@@ -68,7 +94,7 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     // No box may wait for a click.
-    plateforme::remplacer([](plateforme::Boite, const QString &) {});
+    boites::remplacer([](boites::Boite, const QString &) {});
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

@@ -36,8 +36,8 @@ void enregistrerPartie(benchmark::State &etat)
         etat.PauseTiming();
         fichierTexte::ecrireLignes(eleves + QStringLiteral("Paul"), lignes);
         etat.ResumeTiming();
-        benchmark::DoNotOptimize(enregistrement::enregistrerPartie(
-            eleves, QStringLiteral("Paul"), QStringLiteral("17/12/2026 -> Niveau 12 (D) 0 à 99 : 9 point(s)."),
+        benchmark::DoNotOptimize(enregistrement::enregistrerPartie(DossierClasse(
+            eleves), QStringLiteral("Paul"), QStringLiteral("17/12/2026 -> Niveau 12 (D) 0 à 99 : 9 point(s)."),
             true));
     }
     etat.SetComplexityN(etat.range(0));

@@ -1,11 +1,10 @@
 #include "classe/bilanClasse.h"
 
-#include "commun/fichierTexte.h"
-#include "commun/plateforme.h"
-#include "regles/fichierParam.h"
-#include "regles/fichierEleve.h"
-#include "regles/niveaux.h"
+#include "classe/fichiersEleve.h"
 #include "classe/registre.h"
+#include "commun/erreur.h"
+#include "commun/fichierTexte.h"
+#include "regles/niveaux.h"
 
 namespace bilanClasse {
 
@@ -43,28 +42,49 @@ void resumer(BilanEleve &b)
     b.moyenneCinq = vues ? std::optional<double>(double(somme) / vues) : std::nullopt;
 }
 
-BilanEleve bilanEleve(const QString &dossierEleves, const QString &dossierParam, const QString &nom,
-                      LecteurParties &lecteur)
+namespace {
+
+// The row of a pupil whose file lies in `eleves`, his parameters in `parametres`.
+BilanEleve bilan(const DossierClasse &eleves, const DossierClasse &parametres, const QString &nom,
+                 LecteurParties &lecteur)
 {
     BilanEleve b;
     b.nom = nom;
     try {
-        const fichierEleve::Contenu c = fichierEleve::lire(fichierEleve::chemin(dossierEleves, nom));
+        const fichierEleve::Contenu c = fichiersEleve::lireEleve(eleves.eleve(nom));
         b.niveau = c.niveau;
         b.parties = lecteur.lireHistorique(c.historique);
     } catch (const ErreurSuites &e) {
         b.erreur = e.texte();
     }
-    const QString param = fichierParam::chemin(dossierParam, nom);
-    if (fichierParam::nomSansSeparateur(nom) && fichierTexte::fichierExiste(param)) {
+    const QString param = parametres.parametres(nom);
+    if (registre::nomSansSeparateur(nom) && fichierTexte::fichierExiste(param)) {
         try {
-            b.individuel = fichierParam::lire(param).individuels();
+            b.individuel = fichiersEleve::lireParametres(param).individuels();
         } catch (const ErreurSuites &e) {
             b.erreurParametres = e.texte();
         }
     }
     resumer(b);
     return b;
+}
+
+QList<BilanEleve> charger(const DossierClasse &eleves, const DossierClasse &parametres)
+{
+    const QStringList noms = registre::listerEleves(eleves);
+    LecteurParties lecteur;
+    QList<BilanEleve> classe;
+    classe.reserve(noms.size());
+    for (const QString &nom : noms)
+        classe.append(bilan(eleves, parametres, nom, lecteur));
+    return classe;
+}
+
+} // namespace
+
+BilanEleve bilanEleve(const DossierClasse &classe, const QString &nom, LecteurParties &lecteur)
+{
+    return bilan(classe, classe, nom, lecteur);
 }
 
 QList<BilanEleve> restreindre(const QList<BilanEleve> &classe, const Periode &periode)
@@ -79,15 +99,11 @@ QList<BilanEleve> restreindre(const QList<BilanEleve> &classe, const Periode &pe
     return vue;
 }
 
-QList<BilanEleve> chargerClasse(const QString &dossierEleves, const QString &dossierParam)
+QList<BilanEleve> chargerClasse(const DossierClasse &classe) { return charger(classe, classe); }
+
+QList<BilanEleve> chargerArchive(const DossierClasse &archive, const DossierClasse &classe)
 {
-    const QStringList noms = registre::listerEleves(dossierEleves);
-    LecteurParties lecteur;
-    QList<BilanEleve> classe;
-    classe.reserve(noms.size());
-    for (const QString &nom : noms)
-        classe.append(bilanEleve(dossierEleves, dossierParam, nom, lecteur));
-    return classe;
+    return charger(archive, classe);
 }
 
 } // namespace bilanClasse

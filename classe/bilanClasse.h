@@ -3,6 +3,7 @@
 // at first. Read through the same reader as the game, so a file the game
 // cannot load shows here with the same reason; it never hides the others.
 
+#include "classe/dossierClasse.h"
 #include "regles/lecteurParties.h"
 #include "regles/periode.h"
 
@@ -37,11 +38,13 @@ namespace bilanClasse {
 inline constexpr int recentes = 5;
 
 // The pupil's row; a lecteur shared over a class reads dates once.
-BilanEleve bilanEleve(const QString &dossierEleves, const QString &dossierParam, const QString &nom,
-                      LecteurParties &lecteur);
+BilanEleve bilanEleve(const DossierClasse &classe, const QString &nom, LecteurParties &lecteur);
 
 // One row per pupil, in the order of the pupil chooser.
-QList<BilanEleve> chargerClasse(const QString &dossierEleves, const QString &dossierParam);
+QList<BilanEleve> chargerClasse(const DossierClasse &classe);
+// The same for an archive of the class (a folder in the class's own form),
+// whose pupils' parameters are read from the class itself.
+QList<BilanEleve> chargerArchive(const DossierClasse &archive, const DossierClasse &classe);
 
 // The figures of a pupil's games (count, last, best, average, recent pass).
 void resumer(BilanEleve &b);

@@ -2,10 +2,11 @@
 // The class folder: the one place that lists, registers, reads and saves the
 // pupils and their parameter sets. Nothing else opens a pupil's file.
 
-#include "regles/parametresIndividuels.h"
+#include "classe/dossierClasse.h"
+#include "classe/registre.h"
 #include "regles/dureePartie.h"
 #include "regles/fichierEleve.h"
-#include "classe/registre.h"
+#include "regles/parametresIndividuels.h"
 
 #include <QString>
 #include <QStringList>
@@ -15,22 +16,9 @@
 class Classe
 {
 public:
-    static inline const QString dossierElevesDefaut = QStringLiteral("Eleves/VORLAN/");
-    // The same folder in the user's own folder (Documents under Windows):
-    // the class of the menu entry.
-    static QString dossierPersonnel();
+    explicit Classe(const DossierClasse &dossier = DossierClasse());
 
-    // The pupils' folder ends with '/'; the parameter folder is its "Param/".
-    explicit Classe(const QString &dossierEleves = dossierElevesDefaut);
-
-    const QString &dossierEleves() const { return m_dossierEleves; }
-    const QString &dossierParam() const { return m_dossierParam; }
-    // The folder where classes have always been kept: below the working
-    // directory, or in the home folder when started from the menu.
-    bool parDefaut() const
-    {
-        return m_dossierEleves == dossierElevesDefaut || m_dossierEleves == dossierPersonnel();
-    }
+    const DossierClasse &dossier() const { return m_dossier; }
 
     // Makes the folder if needed, clears what interrupted saves left, and
     // lists the pupils in the order the chooser shows them.
@@ -64,10 +52,7 @@ public:
 
     // How long the pupil's games last; as designed unless the teacher set otherwise.
     DureePartie dureePour(const QString &nom) const;
-    // A new pupil's set: the levels.
-    void creerParametres(const QString &nom) const;
 
 private:
-    QString m_dossierEleves;
-    QString m_dossierParam;
+    DossierClasse m_dossier;
 };

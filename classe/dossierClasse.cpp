@@ -2,84 +2,42 @@
 
 #include "commun/fichierTexte.h"
 #include "commun/plateforme.h"
-#include "commun/verrou.h"
 
 #include <QDir>
 #include <QFileInfo>
 
-namespace dossierClasse {
-namespace {
+DossierClasse DossierClasse::personnel() { return DossierClasse(plateforme::dossierPersonnel() + QLatin1Char('/') + habituel); }
 
-QMap<QString, QString> parEleve(const QStringList &lignes)
+DossierClasse::DossierClasse(const QString &racine)
+    : m_racine(racine.endsWith(QLatin1Char('/')) ? racine : racine + QLatin1Char('/'))
 {
-    QMap<QString, QString> valeurs;
-    for (const QString &ligne : lignes) {
-        const qsizetype s = ligne.indexOf(QLatin1Char(';'));
-        if (s >= 0 && !ligne.startsWith(QLatin1Char('#')))
-            valeurs.insert(ligne.sliced(s + 1), ligne.first(s));
-    }
-    return valeurs;
 }
 
-} // namespace
+QString DossierClasse::travail() const
+{
+    return m_racine + QLatin1String(fichierTexte::dossierTravail) + QLatin1Char('/');
+}
 
-bool estUneClasse(const QString &dossier)
+bool DossierClasse::parDefaut() const { return m_racine == habituel || *this == personnel(); }
+
+QString DossierClasse::absolu() const { return QDir::cleanPath(QFileInfo(m_racine).absoluteFilePath()); }
+
+QString DossierClasse::nomAffiche() const { return QDir::toNativeSeparators(absolu()); }
+
+QString DossierClasse::nom() const { return QDir(absolu()).dirName(); }
+
+QString DossierClasse::definition()
+{
+    return QStringLiteral("celui qui contient les fichiers des élèves et leur sous-dossier Param, "
+                          "Eleves/VORLAN si vous n'en avez pas choisi d'autre");
+}
+
+bool DossierClasse::estUneClasse(const QString &dossier)
 {
     const QString absolu = QDir::cleanPath(QFileInfo(dossier).absoluteFilePath());
     if (!QFileInfo(absolu).isDir())
         return false;
-    const QString habituel = QStringLiteral("/Eleves/VORLAN");
-    return absolu.endsWith(habituel) || QFileInfo(absolu + QStringLiteral("/Param")).isDir()
-        || QFileInfo(chemin(absolu + QLatin1Char('/'))).isDir();
+    const DossierClasse d(absolu);
+    return absolu.endsWith(QStringLiteral("/Eleves/VORLAN")) || QFileInfo(d.param()).isDir()
+        || QFileInfo(d.interne()).isDir();
 }
-
-std::optional<QStringList> lireReglages(const QString &chemin)
-{
-    if (!fichierTexte::fichierExiste(chemin))
-        return QStringList();
-    try {
-        return fichierTexte::lireLignes(chemin);
-    } catch (const ErreurSuites &) {
-        return std::nullopt;
-    }
-}
-
-void modifierReglages(const QString &chemin, const std::function<bool(QStringList &lignes)> &changer)
-{
-    const Verrou verrou(chemin);
-    // Read again under the lock: another PC may have written since.
-    QStringList lignes;
-    if (fichierTexte::fichierExiste(chemin))
-        lignes = fichierTexte::lireLignes(chemin);
-    if (changer(lignes))
-        fichierTexte::ecrireLignes(chemin, lignes);
-}
-
-QMap<QString, QString> lireParEleve(const QString &chemin)
-{
-    return parEleve(lireReglages(chemin).value_or(QStringList()));
-}
-
-QStringList lignesParEleve(const QMap<QString, QString> &valeurs, const QString &commentaire)
-{
-    QStringList lignes;
-    if (!commentaire.isEmpty())
-        lignes.append(commentaire);
-    for (auto it = valeurs.cbegin(); it != valeurs.cend(); ++it)
-        lignes.append(it.value() + QLatin1Char(';') + it.key());
-    return lignes;
-}
-
-void modifierParEleve(const QString &chemin, const std::function<bool(QMap<QString, QString> &valeurs)> &changer,
-                      const QString &commentaire)
-{
-    modifierReglages(chemin, [&](QStringList &lignes) {
-        QMap<QString, QString> valeurs = parEleve(lignes);
-        if (!changer(valeurs))
-            return false;
-        lignes = lignesParEleve(valeurs, commentaire);
-        return true;
-    });
-}
-
-} // namespace dossierClasse

@@ -1,53 +1,64 @@
 #pragma once
-// The teacher's settings live in a hidden folder of the pupils folder: the
-// pupil listing passes over folders, so none of them ever shows as a pupil,
-// and the files the game reads keep their exact form. Like the pupils' files,
-// each is changed only under its lock, from what it holds on the disk at that
-// moment: two PCs setting two pupils' settings at once both keep theirs.
+// The class folder as one value: made once where the folder is chosen (the
+// command line, the setting, « Ouvrir une autre classe… ») and handed to
+// whatever reads or writes it. It knows the paths of everything the class
+// keeps; it reads and writes nothing itself.
 
-#include <QMap>
 #include <QString>
-#include <QStringList>
 
-#include <functional>
-#include <optional>
-
-namespace dossierClasse {
-
-inline QString chemin(const QString &dossierEleves) { return dossierEleves + QStringLiteral(".classe/"); }
-
-// What « le dossier de la classe » means in every text that names it.
-inline QString definition()
+class DossierClasse
 {
-    return QStringLiteral("celui qui contient les fichiers des élèves et leur sous-dossier Param, "
-                          "Eleves/VORLAN si vous n'en avez pas choisi d'autre");
-}
+public:
+    // Where classes have always been kept: below the working folder.
+    static inline const QString habituel = QStringLiteral("Eleves/VORLAN/");
+    // The same folder in the user's own folder (Documents under Windows):
+    // the class of the menu entry.
+    static DossierClasse personnel();
 
-// A folder that is a class folder itself, not one that holds Eleves/VORLAN:
-// its path ends in Eleves/VORLAN, or it holds the parameter folder or the
-// hidden settings folder that the program makes there.
-bool estUneClasse(const QString &dossier);
+    // A folder path with or without its closing '/'.
+    explicit DossierClasse(const QString &racine = habituel);
 
-// The lines of a settings file: none when it is missing, nothing when it is
-// there but cannot be read.
-std::optional<QStringList> lireReglages(const QString &chemin);
+    // The folder itself, ending with '/': a pupil's file is this followed
+    // directly by the pupil's name.
+    const QString &racine() const { return m_racine; }
+    // The parameter folder `Param/`, ending with '/'.
+    QString param() const { return m_racine + QStringLiteral("Param/"); }
+    // The program's own hidden folder `.classe/` (settings, journals,
+    // archives, removed pupils), ending with '/': the pupil listing passes
+    // over folders, so nothing in it is ever taken for a pupil.
+    QString interne() const { return m_racine + QStringLiteral(".classe/"); }
+    // The hidden working folder of the saves made in the folder itself.
+    QString travail() const;
 
-// Changes a settings file under its lock: `changer` gets the lines the file
-// holds now (none when it is missing) and returns false to leave it as it is.
-// A file that is there but cannot be read is never written over. Throws
-// ErreurSuites naming the file; the file is then as it was.
-void modifierReglages(const QString &chemin, const std::function<bool(QStringList &lignes)> &changer);
+    // A path given relative to the folder (« .classe/periode.ini »).
+    QString chemin(const QString &relatif) const { return m_racine + relatif; }
+    // The pupil's file and parameter file. The name must have passed the
+    // register's rules (registre::nomSansSeparateur): it is taken as it is.
+    QString eleve(const QString &nom) const { return m_racine + nom; }
+    QString parametres(const QString &nom) const { return param() + nomParametres(nom); }
+    // The parameter file's own name, without its folder.
+    static QString nomParametres(const QString &nom) { return nom + QStringLiteral(".param"); }
 
-// A settings file of one line a pupil: a value, a semicolon, then the name,
-// last because a name may hold a semicolon. Comment lines start with '#'.
-// Read: the value of each pupil, none when the file cannot be read.
-QMap<QString, QString> lireParEleve(const QString &chemin);
-// The lines of a file of one line a pupil, in name order so the file stays
-// the same for the same values, after an optional comment line.
-QStringList lignesParEleve(const QMap<QString, QString> &valeurs, const QString &commentaire = QString());
-// Changed as modifierReglages does, `changer` getting the value of every
-// pupil; written as lignesParEleve gives them.
-void modifierParEleve(const QString &chemin, const std::function<bool(QMap<QString, QString> &valeurs)> &changer,
-                      const QString &commentaire = QString());
+    // The folder where classes have always been kept, here or in the home folder.
+    bool parDefaut() const;
+    // The folder as the teacher finds it: absolute, cleaned, without a
+    // closing separator (the system's separators for nomAffiche).
+    QString absolu() const;
+    QString nomAffiche() const;
+    // Its last name: « VORLAN », « CM1 B ».
+    QString nom() const;
+    // The same folder, however its path was written.
+    bool memeDossier(const DossierClasse &autre) const { return absolu() == autre.absolu(); }
 
-} // namespace dossierClasse
+    // What « le dossier de la classe » means in every text that names it.
+    static QString definition();
+    // A folder that is a class folder itself, not one that holds
+    // Eleves/VORLAN: its path ends in Eleves/VORLAN, or it holds the
+    // parameter folder or the hidden folder that the program makes there.
+    static bool estUneClasse(const QString &dossier);
+
+    bool operator==(const DossierClasse &) const = default;
+
+private:
+    QString m_racine;
+};

@@ -1,19 +1,18 @@
 #include "classe/dureesClasse.h"
 
-#include "classe/dossierClasse.h"
-#include "commun/plateforme.h"
+#include "classe/reglagesClasse.h"
+#include "commun/erreur.h"
 
 #include <QDir>
 
 namespace {
 
-// One line a pupil: the length, then the name (dossierClasse::modifierParEleve).
+// One line a pupil: the length, then the name (reglagesClasse::modifierParEleve).
 const QString enTete = QStringLiteral("# Durée des parties : normale, x1.5, x2 ou sans-horloge N (rangées) ; nom");
 
 } // namespace
 
-DureesClasse::DureesClasse(const QString &dossierEleves)
-    : m_chemin(dossierClasse::chemin(dossierEleves) + QStringLiteral("durees.ini"))
+DureesClasse::DureesClasse(const DossierClasse &classe) : m_chemin(classe.interne() + QStringLiteral("durees.ini"))
 {
 }
 
@@ -21,7 +20,7 @@ QHash<QString, DureePartie> DureesClasse::toutes() const
 {
     QHash<QString, DureePartie> durees;
     // A file that cannot be read, or a line, leaves games at their designed length.
-    const QMap<QString, QString> textes = dossierClasse::lireParEleve(m_chemin);
+    const QMap<QString, QString> textes = reglagesClasse::lireParEleve(m_chemin);
     for (auto it = textes.cbegin(); it != textes.cend(); ++it)
         if (DureePartie d; dureePartie::depuisTexte(it.value(), d))
             durees.insert(it.key(), d);
@@ -44,7 +43,7 @@ void DureesClasse::definirDuree(const QString &nom, const DureePartie &duree)
                                .arg(DureePartie::rangeesMax));
     // The other pupils' lines are kept as they are, even one this version
     // cannot read.
-    dossierClasse::modifierParEleve(
+    reglagesClasse::modifierParEleve(
         m_chemin,
         [&](QMap<QString, QString> &textes) {
             if (duree.mode == DureePartie::Mode::Normale)

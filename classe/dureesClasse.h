@@ -5,13 +5,15 @@
 #include "regles/dureePartie.h"
 
 #include <QHash>
+#include "classe/dossierClasse.h"
+
 #include <QString>
 
 // The store of a class: one line per pupil whose games are not of normal length.
 class DureesClasse
 {
 public:
-    explicit DureesClasse(const QString &dossierEleves);
+    explicit DureesClasse(const DossierClasse &classe);
 
     QString chemin() const { return m_chemin; }
 

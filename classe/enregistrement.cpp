@@ -1,7 +1,8 @@
 #include "classe/enregistrement.h"
 
+#include "classe/fichiersEleve.h"
+#include "commun/erreur.h"
 #include "commun/fichierTexte.h"
-#include "commun/plateforme.h"
 #include "commun/verrou.h"
 #include "regles/fichierParam.h"
 #include "regles/niveaux.h"
@@ -18,10 +19,10 @@ namespace {
 // The one read-change-write of a pupil's file: under its lock, from the file
 // as it is on the disk now; `changer` edits the lines and what they say.
 // `quoi` begins the message when the file is gone.
-fichierEleve::Contenu modifierEleve(const QString &dossierEleves, const QString &nom, const QString &quoi,
+fichierEleve::Contenu modifierEleve(const DossierClasse &dossier, const QString &nom, const QString &quoi,
                                     const std::function<void(QStringList &, fichierEleve::Contenu &)> &changer)
 {
-    const QString chemin = fichierEleve::chemin(dossierEleves, nom);
+    const QString chemin = dossier.eleve(nom);
     const Verrou verrou(chemin);
     if (QFileInfo(chemin).isDir())
         throw ErreurSuites(QStringLiteral("%1 : un dossier porte le nom de l'élève « %2 » (« %3 ») à la place de "
@@ -33,8 +34,8 @@ fichierEleve::Contenu modifierEleve(const QString &dossierEleves, const QString 
                                           "introuvable. Il a peut-être été renommé ou supprimé ; choisissez de "
                                           "nouveau l'élève dans la liste (ou inscrivez-le), puis recommencez.")
                                .arg(quoi, fichierTexte::nomAffiche(chemin)));
-    QStringList lignes = fichierEleve::lireLignes(chemin);
-    fichierEleve::Contenu contenu = fichierEleve::depuisLignes(chemin, lignes);
+    QStringList lignes = fichiersEleve::lignesEleve(chemin);
+    fichierEleve::Contenu contenu = fichiersEleve::contenu(chemin, lignes);
     changer(lignes, contenu);
     // Only the level line changes: the marker and every other line stay as
     // the file holds them.
@@ -47,11 +48,11 @@ fichierEleve::Contenu modifierEleve(const QString &dossierEleves, const QString 
 
 } // namespace
 
-fichierEleve::Contenu enregistrerPartie(const QString &dossierEleves, const QString &nom,
+fichierEleve::Contenu enregistrerPartie(const DossierClasse &dossier, const QString &nom,
                                         const QString &ligneResultat, bool niveauGagne,
                                         std::optional<int> niveauChoisi)
 {
-    return modifierEleve(dossierEleves, nom, QStringLiteral("Impossible d'enregistrer la partie"),
+    return modifierEleve(dossier, nom, QStringLiteral("Impossible d'enregistrer la partie"),
                          [&](QStringList &lignes, fichierEleve::Contenu &contenu) {
                              if (niveauChoisi)
                                  contenu.niveau = *niveauChoisi;
@@ -66,23 +67,23 @@ fichierEleve::Contenu enregistrerPartie(const QString &dossierEleves, const QStr
                          });
 }
 
-fichierEleve::Contenu changerNiveau(const QString &dossierEleves, const QString &nom, int niveau)
+fichierEleve::Contenu changerNiveau(const DossierClasse &dossier, const QString &nom, int niveau)
 {
-    return modifierEleve(dossierEleves, nom, QStringLiteral("Impossible de changer le niveau"),
+    return modifierEleve(dossier, nom, QStringLiteral("Impossible de changer le niveau"),
                          [niveau](QStringList &, fichierEleve::Contenu &contenu) { contenu.niveau = niveau; });
 }
 
-bool inscrire(const QString &dossierEleves, const QString &dossierParam, const QString &nom)
+bool inscrire(const DossierClasse &dossier, const QString &nom)
 {
-    const QString eleve = fichierEleve::chemin(dossierEleves, nom);
-    const QString parametres = fichierParam::chemin(dossierParam, nom);
+    const QString eleve = dossier.eleve(nom);
+    const QString parametres = dossier.parametres(nom);
     // Always the pupil's lock first, then the parameters': no two copies can
     // wait on each other.
     const Verrou verrouEleve(eleve);
     if (fichierTexte::fichierExiste(eleve))
         return false;
     const Verrou verrouParametres(parametres);
-    fichierParam::ecrire(parametres, fichierParam::nouvelEleve());
+    fichiersEleve::ecrireParametres(parametres, fichierParam::nouvelEleve());
     try {
         fichierTexte::ecrireLignes(eleve, fichierEleve::nouveau(QStringLiteral("1")));
     } catch (const ErreurSuites &) {
@@ -92,28 +93,28 @@ bool inscrire(const QString &dossierEleves, const QString &dossierParam, const Q
     return true;
 }
 
-void sauverParametres(const QString &dossierParam, const QString &nom, const ParametresIndividuels &parametres)
+void sauverParametres(const DossierClasse &dossier, const QString &nom, const ParametresIndividuels &parametres)
 {
-    const QString chemin = fichierParam::chemin(dossierParam, nom);
+    const QString chemin = dossier.parametres(nom);
     const Verrou verrou(chemin);
-    fichierParam::ecrire(chemin, parametres);
+    fichiersEleve::ecrireParametres(chemin, parametres);
 }
 
-ParametresIndividuels lireParametres(const QString &dossierParam, const QString &nom, bool *cree)
+ParametresIndividuels lireParametres(const DossierClasse &dossier, const QString &nom, bool *cree)
 {
     if (cree)
         *cree = false;
-    const QString chemin = fichierParam::chemin(dossierParam, nom);
+    const QString chemin = dossier.parametres(nom);
     // A save replaces the file whole by a rename: a read needs no lock.
     if (fichierTexte::fichierExiste(chemin))
-        return fichierParam::lire(chemin);
+        return fichiersEleve::lireParametres(chemin);
     const ParametresIndividuels defaut = fichierParam::nouvelEleve();
     try {
         const Verrou verrou(chemin);
         // Another copy may have made it while this one waited.
         if (fichierTexte::fichierExiste(chemin))
-            return fichierParam::lire(chemin);
-        fichierParam::ecrire(chemin, defaut);
+            return fichiersEleve::lireParametres(chemin);
+        fichiersEleve::ecrireParametres(chemin, defaut);
         if (cree)
             *cree = true;
     } catch (const ErreurSuites &) {

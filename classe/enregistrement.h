@@ -4,8 +4,9 @@
 // written it since it was shown) and is all or nothing: a failure throws
 // ErreurSuites, in French, and leaves the files as they were.
 
-#include "regles/parametresIndividuels.h"
+#include "classe/dossierClasse.h"
 #include "regles/fichierEleve.h"
+#include "regles/parametresIndividuels.h"
 
 #include <QString>
 
@@ -23,26 +24,26 @@ namespace enregistrement {
 // menu (« Niveau précédent », « Niveau suivant ») since the file was read,
 // which then stands in place of the level read; the menu's choice is kept
 // that way, and nothing else of what the program holds.
-fichierEleve::Contenu enregistrerPartie(const QString &dossierEleves, const QString &nom,
+fichierEleve::Contenu enregistrerPartie(const DossierClasse &dossier, const QString &nom,
                                         const QString &ligneResultat, bool niveauGagne,
                                         std::optional<int> niveauChoisi = std::nullopt);
 
 // The level the pupil plays next, set by the teacher: only the level line
 // changes, under the same lock and from the file as it is now.
-fichierEleve::Contenu changerNiveau(const QString &dossierEleves, const QString &nom, int niveau);
+fichierEleve::Contenu changerNiveau(const DossierClasse &dossier, const QString &nom, int niveau);
 
 // Registers a new pupil: the parameter file (the default set), then the
 // pupil file (level 1), so that a listed pupil always has parameters. False,
 // with nothing written, when the pupil file exists already.
-bool inscrire(const QString &dossierEleves, const QString &dossierParam, const QString &nom);
+bool inscrire(const DossierClasse &dossier, const QString &nom);
 
 // Replaces the pupil's parameter file.
-void sauverParametres(const QString &dossierParam, const QString &nom, const ParametresIndividuels &parametres);
+void sauverParametres(const DossierClasse &dossier, const QString &nom, const ParametresIndividuels &parametres);
 
 // The pupil's set. A missing file (a registration cut short, a file removed
 // by hand) means the default set, never another pupil's, and the file is made
 // again with it; *cree then says so. When it cannot be made (a read-only
 // folder), the default set is still given, for this game only.
-ParametresIndividuels lireParametres(const QString &dossierParam, const QString &nom, bool *cree = nullptr);
+ParametresIndividuels lireParametres(const DossierClasse &dossier, const QString &nom, bool *cree = nullptr);
 
 } // namespace enregistrement

@@ -1,14 +1,14 @@
 #include "classe/gestionEleves.h"
 
-#include "classe/dossierClasse.h"
 #include "classe/enregistrement.h"
+#include "classe/fichiersEleve.h"
 #include "classe/registre.h"
+#include "classe/reglagesClasse.h"
 #include "classe/transaction.h"
+#include "commun/erreur.h"
 #include "commun/fichierTexte.h"
-#include "commun/plateforme.h"
 #include "commun/verrou.h"
 #include "regles/fichierEleve.h"
-#include "regles/fichierParam.h"
 #include "regles/niveaux.h"
 
 #include <QDir>
@@ -26,19 +26,20 @@ const QString formatJour = QStringLiteral("yyyy-MM-dd");
 // The hidden settings that keep a line per pupil.
 const QStringList reglagesParEleve{QStringLiteral("polices.ini"), QStringLiteral("durees.ini")};
 
-QString dossierParam(const QString &dossierEleves) { return dossierEleves + QStringLiteral("Param/"); }
-QString avecBarre(const QString &d) { return d.endsWith(QLatin1Char('/')) ? d : d + QLatin1Char('/'); }
+// Every refusal of a command says so: the command is all or nothing.
+const QString rienChange = QStringLiteral(" Rien n'a été changé.");
 
-[[noreturn]] void refuser(const QString &texte) { throw ErreurSuites(texte + QStringLiteral(" Rien n'a été changé.")); }
+[[noreturn]] void refuser(const QString &texte) { throw ErreurSuites(texte + rienChange); }
 
-void exigerEleve(const QString &dossierEleves, const QString &nom)
+void exigerEleve(const DossierClasse &classe, const QString &nom)
 {
-    if (!fichierParam::nomSansSeparateur(nom)
-        || !fichierTexte::fichierExiste(fichierEleve::chemin(dossierEleves, nom)))
+    if (!registre::nomSansSeparateur(nom) || !fichierTexte::fichierExiste(classe.eleve(nom)))
         refuser(QStringLiteral("Le fichier de l'élève « %1 » est introuvable. Il a peut-être été renommé ou "
                                "supprimé : cliquez sur « Actualiser », puis recommencez.")
-                    .arg(fichierTexte::nomAffiche(fichierEleve::chemin(dossierEleves, nom))));
+                    .arg(fichierTexte::nomAffiche(classe.eleve(nom))));
 }
+
+
 
 // The locks of a command, always taken in one order (pupils' files, then
 // parameter files, then settings), so that two commands never wait on each
@@ -66,64 +67,72 @@ private:
     std::vector<std::unique_ptr<Verrou>> m_verrous;
 };
 
-QStringList joursArchives(const QString &dossierEleves)
+const QString archivesRelatif = QStringLiteral(".classe/archives/");
+const QString retiresRelatif = QStringLiteral(".classe/retires/");
+
+QStringList joursArchives(const DossierClasse &classe)
 {
-    return QDir(dossierClasse::chemin(dossierEleves) + QStringLiteral("archives"))
-        .entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    return QDir(classe.chemin(archivesRelatif)).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
 }
 
-QString cheminArchive(const QString &dossierEleves, const QString &jour, const QString &nom)
-{
-    return dossierClasse::chemin(dossierEleves) + QStringLiteral("archives/") + jour + QLatin1Char('/') + nom;
-}
-
-QStringList reglages(const QString &dossierEleves)
+QStringList reglages(const DossierClasse &classe)
 {
     QStringList r;
     for (const QString &f : reglagesParEleve)
-        r.append(dossierClasse::chemin(dossierEleves) + f);
+        r.append(classe.interne() + f);
     return r;
+}
+
+// The pupil's archive of that day in this class folder.
+QString cheminArchive(const DossierClasse &classe, const QString &jour, const QString &nom)
+{
+    return classe.chemin(archivesRelatif + jour + QLatin1Char('/') + nom);
 }
 
 // The pupils' lines of a settings file, refused when it cannot be read: it
 // would otherwise be written back without the other pupils' lines.
 QMap<QString, QString> lireReglage(const QString &chemin, QString &commentaire)
 {
-    const std::optional<QStringList> lignes = dossierClasse::lireReglages(chemin);
+    const std::optional<QStringList> lignes = reglagesClasse::lireReglages(chemin);
     if (!lignes)
         refuser(QStringLiteral("Le fichier « %1 » ne peut pas être lu. Vérifiez qu'il est accessible, puis "
                                "recommencez.")
                     .arg(fichierTexte::nomAffiche(chemin)));
     if (!lignes->isEmpty() && lignes->constFirst().startsWith(QLatin1Char('#')))
         commentaire = lignes->constFirst();
-    return dossierClasse::lireParEleve(chemin);
+    return reglagesClasse::lireParEleve(chemin);
 }
 
-// The pupil's files from one class folder to another (or the same one under
-// a new name), each step in the transaction. The caller holds the locks.
-void transporter(Transaction &t, const QString &de, const QString &nom, const QString &vers, const QString &nouveau)
+using Pas = Transaction::Pas;
+
+// A file of the pupil moves: made at its new place, then set aside at the old one.
+void deplacerFichier(QList<Pas> &pas, const QString &de, const QString &vers, const QStringList &lignes)
 {
-    const QString eleve = fichierEleve::chemin(de, nom);
-    t.creer(fichierEleve::chemin(vers, nouveau), fichierEleve::lireLignes(eleve));
-    t.retirer(eleve);
+    pas.append({Pas::Genre::Creer, vers, lignes});
+    pas.append({Pas::Genre::Retirer, de, {}});
+}
 
-    const QString param = fichierParam::chemin(dossierParam(de), nom);
-    if (fichierTexte::fichierExiste(param)) {
-        t.creer(fichierParam::chemin(dossierParam(vers), nouveau), fichierTexte::lireLignes(param));
-        t.retirer(param);
-    }
+// The steps that move the pupil's files from one class folder to the other:
+// his file, his parameter file, his archives. Read now, under the locks.
+void deplacerFichiers(QList<Pas> &pas, const DossierClasse &de, const QString &nom, const DossierClasse &vers,
+                      const QString &nouveau)
+{
+    deplacerFichier(pas, de.eleve(nom), vers.eleve(nouveau), fichiersEleve::lignesEleve(de.eleve(nom)));
+    if (const QString param = de.parametres(nom); fichierTexte::fichierExiste(param))
+        deplacerFichier(pas, param, vers.parametres(nouveau), fichierTexte::lireLignes(param));
+    for (const QString &jour : joursArchives(de))
+        if (const QString archive = cheminArchive(de, jour, nom); fichierTexte::fichierExiste(archive))
+            deplacerFichier(pas, archive, cheminArchive(vers, jour, nouveau), fichierTexte::lireLignes(archive));
+}
 
-    for (const QString &jour : joursArchives(de)) {
-        const QString archive = cheminArchive(de, jour, nom);
-        if (!fichierTexte::fichierExiste(archive))
-            continue;
-        t.creer(cheminArchive(vers, jour, nouveau), fichierTexte::lireLignes(archive));
-        t.retirer(archive);
-    }
-
-    const bool memeClasse = QFileInfo(de).absoluteFilePath() == QFileInfo(vers).absoluteFilePath();
+// The steps that move the pupil's lines of the hidden settings (fonts, game
+// lengths) under his new name, or into the other class.
+void deplacerReglages(QList<Pas> &pas, const DossierClasse &de, const QString &nom, const DossierClasse &vers,
+                      const QString &nouveau)
+{
+    const bool memeClasse = de.memeDossier(vers);
     for (const QString &f : reglagesParEleve) {
-        const QString source = dossierClasse::chemin(de) + f;
+        const QString source = de.interne() + f;
         QString commentaire;
         QMap<QString, QString> valeurs = lireReglage(source, commentaire);
         if (!valeurs.contains(nom))
@@ -131,39 +140,37 @@ void transporter(Transaction &t, const QString &de, const QString &nom, const QS
         const QString valeur = valeurs.take(nom);
         if (memeClasse) {
             valeurs.insert(nouveau, valeur);
-            t.remplacer(source, dossierClasse::lignesParEleve(valeurs, commentaire));
+            pas.append({Pas::Genre::Remplacer, source, reglagesClasse::lignesParEleve(valeurs, commentaire)});
             continue;
         }
-        t.remplacer(source, dossierClasse::lignesParEleve(valeurs, commentaire));
-        const QString cible = dossierClasse::chemin(vers) + f;
+        pas.append({Pas::Genre::Remplacer, source, reglagesClasse::lignesParEleve(valeurs, commentaire)});
+        const QString cible = vers.interne() + f;
         QString commentaireCible = commentaire;
         QMap<QString, QString> autres = lireReglage(cible, commentaireCible);
         autres.insert(nouveau, valeur);
-        t.remplacer(cible, dossierClasse::lignesParEleve(autres, commentaireCible));
+        pas.append({Pas::Genre::Remplacer, cible, reglagesClasse::lignesParEleve(autres, commentaireCible)});
     }
 }
 
-// Every lock a move of the pupil needs, in the one order.
-void verrouillerTransport(Verrous &v, const QString &de, const QString &nom, const QString &vers,
-                          const QString &nouveau)
+// The pupil's files from one class folder to another (or the same one under
+// a new name), all or nothing, under the locks of every file it touches,
+// taken in the one order.
+void transporterEleve(const DossierClasse &de, const QString &nom, const DossierClasse &vers, const QString &nouveau)
 {
-    v.prendre({fichierEleve::chemin(de, nom), fichierEleve::chemin(vers, nouveau)});
-    v.prendre({fichierParam::chemin(dossierParam(de), nom), fichierParam::chemin(dossierParam(vers), nouveau)});
-    v.prendre(reglages(de) + reglages(vers));
-}
-
-void transporterEleve(const QString &de, const QString &nom, const QString &vers, const QString &nouveau)
-{
-    QDir().mkpath(dossierParam(vers));
+    QDir().mkpath(vers.param());
     Verrous v;
-    verrouillerTransport(v, de, nom, vers, nouveau);
-    // Looked at again under the locks: another PC may have changed the folder.
+    v.prendre({de.eleve(nom), vers.eleve(nouveau)});
+    v.prendre({de.parametres(nom), vers.parametres(nouveau)});
+    v.prendre(reglages(de) + reglages(vers));
+    // Looked at again under the locks: another PC may have changed the
+    // folder. A pupil registered meanwhile under the new name makes the
+    // transaction refuse to write over his file.
     exigerEleve(de, nom);
-    if (fichierTexte::fichierExiste(fichierEleve::chemin(vers, nouveau)))
-        refuser(QStringLiteral("Un élève « %1 » est déjà inscrit dans le dossier « %2 ».")
-                    .arg(nouveau, QDir::toNativeSeparators(vers)));
+    QList<Pas> pas;
+    deplacerFichiers(pas, de, nom, vers, nouveau);
+    deplacerReglages(pas, de, nom, vers, nouveau);
     Transaction t(de);
-    transporter(t, de, nom, vers, nouveau);
+    t.faire(pas);
     t.valider();
 }
 
@@ -175,28 +182,25 @@ QString Archive::libelle() const
     return retires ? QStringLiteral("Élèves retirés le %1").arg(date) : QStringLiteral("Archive du %1").arg(date);
 }
 
-QString dossierArchive(const QString &dossierEleves, const QDate &jour)
+DossierClasse dossierArchive(const DossierClasse &classe, const QDate &jour)
 {
-    return dossierClasse::chemin(dossierEleves) + QStringLiteral("archives/") + jour.toString(formatJour)
-           + QLatin1Char('/');
+    return DossierClasse(classe.chemin(archivesRelatif + jour.toString(formatJour)));
 }
 
-QString dossierRetires(const QString &dossierEleves, const QDate &jour)
+DossierClasse dossierRetires(const DossierClasse &classe, const QDate &jour)
 {
-    return dossierClasse::chemin(dossierEleves) + QStringLiteral("retires/") + jour.toString(formatJour)
-           + QLatin1Char('/');
+    return DossierClasse(classe.chemin(retiresRelatif + jour.toString(formatJour)));
 }
 
-QList<Archive> archives(const QString &dossierEleves)
+QList<Archive> archives(const DossierClasse &classe)
 {
     QList<Archive> liste;
     for (const bool retires : {false, true}) {
-        const QString parent =
-            dossierClasse::chemin(dossierEleves) + (retires ? QStringLiteral("retires/") : QStringLiteral("archives/"));
+        const QString parent = classe.chemin(retires ? retiresRelatif : archivesRelatif);
         for (const QString &nom : QDir(parent).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
             const QDate jour = QDate::fromString(nom, formatJour);
             if (jour.isValid())
-                liste.append({jour, retires, parent + nom + QLatin1Char('/')});
+                liste.append({jour, retires, DossierClasse(parent + nom)});
         }
     }
     std::stable_sort(liste.begin(), liste.end(), [](const Archive &a, const Archive &b) {
@@ -205,94 +209,97 @@ QList<Archive> archives(const QString &dossierEleves)
     return liste;
 }
 
-void changerNiveau(const QString &dossierEleves, const QString &nom, int niveau)
+void changerNiveau(const DossierClasse &classe, const QString &nom, int niveau)
 {
     if (niveau < 1 || niveau > niveauMaximum)
         refuser(QStringLiteral("Le niveau va de 1 à %1.").arg(niveauMaximum));
-    exigerEleve(dossierEleves, nom);
-    enregistrement::changerNiveau(dossierEleves, nom, niveau);
+    exigerEleve(classe, nom);
+    enregistrement::changerNiveau(classe, nom, niveau);
 }
 
-void archiver(const QString &dossierEleves, const QStringList &noms, bool niveauUn, const QDate &jour)
+// One pupil's new school year, in the transaction: his result lines after
+// those archived that day, his file back to its heading.
+void archiverEleve(Transaction &t, const DossierClasse &classe, const QString &nom, bool niveauUn,
+                   const DossierClasse &archive)
+{
+    exigerEleve(classe, nom);
+    const QString chemin = classe.eleve(nom);
+    const QStringList lignes = fichiersEleve::lignesEleve(chemin);
+    const fichierEleve::Contenu contenu = fichiersEleve::contenu(chemin, lignes);
+    QStringList resultats;
+    for (const QString &l : contenu.historique)
+        if (l != fichierEleve::entete && !l.trimmed().isEmpty())
+            resultats.append(l);
+    const QString niveau = niveauUn ? QStringLiteral("1") : lignes.at(1);
+    if (resultats.isEmpty() && niveau == lignes.at(1))
+        return;
+    if (!resultats.isEmpty()) {
+        // A second archive the same day comes after the first.
+        const QString fichierArchive = archive.eleve(nom);
+        if (fichierTexte::fichierExiste(fichierArchive)) {
+            QStringList avant = fichierTexte::lireLignes(fichierArchive);
+            if (avant.size() >= 2)
+                avant[1] = lignes.at(1);
+            t.remplacer(fichierArchive, avant + resultats);
+        } else {
+            t.creer(fichierArchive, QStringList{lignes.at(0), lignes.at(1), fichierEleve::entete} + resultats);
+        }
+    }
+    t.remplacer(chemin, {lignes.at(0), niveau, fichierEleve::entete});
+}
+
+void archiver(const DossierClasse &classe, const QStringList &noms, bool niveauUn, const QDate &jour)
 {
     for (const QString &nom : noms)
-        exigerEleve(dossierEleves, nom);
-    const QString dossier = dossierArchive(dossierEleves, jour);
+        exigerEleve(classe, nom);
+    const DossierClasse archive = dossierArchive(classe, jour);
     Verrous v;
     QStringList fichiers;
     for (const QString &nom : noms)
-        fichiers.append(fichierEleve::chemin(dossierEleves, nom));
+        fichiers.append(classe.eleve(nom));
     v.prendre(fichiers);
-    Transaction t(dossierEleves);
-    for (const QString &nom : noms) {
-        exigerEleve(dossierEleves, nom);
-        const QString chemin = fichierEleve::chemin(dossierEleves, nom);
-        const QStringList lignes = fichierEleve::lireLignes(chemin);
-        const fichierEleve::Contenu contenu = fichierEleve::depuisLignes(chemin, lignes);
-        QStringList resultats;
-        for (const QString &l : contenu.historique)
-            if (l != fichierEleve::entete && !l.trimmed().isEmpty())
-                resultats.append(l);
-        const QString niveau = niveauUn ? QStringLiteral("1") : lignes.at(1);
-        if (resultats.isEmpty() && niveau == lignes.at(1))
-            continue;
-        if (!resultats.isEmpty()) {
-            // A second archive the same day comes after the first.
-            const QString archive = dossier + nom;
-            if (fichierTexte::fichierExiste(archive)) {
-                QStringList avant = fichierTexte::lireLignes(archive);
-                if (avant.size() >= 2)
-                    avant[1] = lignes.at(1);
-                t.remplacer(archive, avant + resultats);
-            } else {
-                t.creer(archive, QStringList{lignes.at(0), lignes.at(1), fichierEleve::entete} + resultats);
-            }
-        }
-        t.remplacer(chemin, {lignes.at(0), niveau, fichierEleve::entete});
-    }
+    Transaction t(classe);
+    for (const QString &nom : noms)
+        archiverEleve(t, classe, nom, niveauUn, archive);
     t.valider();
 }
 
-void renommer(const QString &dossierEleves, const QString &nom, const QString &nouveau)
+void renommer(const DossierClasse &classe, const QString &nom, const QString &nouveau)
 {
     if (nouveau == nom)
         return;
-    exigerEleve(dossierEleves, nom);
-    const registre::Refus refus =
-        registre::examinerNom(nouveau, registre::inviteInscription, dossierEleves, dossierParam(dossierEleves));
-    if (refus.refuse)
-        refuser(!refus.message.isEmpty()
-                    ? refus.message
-                    : QStringLiteral("Le nom « %1 » ne peut pas servir : il est vide, contient « / » ou « \\ », "
-                                     "ou un élève porte déjà ce nom.")
-                          .arg(nouveau));
-    transporterEleve(dossierEleves, nom, dossierEleves, nouveau);
+    exigerEleve(classe, nom);
+    registre::exigerNom(nouveau, classe,
+                        QStringLiteral("Le nom « %1 » ne peut pas servir : il est vide, contient « / » ou « \\ », "
+                                       "ou un élève porte déjà ce nom.")
+                            .arg(nouveau),
+                        rienChange);
+    transporterEleve(classe, nom, classe, nouveau);
 }
 
-void deplacer(const QString &dossierEleves, const QString &nom, const QString &autreDossier)
+void deplacer(const DossierClasse &classe, const QString &nom, const QString &autreDossier)
 {
-    const QString vers = avecBarre(QDir::cleanPath(QFileInfo(autreDossier).absoluteFilePath()));
-    exigerEleve(dossierEleves, nom);
-    if (!QFileInfo(vers).isDir())
-        refuser(QStringLiteral("Le dossier « %1 » n'existe pas.").arg(QDir::toNativeSeparators(vers)));
-    if (QFileInfo(vers).canonicalFilePath() == QFileInfo(dossierEleves).canonicalFilePath())
+    const DossierClasse vers(QDir::cleanPath(QFileInfo(autreDossier).absoluteFilePath()));
+    exigerEleve(classe, nom);
+    if (!QFileInfo(vers.racine()).isDir())
+        refuser(QStringLiteral("Le dossier « %1 » n'existe pas.").arg(QDir::toNativeSeparators(vers.racine())));
+    if (QFileInfo(vers.racine()).canonicalFilePath() == QFileInfo(classe.racine()).canonicalFilePath())
         refuser(QStringLiteral("L'élève « %1 » est déjà dans cette classe.").arg(nom));
-    QDir().mkpath(dossierParam(vers));
-    const registre::Refus refus = registre::examinerNom(nom, registre::inviteInscription, vers, dossierParam(vers));
-    if (refus.refuse)
-        refuser(!refus.message.isEmpty() ? refus.message
-                                         : QStringLiteral("Un élève « %1 » est déjà inscrit dans le dossier « %2 ».")
-                                               .arg(nom, QDir::toNativeSeparators(vers)));
-    transporterEleve(dossierEleves, nom, vers, nom);
+    QDir().mkpath(vers.param());
+    registre::exigerNom(nom, vers,
+                        QStringLiteral("Un élève « %1 » est déjà inscrit dans le dossier « %2 ».")
+                            .arg(nom, QDir::toNativeSeparators(vers.racine())),
+                        rienChange);
+    transporterEleve(classe, nom, vers, nom);
 }
 
-void retirer(const QString &dossierEleves, const QString &nom, const QDate &jour)
+void retirer(const DossierClasse &classe, const QString &nom, const QDate &jour)
 {
-    exigerEleve(dossierEleves, nom);
-    const QString vers = dossierRetires(dossierEleves, jour);
-    if (!QDir().mkpath(dossierParam(vers)))
-        refuser(QStringLiteral("Le dossier « %1 » ne peut pas être créé.").arg(fichierTexte::nomAffiche(vers)));
-    transporterEleve(dossierEleves, nom, vers, nom);
+    exigerEleve(classe, nom);
+    const DossierClasse vers = dossierRetires(classe, jour);
+    if (!QDir().mkpath(vers.param()))
+        refuser(QStringLiteral("Le dossier « %1 » ne peut pas être créé.").arg(fichierTexte::nomAffiche(vers.racine())));
+    transporterEleve(classe, nom, vers, nom);
 }
 
 } // namespace gestionEleves

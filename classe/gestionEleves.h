@@ -12,6 +12,8 @@
 // archive as it reads a class. A removed pupil goes whole, as a class of his
 // own, to `.classe/retires/AAAA-MM-JJ/`: nothing is ever deleted.
 
+#include "classe/dossierClasse.h"
+
 #include <QDate>
 #include <QList>
 #include <QString>
@@ -24,35 +26,35 @@ struct Archive
 {
     QDate jour;
     bool retires = false; // removed pupils rather than archived years
-    QString dossier;      // ends with '/'
+    DossierClasse dossier;
     // « Archive du 17/12/2026 », « Élèves retirés le 17/12/2026 ».
     QString libelle() const;
 };
 
-QString dossierArchive(const QString &dossierEleves, const QDate &jour);
-QString dossierRetires(const QString &dossierEleves, const QDate &jour);
+DossierClasse dossierArchive(const DossierClasse &classe, const QDate &jour);
+DossierClasse dossierRetires(const DossierClasse &classe, const QDate &jour);
 
 // Every archive and removal folder of the class, newest first, archives
 // before removals of the same day.
-QList<Archive> archives(const QString &dossierEleves);
+QList<Archive> archives(const DossierClasse &classe);
 
 // The pupil plays this level next (1 to 52); only the level line changes.
-void changerNiveau(const QString &dossierEleves, const QString &nom, int niveau);
+void changerNiveau(const DossierClasse &classe, const QString &nom, int niveau);
 
 // A new school year for these pupils: their result lines go to the archive
 // of that day (after those archived there earlier the same day); their level
 // is kept, or set to 1. One failure, one unreadable file, and nobody's file
 // changes.
-void archiver(const QString &dossierEleves, const QStringList &noms, bool niveauUn, const QDate &jour);
+void archiver(const DossierClasse &classe, const QStringList &noms, bool niveauUn, const QDate &jour);
 
 // The name rules of a registration (classe/registre) apply to the new name.
-void renommer(const QString &dossierEleves, const QString &nom, const QString &nouveau);
+void renommer(const DossierClasse &classe, const QString &nom, const QString &nouveau);
 
 // To another class folder, under the same name; refused when that class has
 // a pupil of that name.
-void deplacer(const QString &dossierEleves, const QString &nom, const QString &autreDossier);
+void deplacer(const DossierClasse &classe, const QString &nom, const QString &autreDossier);
 
 // Out of the class, kept whole in the removal folder of that day.
-void retirer(const QString &dossierEleves, const QString &nom, const QDate &jour);
+void retirer(const DossierClasse &classe, const QString &nom, const QDate &jour);
 
 } // namespace gestionEleves

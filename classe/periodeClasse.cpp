@@ -1,7 +1,6 @@
 #include "classe/periodeClasse.h"
 
-#include "classe/dossierClasse.h"
-#include "commun/fichierTexte.h"
+#include "classe/reglagesClasse.h"
 
 namespace {
 
@@ -9,15 +8,14 @@ const QString cleDebut = QStringLiteral("debut="), cleFin = QStringLiteral("fin=
 
 } // namespace
 
-PeriodeClasse::PeriodeClasse(const QString &dossierEleves)
-    : m_chemin(dossierClasse::chemin(dossierEleves) + QStringLiteral("periode.ini"))
+PeriodeClasse::PeriodeClasse(const DossierClasse &classe) : m_chemin(classe.interne() + QStringLiteral("periode.ini"))
 {
 }
 
 Periode PeriodeClasse::lire() const
 {
     QDate debut, fin;
-    for (const QString &ligne : dossierClasse::lireReglages(m_chemin).value_or(QStringList())) {
+    for (const QString &ligne : reglagesClasse::lireReglages(m_chemin).value_or(QStringList())) {
         if (ligne.startsWith(cleDebut))
             debut = QDate::fromString(ligne.mid(cleDebut.size()), Qt::ISODate);
         else if (ligne.startsWith(cleFin))
@@ -28,9 +26,13 @@ Periode PeriodeClasse::lire() const
 
 void PeriodeClasse::definir(QDate debut, QDate fin)
 {
-    fichierTexte::ecrireLignes(m_chemin, {QStringLiteral("# Cette période : premier et dernier jour (AAAA-MM-JJ)"),
-                                          cleDebut + debut.toString(Qt::ISODate),
-                                          cleFin + fin.toString(Qt::ISODate)});
+    // Under the file's lock, like every setting: two PCs setting the period
+    // at once leave one whole file, never a mix.
+    reglagesClasse::modifierReglages(m_chemin, [&](QStringList &lignes) {
+        lignes = {QStringLiteral("# Cette période : premier et dernier jour (AAAA-MM-JJ)"),
+                  cleDebut + debut.toString(Qt::ISODate), cleFin + fin.toString(Qt::ISODate)};
+        return true;
+    });
 }
 
 Periode PeriodeClasse::completer(const Periode &p) const

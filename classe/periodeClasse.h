@@ -5,12 +5,14 @@
 
 #include "regles/periode.h"
 
+#include "classe/dossierClasse.h"
+
 #include <QString>
 
 class PeriodeClasse
 {
 public:
-    explicit PeriodeClasse(const QString &dossierEleves);
+    explicit PeriodeClasse(const DossierClasse &classe);
 
     QString chemin() const { return m_chemin; }
 

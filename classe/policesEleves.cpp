@@ -1,7 +1,7 @@
 #include "classe/policesEleves.h"
 
-#include "commun/plateforme.h"
-#include "classe/dossierClasse.h"
+#include "commun/erreur.h"
+#include "classe/reglagesClasse.h"
 
 #include <QDir>
 
@@ -12,12 +12,11 @@ constexpr QLatin1Char separateur(';');
 
 } // namespace
 
-PolicesEleves::PolicesEleves(const QString &dossierEleves)
-    : m_chemin(dossierClasse::chemin(dossierEleves) + QStringLiteral("polices.ini"))
+PolicesEleves::PolicesEleves(const DossierClasse &classe) : m_chemin(classe.interne() + QStringLiteral("polices.ini"))
 {
 }
 
-QString PolicesEleves::policeDe(const QString &nom) const { return dossierClasse::lireParEleve(m_chemin).value(nom); }
+QString PolicesEleves::policeDe(const QString &nom) const { return reglagesClasse::lireParEleve(m_chemin).value(nom); }
 
 void PolicesEleves::retenir(const QString &nom, const QString &famille) const
 {
@@ -30,7 +29,7 @@ void PolicesEleves::retenir(const QString &nom, const QString &famille) const
     // pupil does not rewrite the file.
     if (policeDe(nom) == famille)
         return;
-    dossierClasse::modifierParEleve(m_chemin, [&](QMap<QString, QString> &polices) {
+    reglagesClasse::modifierParEleve(m_chemin, [&](QMap<QString, QString> &polices) {
         if (polices.value(nom) == famille)
             return false;
         polices.insert(nom, famille);

@@ -3,12 +3,14 @@
 // settings ("polices.ini": one line a pupil, the family, a semicolon, the
 // name), never in the pupil's or parameter file.
 
+#include "classe/dossierClasse.h"
+
 #include <QString>
 
 class PolicesEleves
 {
 public:
-    explicit PolicesEleves(const QString &dossierEleves);
+    explicit PolicesEleves(const DossierClasse &classe);
 
     QString chemin() const { return m_chemin; }
 

@@ -1,9 +1,8 @@
 #include "classe/registre.h"
 
+#include "commun/erreur.h"
 #include "commun/fichierTexte.h"
 #include "commun/verrou.h"
-#include "regles/fichierParam.h"
-#include "regles/fichierEleve.h"
 #include "regles/ordreNoms.h"
 
 #include <QDirIterator>
@@ -162,10 +161,10 @@ QString obstacleWindows(const QString &nom)
 // The longest path a save of this pupil hands to the system: the parameter
 // file, the temporary file of a save in the working folder beside it, or the
 // lock of the parameter file in that working folder.
-qsizetype longueurAbsolue(const QString &nom, const QString &dossierParam, bool windows)
+qsizetype longueurAbsolue(const QString &nom, const DossierClasse &classe, bool windows)
 {
-    const QString dossier = QFileInfo(dossierParam).absoluteFilePath() + QLatin1Char('/');
-    const QString fichier = dossier + fichierParam::chemin(QString(), nom);
+    const QString dossier = QFileInfo(classe.param()).absoluteFilePath() + QLatin1Char('/');
+    const QString fichier = dossier + DossierClasse::nomParametres(nom);
     const QString temporaire = dossier + QLatin1String(fichierTexte::dossierTravail)
                                + QStringLiteral("/s.XXXXXX");
     const QString verrou = Verrou::cheminLePlusLong(fichier);
@@ -202,11 +201,16 @@ bool nomCache(const QString &nom)
     return false;
 }
 
-QStringList listerEleves(const QString &dossierEleves)
+bool nomSansSeparateur(const QString &nom)
+{
+    return !nom.contains(QLatin1Char('/')) && !nom.contains(QLatin1Char('\\'));
+}
+
+QStringList listerEleves(const DossierClasse &dossier)
 {
     QStringList noms;
     // Without QDir::Hidden: files hidden by Windows stay out as well.
-    QDirIterator it(dossierEleves, QDir::Files);
+    QDirIterator it(dossier.racine(), QDir::Files);
     while (it.hasNext()) {
         it.next();
         if (!nomCache(it.fileName()))
@@ -216,7 +220,7 @@ QStringList listerEleves(const QString &dossierEleves)
     return noms;
 }
 
-QString obstacle(const QString &nom, const QString &dossierParam, bool windows)
+QString obstacle(const QString &nom, const DossierClasse &dossier, bool windows)
 {
     if (nom == QLatin1String(".") || nom == QLatin1String(".."))
         return QStringLiteral("Le nom %1 désigne un dossier et ne peut pas servir de nom de fichier.")
@@ -234,25 +238,23 @@ QString obstacle(const QString &nom, const QString &dossierParam, bool windows)
     // too): what Windows cannot hold is refused on every system.
     if (QString o = obstacleWindows(nom); !o.isEmpty())
         return o;
-    const QString parametres = fichierParam::chemin(QString(), nom);
-    if (parametres.toUtf8().size() > longueurNomMax
-        || fichierParam::chemin(dossierParam, nom).size() > longueurCheminMax
-        || longueurAbsolue(nom, dossierParam, windows)
+    if (DossierClasse::nomParametres(nom).toUtf8().size() > longueurNomMax
+        || dossier.parametres(nom).size() > longueurCheminMax
+        || longueurAbsolue(nom, dossier, windows)
                > (windows ? longueurAbsolueWindows : longueurAbsolueAutre))
         return QStringLiteral("Le nom %1 est trop long pour servir de nom de fichier.").arg(cite(nom));
     return {};
 }
 
-Refus examinerNom(const QString &nom, const QString &invite, const QString &dossierEleves,
-                  const QString &dossierParam, bool windows)
+Refus examinerNom(const QString &nom, const QString &invite, const DossierClasse &dossier, bool windows)
 {
-    if (nom.isEmpty() || nom == QLatin1String(" ") || nom == invite || !fichierParam::nomSansSeparateur(nom))
+    if (nom.isEmpty() || nom == QLatin1String(" ") || nom == invite || !nomSansSeparateur(nom))
         return {true, {}};
     if (nom.trimmed() != nom)
         return {true, QStringLiteral("Le nom %1 commence ou finit par une espace : dans la liste, il ressemblerait "
                                      "à un autre nom. Tapez le nom sans espace au début ni à la fin.")
                           .arg(cite(nom))};
-    if (QString o = obstacle(nom, dossierParam, windows); !o.isEmpty())
+    if (QString o = obstacle(nom, dossier, windows); !o.isEmpty())
         return {true, o};
     if (nomCache(nom))
         return {true, QStringLiteral("Le nom %1 ne peut pas servir : la liste des élèves cache les fichiers dont "
@@ -265,7 +267,7 @@ Refus examinerNom(const QString &nom, const QString &invite, const QString &doss
     // « Émile »: the second registration would write over the first pupil.
     const QString cle = cleNom(nom);
     QString proche;
-    QDirIterator it(dossierEleves, QDir::Files | QDir::Hidden | QDir::System);
+    QDirIterator it(dossier.racine(), QDir::Files | QDir::Hidden | QDir::System);
     while (it.hasNext()) {
         it.next();
         if (it.fileName() == nom)
@@ -281,9 +283,16 @@ Refus examinerNom(const QString &nom, const QString &invite, const QString &doss
                           .arg(cite(nom), cite(proche))};
     // Only a file makes the name taken: a folder of that name fails when the
     // file is written, and says so.
-    if (fichierTexte::fichierExiste(fichierEleve::chemin(dossierEleves, nom)))
+    if (fichierTexte::fichierExiste(dossier.eleve(nom)))
         return {true, {}};
     return {};
+}
+
+void exigerNom(const QString &nom, const DossierClasse &dossier, const QString &silencieux, const QString &suite)
+{
+    const Refus refus = examinerNom(nom, inviteInscription, dossier);
+    if (refus.refuse)
+        throw ErreurSuites((refus.message.isEmpty() ? silencieux : refus.message) + suite);
 }
 
 } // namespace registre

@@ -2,6 +2,8 @@
 // The register is the pupils folder itself: every file in it is a pupil. What
 // a name must be to become a pupil's file, on the disk it will live on.
 
+#include "classe/dossierClasse.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -16,13 +18,17 @@ inline const QString inviteInscription = QStringLiteral("Inscrire nouveau joueur
 // parameter folder, the working folder of saves) never count, nor do the
 // files that nomCache says are no pupil. A folder that cannot be read gives
 // no name. They come in the order of ordreNoms::trier.
-QStringList listerEleves(const QString &dossierEleves);
+QStringList listerEleves(const DossierClasse &dossier);
 
 // A file that is not a pupil although it lies in the pupils' folder: hidden
 // files (a leading dot, or hidden by Windows), what systems and editors
 // leave on shared folders and USB keys (Thumbs.db, desktop.ini, .DS_Store,
 // ._Paul, Paul~, ~$Paul, *.swp, *.tmp, lock files…).
 bool nomCache(const QString &nom);
+
+// A name that could lead a path out of the class folder names no file: the
+// pupil's files are only ever looked for under names without a separator.
+bool nomSansSeparateur(const QString &nom);
 
 #ifdef Q_OS_WIN
 inline constexpr bool reglesWindows = true;
@@ -54,12 +60,17 @@ struct Refus
 // naming him: « paul » beside « Paul »).
 // windows: the path length limits of Windows rather than this system's,
 // checked here on any system for the tests.
-Refus examinerNom(const QString &nom, const QString &invite, const QString &dossierEleves,
-                  const QString &dossierParam, bool windows = reglesWindows);
+Refus examinerNom(const QString &nom, const QString &invite, const DossierClasse &dossier,
+                  bool windows = reglesWindows);
+
+// The same tests for a name the teacher gives (a new name, a move into this
+// class): a refused name throws ErreurSuites, with the registration's
+// message, or `silencieux` where a registration says nothing, then `suite`.
+void exigerNom(const QString &nom, const DossierClasse &dossier, const QString &silencieux, const QString &suite);
 
 // The file-system part of the tests above, the characters included: an empty
 // text when a file of this name, and its parameter file, can be made in
-// these folders, here and on Windows.
-QString obstacle(const QString &nom, const QString &dossierParam, bool windows = reglesWindows);
+// this class folder, here and on Windows.
+QString obstacle(const QString &nom, const DossierClasse &dossier, bool windows = reglesWindows);
 
 } // namespace registre

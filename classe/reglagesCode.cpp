@@ -1,6 +1,6 @@
 #include "classe/reglagesCode.h"
 
-#include "classe/dossierClasse.h"
+#include "classe/reglagesClasse.h"
 
 namespace reglagesCode {
 namespace {
@@ -44,11 +44,11 @@ Reglages depuisLignes(const QStringList &lignes)
 
 } // namespace
 
-QString chemin(const QString &dossierEleves) { return dossierClasse::chemin(dossierEleves) + QStringLiteral("reglages.ini"); }
+QString chemin(const DossierClasse &classe) { return classe.interne() + QStringLiteral("reglages.ini"); }
 
 Reglages lire(const QString &chemin)
 {
-    const std::optional<QStringList> lignes = dossierClasse::lireReglages(chemin);
+    const std::optional<QStringList> lignes = reglagesClasse::lireReglages(chemin);
     if (!lignes) {
         Reglages r;
         r.lisible = false;
@@ -59,7 +59,7 @@ Reglages lire(const QString &chemin)
 
 void modifier(const QString &chemin, const std::function<bool(Reglages &r)> &changer)
 {
-    dossierClasse::modifierReglages(chemin, [&](QStringList &lignes) {
+    reglagesClasse::modifierReglages(chemin, [&](QStringList &lignes) {
         Reglages r = depuisLignes(lignes);
         if (!changer(r))
             return false;

@@ -5,6 +5,8 @@
 // lock like every file of the class folder; what a code is and how it is
 // checked is the teacher's corner's business.
 
+#include "classe/dossierClasse.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -29,7 +31,7 @@ struct Reglages
     bool codeDefini() const { return !lisible || !empreinte.isEmpty(); }
 };
 
-QString chemin(const QString &dossierEleves);
+QString chemin(const DossierClasse &classe);
 
 Reglages lire(const QString &chemin);
 

@@ -1,8 +1,7 @@
 #include "classe/transaction.h"
 
-#include "classe/dossierClasse.h"
 #include "commun/fichierTexte.h"
-#include "commun/plateforme.h"
+#include "commun/erreur.h"
 #include "commun/verrou.h"
 
 #include <QCoreApplication>
@@ -27,7 +26,7 @@ Transaction::Etape &etapeCourante()
     return e;
 }
 
-QString dossierJournaux(const QString &dossierEleves) { return dossierClasse::chemin(dossierEleves) + QStringLiteral("journal/"); }
+QString dossierJournaux(const DossierClasse &classe) { return classe.interne() + QStringLiteral("journal/"); }
 
 // Where the file waits while set aside: beside it, so that setting it aside
 // is a rename on the same disk, in a hidden folder the pupil listing passes over.
@@ -49,14 +48,14 @@ bool renommer(const QString &de, const QString &vers, std::error_code &ec)
 
 Transaction::Etape Transaction::remplacerEtape(Etape etape) { return std::exchange(etapeCourante(), std::move(etape)); }
 
-Transaction::Transaction(const QString &dossierEleves)
+Transaction::Transaction(const DossierClasse &classe)
 {
     static std::atomic<int> compteur{0};
     m_identifiant = QStringLiteral("%1-%2-%3")
                         .arg(QDateTime::currentMSecsSinceEpoch())
                         .arg(QCoreApplication::applicationPid())
                         .arg(compteur++);
-    m_journal = dossierJournaux(dossierEleves) + m_identifiant;
+    m_journal = dossierJournaux(classe) + m_identifiant;
     m_verrou = std::make_unique<Verrou>(m_journal);
 }
 
@@ -143,6 +142,23 @@ void Transaction::remplacer(const QString &chemin, const QStringList &lignes)
     etapeFaite();
 }
 
+void Transaction::faire(const QList<Pas> &pas)
+{
+    for (const Pas &p : pas) {
+        switch (p.genre) {
+        case Pas::Genre::Creer:
+            creer(p.chemin, p.lignes);
+            break;
+        case Pas::Genre::Remplacer:
+            remplacer(p.chemin, p.lignes);
+            break;
+        case Pas::Genre::Retirer:
+            retirer(p.chemin);
+            break;
+        }
+    }
+}
+
 void Transaction::valider()
 {
     ecrireJournal(true);
@@ -177,9 +193,9 @@ void Transaction::nettoyer(const QString &identifiant, const QList<Entree> &entr
             QFile::remove(aCoteDe(identifiant, int(i), entrees.at(i).chemin));
 }
 
-void Transaction::reprendre(const QString &dossierEleves)
+void Transaction::reprendre(const DossierClasse &classe)
 {
-    const QDir journaux(dossierJournaux(dossierEleves));
+    const QDir journaux(dossierJournaux(classe));
     if (!journaux.exists())
         return;
     for (const QFileInfo &journal : journaux.entryInfoList(QDir::Files)) {

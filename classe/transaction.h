@@ -11,6 +11,8 @@
 // the lock of its journal, so that another copy of the program never undoes
 // a change still under way.
 
+#include "classe/dossierClasse.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -24,7 +26,7 @@ class Transaction
 public:
     // The journal goes into this class folder's `.classe/journal`. Throws
     // ErreurSuites when it cannot be written there.
-    explicit Transaction(const QString &dossierEleves);
+    explicit Transaction(const DossierClasse &classe);
     // Not validated: every step is undone.
     ~Transaction();
     Transaction(const Transaction &) = delete;
@@ -36,13 +38,23 @@ public:
     void remplacer(const QString &chemin, const QStringList &lignes);
     // The file goes (set aside until the change is whole); nothing when missing.
     void retirer(const QString &chemin);
+
+    // One of the steps above, to be taken with others in their order.
+    struct Pas
+    {
+        enum class Genre { Creer, Remplacer, Retirer };
+        Genre genre;
+        QString chemin;
+        QStringList lignes; // of the file made or replaced
+    };
+    void faire(const QList<Pas> &pas);
     // The change is whole: what was set aside is removed. Throws
     // ErreurSuites, everything undone, when the journal cannot say so.
     void valider();
 
     // Finishes or undoes what killed programs left in this class folder.
     // A journal whose program still works (its lock is held) is left alone.
-    static void reprendre(const QString &dossierEleves);
+    static void reprendre(const DossierClasse &classe);
 
     // Tests stop the program after a given step: called after each step is
     // done, with its number from 1 (the last one is the validation). Returns

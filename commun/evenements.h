@@ -1,7 +1,7 @@
 #pragma once
 // The designer's key-press, double-click and exit events, which Qt's widgets
 // do not give as signals. The callbacks run inside the event filter; a caller
-// runs its handler through plateforme::executer as every other event does.
+// runs its handler through boites::executer as every other event does.
 
 #include <QChar>
 #include <functional>

@@ -1,15 +1,14 @@
 #include "commun/fichierTexte.h"
 
+#include "commun/erreur.h"
 #include "commun/plateforme.h"
-#include "commun/systeme.h"
+#include "commun/reessai.h"
 
 #include <QDateTime>
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
-#include <QThread>
 
 #include <cerrno>
 
@@ -29,6 +28,13 @@ namespace {
 {
     throw ErreurSuites(QStringLiteral("Impossible de lire le fichier « %1 » : %2")
                            .arg(nomAffiche(chemin), pourquoi));
+}
+
+// The data must be on the disk before the rename makes it the file: a crash
+// or a power cut after the rename then never leaves a truncated file.
+bool versDisque(QFile &f)
+{
+    return f.flush() && plateforme::versDisque(f.handle());
 }
 
 // A new file of a short fixed form (the prefix and six letters), so the
@@ -61,8 +67,10 @@ bool ouvrirTemporaire(QFile &f, const QString &travail, QLatin1String prefixe = 
 // a file being removed refuses with "access denied" for a moment.
 bool occupe(const std::error_code &ec)
 {
+    if (plateforme::refusPassager(ec))
+        return true;
     const int e = plateforme::numeroErreur(ec);
-    return e == EBUSY || e == ETXTBSY || e == EEXIST || e == EIO || plateforme::refusMomentane(ec);
+    return e == EBUSY || e == ETXTBSY || e == EEXIST || e == EIO;
 }
 
 namespace {
@@ -74,15 +82,11 @@ namespace {
 // copies waiting for this one do not give up meanwhile.
 std::error_code renommer(const QString &depuis, const QString &vers)
 {
-    constexpr int pauseMs = 20;
-    const QDeadlineTimer fin(3000);
     std::error_code ec;
-    for (;;) {
+    reessai::jusquA(reessai::pourUneSauvegarde, [&] {
         ec = plateforme::remplacerFichier(depuis, vers);
-        if (!ec || !occupe(ec) || fin.hasExpired())
-            break;
-        QThread::msleep(pauseMs);
-    }
+        return !ec || !occupe(ec);
+    });
     return ec;
 }
 
@@ -91,15 +95,11 @@ std::error_code renommer(const QString &depuis, const QString &vers)
 // behind in the working folder until it is old enough to be cleaned up.
 void oterTemporaire(const QString &chemin)
 {
-    constexpr int pauseMs = 20;
-    const QDeadlineTimer fin(3000);
     const std::filesystem::path p(chemin.toStdU16String());
-    for (;;) {
+    reessai::jusquA(reessai::pourUneSauvegarde, [&] {
         std::error_code ec;
-        if (std::filesystem::remove(p, ec) || !ec || fin.hasExpired())
-            return;
-        QThread::msleep(pauseMs);
-    }
+        return std::filesystem::remove(p, ec) || !ec;
+    });
 }
 
 // Through some SMB clients (smbnetfs, libsmbclient) a rename over a file is
@@ -109,10 +109,12 @@ void oterTemporaire(const QString &chemin)
 bool lireOctets(QFile &f, qint64 tailleMax, QByteArray &octets, qint64 &taille)
 {
     constexpr int essais = 25;
-    constexpr int pauseMs = 20;
-    for (int essai = 0;; ++essai) {
+    bool lu = false;
+    int erreur = 0;
+    reessai::auPlus(essais, [&] {
         // Another PC may have replaced the file a moment ago.
         plateforme::rafraichir(f.fileName());
+        f.unsetError();
         errno = 0;
         if (f.open(QIODevice::ReadOnly)) {
             taille = f.size();
@@ -125,15 +127,16 @@ bool lireOctets(QFile &f, qint64 tailleMax, QByteArray &octets, qint64 &taille)
                 if (octets.size() > taille && f.error() == QFileDevice::NoError)
                     octets += f.read(tailleMax + 1 - octets.size());
             }
-            if (f.error() == QFileDevice::NoError)
+            lu = f.error() == QFileDevice::NoError;
+            if (lu)
                 return true;
             f.close();
         }
-        if ((errno != ENOENT && errno != EIO) || essai + 1 == essais)
-            return false;
-        f.unsetError();
-        QThread::msleep(pauseMs);
-    }
+        erreur = errno;
+        return erreur != ENOENT && erreur != EIO;
+    });
+    errno = erreur;
+    return lu;
 }
 
 } // namespace
@@ -338,9 +341,7 @@ void ecrireLignes(const QString &chemin, const QStringList &lignes)
         oterTemporaire(temporaire.fileName());
     };
     errno = 0;
-    // On the disk before the rename makes it the file: a crash or a power cut
-    // after the rename then never leaves a truncated file.
-    if (temporaire.write(contenu) != contenu.size() || !plateforme::versDisque(temporaire)
+    if (temporaire.write(contenu) != contenu.size() || !versDisque(temporaire)
         || temporaire.error() != QFileDevice::NoError) {
         const QString pourquoi = raisonFichier(temporaire, errno);
         oter();

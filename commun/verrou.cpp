@@ -1,8 +1,9 @@
 #include "commun/verrou.h"
 
+#include "commun/erreur.h"
 #include "commun/fichierTexte.h"
 #include "commun/plateforme.h"
-#include "commun/systeme.h"
+#include "commun/reessai.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -27,14 +28,8 @@ std::chrono::milliseconds &attenteCourante()
     return a;
 }
 
-std::optional<Verrou::Poste> &posteRemplace()
-{
-    static std::optional<Verrou::Poste> p;
-    return p;
-}
-
 // Between two tries while another copy saves: a save takes milliseconds.
-constexpr int pauseMs = 20;
+constexpr int pauseMs = int(reessai::pause.count());
 
 // A copy that has waited a while for the lock says so in a small file
 // beside it; a copy about to take the lock while that file is there lets it
@@ -113,16 +108,14 @@ QByteArray contenuInfos()
 // so the removal is tried again for as long as another copy would wait.
 bool oter(const QString &chemin)
 {
-    const QDeadlineTimer fin(attenteCourante());
-    for (;;) {
+    bool ote = false;
+    reessai::jusquA(attenteCourante(), [&] {
         std::error_code ec;
-        if (std::filesystem::remove(cheminSysteme(chemin), ec))
-            return true;
+        ote = std::filesystem::remove(cheminSysteme(chemin), ec);
         // Not there, or a folder someone else's lock now fills.
-        if (!ec || ec == std::errc::directory_not_empty || fin.hasExpired())
-            return false;
-        QThread::msleep(pauseMs);
-    }
+        return ote || !ec || ec == std::errc::directory_not_empty;
+    });
+    return ote;
 }
 
 } // namespace
@@ -146,17 +139,8 @@ std::chrono::milliseconds Verrou::remplacerAttente(std::chrono::milliseconds att
 
 Verrou::Poste Verrou::posteActuel()
 {
-    if (posteRemplace())
-        return *posteRemplace();
     static const Poste ici{QSysInfo::machineHostName(), QSysInfo::machineUniqueId(), plateforme::demarragePoste()};
     return ici;
-}
-
-Verrou::Poste Verrou::remplacerPoste(const Poste &poste)
-{
-    const Poste avant = posteActuel();
-    posteRemplace() = poste;
-    return avant;
 }
 
 Verrou::Verrou(const QString &cheminFichier) : m_fichier(cheminFichier), m_verrou(chemin(cheminFichier))

@@ -54,8 +54,6 @@ public:
         bool operator==(const Poste &) const = default;
     };
     static Poste posteActuel();
-    // Tests pretend to be another PC; returns the previous one.
-    static Poste remplacerPoste(const Poste &poste);
 
 private:
     // False when taken, or (passager set) refused for a moment by the share.

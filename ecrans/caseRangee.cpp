@@ -1,6 +1,10 @@
 #include "ecrans/caseRangee.h"
 
+#include "commun/couleur.h"
+
 #include <QLineEdit>
+
+QColor couleurDonnee() { return couleurLcl(0x00FEDFAA); }
 
 QColor couleurDe(const QLineEdit *boite) { return boite->palette().color(QPalette::Base); }
 

@@ -6,6 +6,9 @@
 
 class QLineEdit;
 
+// The colour of a given box ($FEDFAA), the boxes to fill being white.
+QColor couleurDonnee();
+
 QColor couleurDe(const QLineEdit *boite);
 void colorer(QLineEdit *boite, const QColor &couleur);
 

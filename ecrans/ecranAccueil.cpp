@@ -2,7 +2,7 @@
 
 #include "commun/evenements.h"
 #include "commun/miseEnForme.h"
-#include "commun/plateforme.h"
+#include "commun/boites.h"
 #include "jeu/partie.h"
 #include "classe/registre.h"
 
@@ -44,19 +44,19 @@ EcranAccueil::EcranAccueil(Partie &partie, QWidget *parent) : QWidget(parent), m
 {
     construire();
 
-    connect(m_boutonJouer, &QPushButton::clicked, this, plateforme::garde(this, [this] { m_partie.jouer(); }));
+    connect(m_boutonJouer, &QPushButton::clicked, this, boites::garde(this, [this] { m_partie.jouer(); }));
     connect(m_boutonInscrire, &QPushButton::clicked, this,
-            plateforme::garde(this, [this] { m_partie.inscrire(m_nomNouveau->text()); }));
+            boites::garde(this, [this] { m_partie.inscrire(m_nomNouveau->text()); }));
     // Every typed key and every pick is a choice; the program's own refill of
     // the list goes through with the signals blocked.
     connect(m_choixEleve, &QComboBox::editTextChanged, this,
-            plateforme::garde(this, [this] { m_partie.choisirEleve(m_choixEleve->currentText()); }));
-    evenements::surDoubleClic(m_nomNouveau, plateforme::garde(this, [this] { m_nomNouveau->clear(); }));
+            boites::garde(this, [this] { m_partie.choisirEleve(m_choixEleve->currentText()); }));
+    evenements::surDoubleClic(m_nomNouveau, boites::garde(this, [this] { m_nomNouveau->clear(); }));
     // From the keyboard: Enter registers the typed name; Enter in the chooser
     // takes the pupil and hands the keyboard to "Jouer"; Tab leaves the history.
     connect(m_nomNouveau, &QLineEdit::returnPressed, this,
-            plateforme::garde(this, [this] { m_partie.inscrire(m_nomNouveau->text()); }));
-    connect(m_choixEleve->lineEdit(), &QLineEdit::returnPressed, this, plateforme::garde(this, [this] {
+            boites::garde(this, [this] { m_partie.inscrire(m_nomNouveau->text()); }));
+    connect(m_choixEleve->lineEdit(), &QLineEdit::returnPressed, this, boites::garde(this, [this] {
                 m_partie.choisirEleve(m_choixEleve->currentText());
                 if (m_boutonJouer->isEnabled())
                     m_boutonJouer->setFocus(Qt::OtherFocusReason);

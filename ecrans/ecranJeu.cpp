@@ -3,13 +3,12 @@
 #include "commun/forme.h"
 #include "commun/labelDessin.h"
 #include "commun/miseEnForme.h"
-#include "commun/plateforme.h"
+#include "commun/boites.h"
 #include "commun/policesAbsentes.h"
 #include "ecrans/jauge.h"
 #include "ecrans/choixPolice.h"
 #include "jeu/partie.h"
 #include "ecrans/rangeeCases.h"
-#include "classe/classe.h"
 #include "regles/etatJeu.h"
 
 #include <QFontDatabase>
@@ -25,11 +24,11 @@ EcranJeu::EcranJeu(Partie &partie, QWidget *parent) : QWidget(parent), m_partie(
     setObjectName(QStringLiteral("EcranJeu"));
     construire();
 
-    connect(m_boutonCommencer, &QPushButton::clicked, this, plateforme::garde(this, [this] { m_partie.commencer(); }));
-    connect(m_boutonVerifier, &QPushButton::clicked, this, plateforme::garde(this, [this] { verifier(); }));
+    connect(m_boutonCommencer, &QPushButton::clicked, this, boites::garde(this, [this] { m_partie.commencer(); }));
+    connect(m_boutonVerifier, &QPushButton::clicked, this, boites::garde(this, [this] { verifier(); }));
     // Only what the user types is a change: the program's own settings of the
     // text go through with the signals blocked.
-    connect(m_choixPolice, &QComboBox::editTextChanged, this, plateforme::garde(this, [this] {
+    connect(m_choixPolice, &QComboBox::editTextChanged, this, boites::garde(this, [this] {
                 const QString police = m_choixPolice->currentText();
                 m_partie.changerPolice(police);
                 m_rangee->changerPolice(police);
@@ -40,7 +39,7 @@ EcranJeu::EcranJeu(Partie &partie, QWidget *parent) : QWidget(parent), m_partie(
     // Enter in a box checks the row, only while "Vérifier" is there to press,
     // once the box's key is handled: the check may end the game and remove
     // the box whose key it was.
-    connect(m_rangee, &RangeeCases::rangeeValidee, this, plateforme::garde(this, [this] {
+    connect(m_rangee, &RangeeCases::rangeeValidee, this, boites::garde(this, [this] {
                 if (!m_boutonVerifier->isHidden())
                     verifier();
             }), Qt::QueuedConnection);
@@ -64,7 +63,7 @@ void EcranJeu::construire()
     m_fleche = image(this, "Image2", 69, 60, 151, 90, ":/fleche.png");
 
     m_jauge = creer<LabelDessin>(this, "gauge", 649, 309, 326, 100);
-    fond(m_jauge, 0x00AA10AA);
+    fond(m_jauge, jauge::fond);
 
     const Police times32{"Times New Roman", 32, noir};
     m_consigne = etiquette(this, "Label1", 26, 14, 588, 37,
@@ -117,25 +116,31 @@ void EcranJeu::reprendrePolice(const QString &choisie)
     // drawn by its stand-in is not installed.
     const QString police = QFontDatabase::hasFamily(choisie) && !policesAbsentes::remplacee(choisie)
                                ? choisie
-                               : EtatJeu::policeDessinee;
+                               : EleveEnJeu::policeDessinee;
     m_choixPolice->montrer(police);
     m_partie.changerPolice(police);
     m_rangee->changerPolice(police);
 }
 
-void EcranJeu::afficherJauge(int tics, int points, const QColor &fond)
+void EcranJeu::afficherJauge(PartFaite faite, int points)
 {
-    jauge::dessinerProgression(m_jauge->toile(), tics, fond);
+    jauge::dessinerProgression(m_jauge->toile(), faite);
     jauge::dessinerPoints(m_jauge->toile(), points);
     m_jauge->montrer();
 }
 
-void EcranJeu::montrerOperateur(const QString &legende)
+QString EcranJeu::legendeOperateur(Sens sens, int ecart)
 {
-    if (legende.isEmpty()) {
+    return sens::signe(sens) + QLatin1Char(' ') + QString::number(ecart);
+}
+
+void EcranJeu::montrerOperateur(bool montre, Sens sens, int ecart)
+{
+    if (!montre) {
         m_operateur->hide();
         return;
     }
+    const QString legende = legendeOperateur(sens, ecart);
     m_operateur->show();
     m_operateur->setText(legende);
     // Its name says what it is; what it shows (« + 1 ») is read as its description.

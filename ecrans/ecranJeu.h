@@ -4,6 +4,9 @@
 // the chooser of the boxes' font. It follows the game and hands it what the
 // pupil does.
 
+#include "regles/dureePartie.h"
+#include "regles/sens.h"
+
 #include <QWidget>
 
 class LabelDessin;
@@ -23,12 +26,15 @@ class EcranJeu : public QWidget
 public:
     EcranJeu(Partie &partie, QWidget *parent);
 
+    // The operator label over the ellipse: « + 1 », « - 1 ».
+    static QString legendeOperateur(Sens sens, int ecart);
+
     // Widths of the frame, the row panel and the gauge on wide screens.
     void elargir(int cadre, int rangee, int jauge);
     // The face in play shown in the font chooser; the chooser lists the
     // installed faces when first opened.
     void montrerPoliceEnJeu();
-    void afficherJauge(int tics, int points, const QColor &fond);
+    void afficherJauge(PartFaite faite, int points);
 
     RangeeCases *rangee() const { return m_rangee; }
     QPushButton *boutonVerifier() const { return m_boutonVerifier; }
@@ -40,7 +46,7 @@ public:
 
 private:
     void construire();
-    void montrerOperateur(const QString &legende);
+    void montrerOperateur(bool montre, Sens sens, int ecart);
     void verifier();
     // The chosen pupil's face is remembered for that pupil and taken back
     // when the pupil is chosen again.

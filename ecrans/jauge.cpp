@@ -1,7 +1,6 @@
 #include "ecrans/jauge.h"
 
-#include "regles/dureePartie.h"
-#include "regles/etatJeu.h"
+#include "commun/couleur.h"
 
 #include <QFontMetrics>
 #include <QImage>
@@ -41,15 +40,14 @@ QSize taillePeinte(const QImage &toile) { return (QSizeF(toile.size()) / toile.d
 
 } // namespace
 
-QColor fondDessine() { return couleurLcl(0x00AA10AA); }
-
-void dessinerProgression(QImage &toile, int n, const QColor &fond)
+void dessinerProgression(QImage &toile, PartFaite faite)
 {
     const QSize taille = taillePeinte(toile);
     const int w = taille.width(), h = taille.height();
     QPainter p(&toile);
-    rectangle(p, 0, 0, w, h, {couleurLcl(0x00FFFF00), 3}, fond.isValid() ? fond : fondDessine());
-    rectangle(p, 2, 2, w * n / dureePartie::ticsParPartie, h - 2, {couleurLcl(0x00008000), 1}, couleurLcl(0x0000FF00));
+    rectangle(p, 0, 0, w, h, {couleurLcl(0x00FFFF00), 3}, couleurLcl(fond));
+    rectangle(p, 2, 2, w * faite.centiemes / PartFaite::entiere, h - 2, {couleurLcl(0x00008000), 1},
+              couleurLcl(0x0000FF00));
 }
 
 void dessinerPoints(QImage &toile, int points)

@@ -1,7 +1,7 @@
 #include "ecrans/panneauFin.h"
 
 #include "commun/miseEnForme.h"
-#include "commun/plateforme.h"
+#include "commun/boites.h"
 #include "jeu/partie.h"
 
 #include <QPushButton>
@@ -18,7 +18,7 @@ PanneauFin::PanneauFin(Partie &partie, QWidget *parent) : QWidget(parent)
     m_quitter = bouton(this, "BitBtn4", 75, 303, 149, 82, QStringLiteral("Quitter"), &quitter);
 
     const auto relier = [this, &partie](QPushButton *b, void (Partie::*commande)()) {
-        connect(b, &QPushButton::clicked, this, plateforme::garde(this, [&partie, commande] { (partie.*commande)(); }));
+        connect(b, &QPushButton::clicked, this, boites::garde(this, [&partie, commande] { (partie.*commande)(); }));
     };
     relier(m_continuer, &Partie::continuer);
     relier(m_autreJoueur, &Partie::autreJoueur);

@@ -7,7 +7,7 @@
 #include "commun/evenements.h"
 #include "commun/forme.h"
 #include "commun/miseEnForme.h"
-#include "commun/plateforme.h"
+#include "commun/boites.h"
 #include "jeu/partie.h"
 #include "ecrans/filtreSaisie.h"
 #include "regles/saisie.h"
@@ -49,15 +49,54 @@ void poserPosition(QSlider *barre, int position)
 
 using namespace miseEnForme;
 
+namespace {
+
+// A bar of whole steps, ticks on both sides.
+void reglerBarre(QSlider *barre, int mini, int maxi, int valeur)
+{
+    barre->setOrientation(Qt::Horizontal);
+    barre->setRange(mini, maxi);
+    barre->setValue(valeur);
+    barre->setTickPosition(QSlider::TicksBothSides);
+    barre->setTickInterval(1);
+}
+
+// A number field of the range: three figures, centred, red.
+void reglerChamp(QLineEdit *champ, const QString &texte, quint32 couleurFond)
+{
+    champ->setText(texte);
+    appliquer(champ, {"Times New Roman", 37, rouge}, QPalette::Text);
+    fond(champ, couleurFond, QPalette::Base);
+    champ->setAlignment(Qt::AlignCenter);
+    champ->setMaxLength(3);
+}
+
+} // namespace
+
+// The controls are made in the designed order, which their stacking and the
+// keyboard's order follow.
 void PanneauParametres::construire()
 {
     poserPanneau(this, "Param", 8, 14, 976, 401, 0x00F72483);
+    construireCadres();
+    construireLibelles();
+    construireBarres();
+    construireChoix();
+    construireChamps();
+}
+
+void PanneauParametres::construireCadres()
+{
     auto *cadreVides = new Forme(Forme::Genre::Rectangle, this);
     cadreVides->setObjectName(QStringLiteral("Shape2"));
     cadreVides->setGeometry(528, 122, 386, 65);
     auto *cadreCases = new Forme(Forme::Genre::Rectangle, this);
     cadreCases->setObjectName(QStringLiteral("Shape1"));
     cadreCases->setGeometry(33, 122, 432, 64);
+}
+
+void PanneauParametres::construireLibelles()
+{
     const Police times19{"Times New Roman", 19, noir};
     const Police times37{"Times New Roman", 37, noir};
     const Police times48{"Times New Roman", 48, noir};
@@ -71,24 +110,24 @@ void PanneauParametres::construire()
               QStringLiteral("Travail sur les nombres de") + QString(25, QLatin1Char(' ')) + QStringLiteral("à")
                   + QString(62, QLatin1Char(' ')) + QStringLiteral("Afficher l'opérateur ?"),
               &times19);
+}
+
+// The two bars, and between them two of the buttons, as designed.
+void PanneauParametres::construireBarres()
+{
     const Police times21marron{"Times New Roman", 21, marron};
     m_differencier = bouton(this, "BitBtn10", 272, 295, 327, 54, QStringLiteral("Différencier avec ces paramètres"),
                             &times21marron);
     m_barreCases = creer<QSlider>(this, "TrackBar1", 232, 130, 188, 48);
-    m_barreCases->setOrientation(Qt::Horizontal);
-    m_barreCases->setRange(5, 8);
-    m_barreCases->setValue(5);
+    reglerBarre(m_barreCases, 5, 8, 5);
     m_barreCases->setPageStep(1);
-    m_barreCases->setTickPosition(QSlider::TicksBothSides);
-    m_barreCases->setTickInterval(1);
     m_neRienChanger = bouton(this, "BitBtn7", 63, 307, 148, 30, QStringLiteral("Ne rien changer"));
     m_barrePourcentVides = creer<QSlider>(this, "TrackBar2", 678, 130, 121, 48);
-    m_barrePourcentVides->setOrientation(Qt::Horizontal);
-    m_barrePourcentVides->setRange(5, 7);
-    m_barrePourcentVides->setValue(6);
-    m_barrePourcentVides->setTickPosition(QSlider::TicksBothSides);
-    m_barrePourcentVides->setTickInterval(1);
+    reglerBarre(m_barrePourcentVides, 5, 7, 6);
+}
 
+void PanneauParametres::construireChoix()
+{
     m_choixEcart = liste(this, "ComboBox2", 795, 38, 81, 44, true);
     for (int i = 1; i <= 10; ++i)
         m_choixEcart->addItem(QString::number(i));
@@ -100,20 +139,15 @@ void PanneauParametres::construire()
     m_choixSens->setCurrentIndex(0);
     appliquer(m_choixSens, {"Times New Roman", 19, bleu}, QPalette::Text);
     fond(m_choixSens, 0x00FFEAFF, QPalette::Base);
+}
 
-    const Police rouge37{"Times New Roman", 37, rouge};
+// The range, the operator's display, and the last button.
+void PanneauParametres::construireChamps()
+{
     m_champMini = creer<QLineEdit>(this, "Edit3", 238, 212, 100, 47);
-    m_champMini->setText(QStringLiteral("1"));
-    appliquer(m_champMini, rouge37, QPalette::Text);
-    fond(m_champMini, 0x00FFFFFF, QPalette::Base);
-    m_champMini->setAlignment(Qt::AlignCenter);
-    m_champMini->setMaxLength(3);
+    reglerChamp(m_champMini, QStringLiteral("1"), 0x00FFFFFF);
     m_champMaxi = creer<QLineEdit>(this, "Edit4", 383, 211, 100, 47);
-    m_champMaxi->setText(QStringLiteral("99"));
-    appliquer(m_champMaxi, rouge37, QPalette::Text);
-    fond(m_champMaxi, 0x00FFFFDD, QPalette::Base);
-    m_champMaxi->setAlignment(Qt::AlignCenter);
-    m_champMaxi->setMaxLength(3);
+    reglerChamp(m_champMaxi, QStringLiteral("99"), 0x00FFFFDD);
     m_choixOperateur = liste(this, "ComboBox4", 827, 222, 72, 31, false);
     m_choixOperateur->addItems({QStringLiteral("oui"), QStringLiteral("non")});
     m_choixOperateur->setCurrentIndex(0);
@@ -133,30 +167,30 @@ PanneauParametres::PanneauParametres(Partie &partie, QWidget *parent) : QWidget(
 
 void PanneauParametres::relier()
 {
-    connect(m_differencier, &QPushButton::clicked, this, plateforme::garde(this, [this] { m_partie.differencier(champs()); }));
-    connect(m_nePasDifferencier, &QPushButton::clicked, this, plateforme::garde(this, [this] { m_partie.nePasDifferencier(); }));
-    connect(m_neRienChanger, &QPushButton::clicked, this, plateforme::garde(this, [this] { m_partie.neRienChanger(); }));
+    connect(m_differencier, &QPushButton::clicked, this, boites::garde(this, [this] { m_partie.differencier(champs()); }));
+    connect(m_nePasDifferencier, &QPushButton::clicked, this, boites::garde(this, [this] { m_partie.nePasDifferencier(); }));
+    connect(m_neRienChanger, &QPushButton::clicked, this, boites::garde(this, [this] { m_partie.neRienChanger(); }));
     connect(m_barreCases, &QSlider::valueChanged, this,
-            plateforme::garde(this, [this] { m_nbCases->setText(QString::number(m_barreCases->value())); }));
-    connect(m_barrePourcentVides, &QSlider::valueChanged, this, plateforme::garde(this, [this] {
+            boites::garde(this, [this] { m_nbCases->setText(QString::number(m_barreCases->value())); }));
+    connect(m_barrePourcentVides, &QSlider::valueChanged, this, boites::garde(this, [this] {
                 m_pourcentVides->setText(QString::number(m_barrePourcentVides->value() * 10) + QStringLiteral(" %"));
             }));
     for (QLineEdit *champ : {m_champMini, m_champMaxi}) {
         filtrerSaisie(champ);
-        evenements::surDoubleClic(champ, plateforme::garde(this, [champ] { champ->clear(); }));
+        evenements::surDoubleClic(champ, boites::garde(this, [champ] { champ->clear(); }));
         evenements::surTouche(champ, [this, champ](QChar &t) {
-            plateforme::executer(this, [&] { filtrerChamp(champ, t); });
+            boites::executer(this, [&] { filtrerChamp(champ, t); });
         });
     }
-    evenements::surSortie(m_champMini, plateforme::garde(this, [this] { quitterMini(); }));
-    evenements::surSortie(m_champMaxi, plateforme::garde(this, [this] { quitterMaxi(); }));
-    evenements::surSortie(m_choixEcart, plateforme::garde(this, [this] { quitterEcart(); }));
-    evenements::surSortie(m_barreCases, plateforme::garde(this, [this] { quitterBarreCases(); }));
+    evenements::surSortie(m_champMini, boites::garde(this, [this] { quitterMini(); }));
+    evenements::surSortie(m_champMaxi, boites::garde(this, [this] { quitterMaxi(); }));
+    evenements::surSortie(m_choixEcart, boites::garde(this, [this] { quitterEcart(); }));
+    evenements::surSortie(m_barreCases, boites::garde(this, [this] { quitterBarreCases(); }));
 }
 
 void PanneauParametres::afficher(const ParametresIndividuels &p)
 {
-    m_choixSens->setCurrentIndex(p.sens == ParametresIndividuels::Sens::Croissant ? 0 : 1);
+    m_choixSens->setCurrentIndex(p.sens == Sens::Croissant ? 0 : 1);
     m_choixEcart->setEditText(p.ecart);
     // The bars stand where a game would take the values; a text that is no
     // number stands where the check of the set would put it.
@@ -174,8 +208,8 @@ void PanneauParametres::afficher(const ParametresIndividuels &p)
 ParametresIndividuels PanneauParametres::champs() const
 {
     ParametresIndividuels p;
-    p.sens = m_choixSens->currentText() == QLatin1String("Croissante") ? ParametresIndividuels::Sens::Croissant
-                                                                        : ParametresIndividuels::Sens::Decroissant;
+    p.sens = m_choixSens->currentText() == QLatin1String("Croissante") ? Sens::Croissant
+                                                                        : Sens::Decroissant;
     p.ecart = m_choixEcart->currentText();
     p.nbCases = QString::number(m_barreCases->value());
     p.pourcentVides = QString::number(m_barrePourcentVides->value() * 10);
@@ -195,7 +229,7 @@ QString PanneauParametres::texteAccepte(const QString &texte, bool valide, const
         return defaut;
     if (valide)
         return texte;
-    plateforme::message(this, reglesParam::messageRefus(champ, texte, attendu, defaut));
+    boites::message(this, reglesParam::messageRefus(champ, texte, attendu, defaut));
     return defaut;
 }
 
@@ -213,7 +247,7 @@ void PanneauParametres::elargirEtendue(bool avecMessage)
         return;
     const int m = reglesParam::plancherMaxi(n, *s, *a);
     if (avecMessage)
-        plateforme::message(this, reglesParam::messageTropPetit(m_champMaxi->text(), m));
+        boites::message(this, reglesParam::messageTropPetit(m_champMaxi->text(), m));
     poserTexte(m_champMaxi, QString::number(m));
 }
 
@@ -221,7 +255,7 @@ void PanneauParametres::elargirEtendue(bool avecMessage)
 void PanneauParametres::filtrerChamp(QLineEdit *champ, QChar &touche)
 {
     filtrerTouche(touche);
-    const bool imprimable = !touche.isNull() && touche != QChar(8) && touche != QChar(13);
+    const bool imprimable = !touche.isNull() && touche != toucheEffacer && touche != toucheEntree;
     if (imprimable && champ->text().size() - champ->selectedText().size() >= longueurTapee)
         touche = QChar();
 }

@@ -34,6 +34,11 @@ public:
 
 private:
     void construire();
+    void construireCadres();
+    void construireLibelles();
+    void construireBarres();
+    void construireChoix();
+    void construireChamps();
     void relier();
     void elargirEtendue(bool avecMessage);
     void filtrerChamp(QLineEdit *champ, QChar &touche);

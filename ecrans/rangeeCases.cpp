@@ -1,9 +1,9 @@
 #include "ecrans/rangeeCases.h"
 
 #include "commun/annonces.h"
-#include "regles/etatJeu.h"
+#include "commun/couleur.h"
 #include "commun/evenements.h"
-#include "commun/plateforme.h"
+#include "commun/boites.h"
 #include "ecrans/caseMarquee.h"
 #include "ecrans/caseRangee.h"
 #include "ecrans/filtreSaisie.h"
@@ -65,8 +65,8 @@ void RangeeCases::creerCases(int n, const QString &police)
         c->setMaxLength(longueurSaisie);
         c->setText(QString::number(k));
         filtrerSaisie(c);
-        evenements::surDoubleClic(c, [this, c] { plateforme::executer(this, [&] { viderCase(c); }); });
-        connect(c, &QLineEdit::textChanged, this, [this, c] { plateforme::executer(this, [&] { ajusterCase(c); }); });
+        evenements::surDoubleClic(c, [this, c] { boites::executer(this, [&] { viderCase(c); }); });
+        connect(c, &QLineEdit::textChanged, this, [this, c] { boites::executer(this, [&] { ajusterCase(c); }); });
         connect(c, &QLineEdit::returnPressed, this, &RangeeCases::rangeeValidee);
     }
 }
@@ -110,7 +110,7 @@ void RangeeCases::montrerRangee(const Rangee &rangee)
         c->setMaxLength(std::max<int>(longueurSaisie, texte.size()));
         if (rangee.remplies.contains(k + 1)) {
             c->setText(texte);
-            colorer(c, EtatJeu::couleurCase());
+            colorer(c, couleurDonnee());
             c->setReadOnly(true);
         } else {
             // Sized as if it held as many figures, never holding them: an
@@ -136,7 +136,7 @@ void RangeeCases::colorerVerification(const QList<bool> &justes)
     QStringList dites;
     for (qsizetype k = 0; k < justes.size(); ++k) {
         QLineEdit *c = caseNumero(int(k + 1));
-        if (c && couleurDe(c) != EtatJeu::couleurCase()) {
+        if (c && couleurDe(c) != couleurDonnee()) {
             colorer(c, justes.at(k) ? vert : rouge);
             marquer(c, justes.at(k) ? CaseMarquee::Marque::Juste : CaseMarquee::Marque::Fausse);
             dites.append(QStringLiteral("case %1 %2").arg(k + 1).arg(c->accessibleDescription()));

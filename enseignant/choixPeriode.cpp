@@ -1,7 +1,7 @@
 #include "enseignant/choixPeriode.h"
 
 #include "classe/periodeClasse.h"
-#include "commun/plateforme.h"
+#include "commun/boites.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -22,8 +22,8 @@ QDateEdit *editeurJour(QWidget *parent, const QString &nom, const QString &aide)
 
 } // namespace
 
-ChoixPeriode::ChoixPeriode(const QString &dossierEleves, QWidget *parent)
-    : QWidget(parent), m_dossierEleves(dossierEleves), m_choix(new QComboBox(this)),
+ChoixPeriode::ChoixPeriode(const DossierClasse &classe, QWidget *parent)
+    : QWidget(parent), m_dossier(classe), m_choix(new QComboBox(this)),
       m_depuis(editeurJour(this, QStringLiteral("jourDepuis"), QStringLiteral("Le premier jour montré."))),
       m_debut(editeurJour(this, QStringLiteral("debutPeriode"),
                           QStringLiteral("Le premier jour de la période, retenu pour la classe."))),
@@ -45,7 +45,7 @@ ChoixPeriode::ChoixPeriode(const QString &dossierEleves, QWidget *parent)
     // The school year's start, a sensible first guess for both.
     const QDate rentree(aujourdhui.month() >= 9 ? aujourdhui.year() : aujourdhui.year() - 1, 9, 1);
     m_depuis->setDate(rentree);
-    const Periode enregistree = PeriodeClasse(dossierEleves).lire();
+    const Periode enregistree = PeriodeClasse(classe).lire();
     m_debut->setDate(enregistree.debut.isValid() ? enregistree.debut : rentree);
     m_fin->setDate(enregistree.fin.isValid() ? enregistree.fin : aujourdhui);
 
@@ -76,12 +76,6 @@ ChoixPeriode::ChoixPeriode(const QString &dossierEleves, QWidget *parent)
 }
 
 void ChoixPeriode::choisir(Periode::Genre genre) { m_choix->setCurrentIndex(m_choix->findData(int(genre))); }
-
-void ChoixPeriode::definirDepuis(QDate jour)
-{
-    m_depuis->setDate(jour);
-    choisir(Periode::Genre::Depuis);
-}
 
 void ChoixPeriode::definirDates(QDate debut, QDate fin)
 {
@@ -116,9 +110,9 @@ void ChoixPeriode::appliquer()
         m_periode = Periode::classe(m_debut->date(), m_fin->date());
         // The dates shown are the class's from now on, for every PC and for
         // « --periode classe ».
-        PeriodeClasse magasin(m_dossierEleves);
+        PeriodeClasse magasin(m_dossier);
         if (magasin.lire() != m_periode)
-            plateforme::executer(this, [&] { magasin.definir(m_periode.debut, m_periode.fin); });
+            boites::executer(this, [&] { magasin.definir(m_periode.debut, m_periode.fin); });
         break;
     }
     }

@@ -4,6 +4,7 @@
 // class's own dates, remembered in its hidden settings), and a line that
 // says which one is shown.
 
+#include "classe/dossierClasse.h"
 #include "regles/periode.h"
 
 #include <QWidget>
@@ -17,14 +18,12 @@ class ChoixPeriode : public QWidget
     Q_OBJECT
 
 public:
-    ChoixPeriode(const QString &dossierEleves, QWidget *parent = nullptr);
+    ChoixPeriode(const DossierClasse &classe, QWidget *parent = nullptr);
 
     Periode periode() const { return m_periode; }
     // Shows this kind of period (its entry in the list); the days are those of
     // the editors, today for « semaine » and « mois ».
     void choisir(Periode::Genre genre);
-    // « Depuis le… » from this day.
-    void definirDepuis(QDate jour);
     // « Cette période » with these days. Whenever « Cette période » is shown,
     // its days are stored for the class (a failure is said in a box; the
     // period still applies here).
@@ -39,7 +38,7 @@ signals:
 private:
     void appliquer();
 
-    QString m_dossierEleves;
+    DossierClasse m_dossier;
     QComboBox *m_choix;
     QDateEdit *m_depuis, *m_debut, *m_fin;
     QLabel *m_libelle;

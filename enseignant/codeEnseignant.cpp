@@ -1,6 +1,6 @@
 #include "enseignant/codeEnseignant.h"
 
-#include "commun/plateforme.h"
+#include "commun/boites.h"
 #include "classe/reglagesCode.h"
 
 #include <QCryptographicHash>
@@ -39,7 +39,7 @@ bool ouvre(const reglagesCode::Reglages &r, const QString &code)
 
 } // namespace
 
-CodeEnseignant::CodeEnseignant(const QString &dossierEleves) : m_chemin(reglagesCode::chemin(dossierEleves)) {}
+CodeEnseignant::CodeEnseignant(const DossierClasse &classe) : m_chemin(reglagesCode::chemin(classe)) {}
 
 QByteArray CodeEnseignant::empreinte(const QByteArray &sel, const QString &code, int iterations)
 {
@@ -185,11 +185,11 @@ bool demanderCode(QWidget *parent, const CodeEnseignant &code)
     if (!code.codeDefini())
         return true;
     if (const QString p = code.probleme(); !p.isEmpty()) {
-        plateforme::message(parent, p);
+        boites::message(parent, p);
         return false;
     }
     if (const QString a = attendre(); !a.isEmpty()) {
-        plateforme::message(parent, a);
+        boites::message(parent, a);
         return false;
     }
     const QString question = QStringLiteral("Cette commande est réservée à l'enseignant. Tapez le code :");
@@ -201,7 +201,7 @@ bool demanderCode(QWidget *parent, const CodeEnseignant &code)
         tentatives().reussite();
         return true;
     }
-    plateforme::message(parent, codeFaux(QStringLiteral("Ce code n'est pas le bon : la commande n'est pas faite.")));
+    boites::message(parent, codeFaux(QStringLiteral("Ce code n'est pas le bon : la commande n'est pas faite.")));
     return false;
 }
 

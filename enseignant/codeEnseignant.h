@@ -3,6 +3,7 @@
 // optional; only a salted, many times repeated SHA-256 of it is kept, in the
 // class folder's hidden settings (classe/reglagesCode), never the code itself.
 
+#include "classe/dossierClasse.h"
 #include <QByteArray>
 #include <QString>
 
@@ -15,7 +16,7 @@ class QWidget;
 class CodeEnseignant
 {
 public:
-    explicit CodeEnseignant(const QString &dossierEleves);
+    explicit CodeEnseignant(const DossierClasse &classe);
 
     QString chemin() const { return m_chemin; }
 

@@ -2,7 +2,7 @@
 
 #include "classe/gestionEleves.h"
 #include "classe/registre.h"
-#include "commun/plateforme.h"
+#include "commun/boites.h"
 #include "enseignant/boutons.h"
 #include "enseignant/choixDossier.h"
 #include "regles/niveaux.h"
@@ -35,8 +35,8 @@ using boutons::bouton;
 
 CommandesEleves::Jour CommandesEleves::remplacerJour(Jour jour) { return std::exchange(jourCourant(), std::move(jour)); }
 
-CommandesEleves::CommandesEleves(const QString &dossierEleves, QWidget *parent)
-    : QGroupBox(QStringLiteral("Élèves"), parent), m_dossierEleves(dossierEleves), m_titre(new QLabel(this)),
+CommandesEleves::CommandesEleves(const DossierClasse &classe, QWidget *parent)
+    : QGroupBox(QStringLiteral("Élèves"), parent), m_dossier(classe), m_titre(new QLabel(this)),
       m_niveau(new QSpinBox(this))
 {
     setObjectName(QStringLiteral("commandesEleves"));
@@ -93,7 +93,7 @@ void CommandesEleves::definirEleve(const QString &nom, int niveau, bool modifiab
 bool CommandesEleves::faire(const std::function<void()> &commande, const QString &nomApres)
 {
     bool fait = false;
-    plateforme::executer(this, [&] {
+    boites::executer(this, [&] {
         commande();
         fait = true;
     });
@@ -107,7 +107,7 @@ bool CommandesEleves::changerNiveau(int niveau)
     if (m_nom.isEmpty())
         return false;
     const QString nom = m_nom;
-    return faire([&] { gestionEleves::changerNiveau(m_dossierEleves, nom, niveau); }, nom);
+    return faire([&] { gestionEleves::changerNiveau(m_dossier, nom, niveau); }, nom);
 }
 
 bool CommandesEleves::renommer(const QString &nouveau)
@@ -115,7 +115,7 @@ bool CommandesEleves::renommer(const QString &nouveau)
     if (m_nom.isEmpty() || nouveau == m_nom)
         return false;
     const QString nom = m_nom;
-    return faire([&] { gestionEleves::renommer(m_dossierEleves, nom, nouveau); }, nouveau);
+    return faire([&] { gestionEleves::renommer(m_dossier, nom, nouveau); }, nouveau);
 }
 
 bool CommandesEleves::retirer()
@@ -123,7 +123,7 @@ bool CommandesEleves::retirer()
     if (m_nom.isEmpty())
         return false;
     const QString nom = m_nom;
-    return faire([&] { gestionEleves::retirer(m_dossierEleves, nom, aujourdhui()); }, QString());
+    return faire([&] { gestionEleves::retirer(m_dossier, nom, aujourdhui()); }, QString());
 }
 
 bool CommandesEleves::deplacer(const QString &autreDossier)
@@ -131,9 +131,9 @@ bool CommandesEleves::deplacer(const QString &autreDossier)
     if (m_nom.isEmpty() || autreDossier.isEmpty())
         return false;
     const QString nom = m_nom;
-    const bool fait = faire([&] { gestionEleves::deplacer(m_dossierEleves, nom, autreDossier); }, QString());
+    const bool fait = faire([&] { gestionEleves::deplacer(m_dossier, nom, autreDossier); }, QString());
     if (fait)
-        plateforme::message(this, QStringLiteral("%1 est maintenant dans la classe du dossier « %2 », avec tous ses "
+        boites::message(this, QStringLiteral("%1 est maintenant dans la classe du dossier « %2 », avec tous ses "
                                                  "résultats.")
                                       .arg(nom, QDir::toNativeSeparators(autreDossier)));
     return fait;
@@ -143,7 +143,7 @@ bool CommandesEleves::archiver(const QStringList &noms, bool niveauUn)
 {
     if (noms.isEmpty())
         return false;
-    return faire([&] { gestionEleves::archiver(m_dossierEleves, noms, niveauUn, aujourdhui()); }, m_nom);
+    return faire([&] { gestionEleves::archiver(m_dossier, noms, niveauUn, aujourdhui()); }, m_nom);
 }
 
 void CommandesEleves::demanderNom()
@@ -174,7 +174,7 @@ void CommandesEleves::demanderClasse()
 
 void CommandesEleves::demanderNouvelleAnnee()
 {
-    auto *d = new DialogueNouvelleAnnee(registre::listerEleves(m_dossierEleves), this);
+    auto *d = new DialogueNouvelleAnnee(registre::listerEleves(m_dossier), this);
     d->setAttribute(Qt::WA_DeleteOnClose);
     connect(d, &QDialog::accepted, this, [this, d] { archiver(d->choisis(), d->niveauUn()); });
     d->open();

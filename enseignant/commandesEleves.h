@@ -5,6 +5,7 @@
 // dialog, then does it whole or not at all (classe/gestionEleves); the table
 // reads the class folder again after it.
 
+#include "classe/dossierClasse.h"
 #include <QDate>
 #include <QDialog>
 #include <QGroupBox>
@@ -22,7 +23,7 @@ class CommandesEleves : public QGroupBox
     Q_OBJECT
 
 public:
-    explicit CommandesEleves(const QString &dossierEleves, QWidget *parent = nullptr);
+    explicit CommandesEleves(const DossierClasse &classe, QWidget *parent = nullptr);
 
     // The pupil the commands act on (none: an empty name), his level, and
     // whether the table shows the class itself (an archive is only read).
@@ -53,7 +54,7 @@ private:
     void demanderClasse();
     void demanderNouvelleAnnee();
 
-    QString m_dossierEleves;
+    DossierClasse m_dossier;
     QString m_nom;
     QLabel *m_titre;
     QSpinBox *m_niveau;

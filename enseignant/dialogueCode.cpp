@@ -1,6 +1,6 @@
 #include "enseignant/dialogueCode.h"
 
-#include "commun/plateforme.h"
+#include "commun/boites.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -21,8 +21,8 @@ QLineEdit *champCode(QWidget *parent, const QString &nom)
 
 } // namespace
 
-DialogueCode::DialogueCode(const QString &dossierEleves, QWidget *parent)
-    : QDialog(parent), m_code(dossierEleves), m_etat(new QLabel(this)),
+DialogueCode::DialogueCode(const DossierClasse &classe, QWidget *parent)
+    : QDialog(parent), m_code(classe), m_etat(new QLabel(this)),
       m_ancien(champCode(this, QStringLiteral("codeAncien"))),
       m_nouveau(champCode(this, QStringLiteral("codeNouveau"))),
       m_confirmation(champCode(this, QStringLiteral("codeConfirmation"))),
@@ -82,28 +82,28 @@ bool DialogueCode::attendreAvantEssai()
     const QString a = codeEnseignant::attendre();
     if (a.isEmpty())
         return true;
-    plateforme::message(this, a);
+    boites::message(this, a);
     return false;
 }
 
-void DialogueCode::ancienFaux(const QString &texte) { plateforme::message(this, codeEnseignant::codeFaux(texte)); }
+void DialogueCode::ancienFaux(const QString &texte) { boites::message(this, codeEnseignant::codeFaux(texte)); }
 
 bool DialogueCode::enregistrer()
 {
     if (const QString p = m_code.probleme(); !p.isEmpty()) {
-        plateforme::message(this, p);
+        boites::message(this, p);
         return false;
     }
     if (m_nouveau->text().isEmpty()) {
-        plateforme::message(this, QStringLiteral("Tapez le nouveau code deux fois."));
+        boites::message(this, QStringLiteral("Tapez le nouveau code deux fois."));
         return false;
     }
     if (m_nouveau->text() != m_confirmation->text()) {
-        plateforme::message(this, QStringLiteral("Les deux nouveaux codes ne sont pas les mêmes : tapez-les encore."));
+        boites::message(this, QStringLiteral("Les deux nouveaux codes ne sont pas les mêmes : tapez-les encore."));
         return false;
     }
     if (m_nouveau->text().size() < CodeEnseignant::longueurMin) {
-        plateforme::message(this, QStringLiteral("Le code doit compter au moins %1 caractères (lettres, chiffres "
+        boites::message(this, QStringLiteral("Le code doit compter au moins %1 caractères (lettres, chiffres "
                                                  "ou signes) : choisissez-en un plus long.")
                                       .arg(CodeEnseignant::longueurMin));
         return false;
@@ -111,7 +111,7 @@ bool DialogueCode::enregistrer()
     if (!attendreAvantEssai())
         return false;
     bool fait = false;
-    plateforme::executer(this, [&] {
+    boites::executer(this, [&] {
         fait = m_code.definirCode(m_ancien->text(), m_nouveau->text());
         if (!fait)
             ancienFaux(QStringLiteral("Le code actuel n'est pas le bon : rien n'est changé."));
@@ -119,7 +119,7 @@ bool DialogueCode::enregistrer()
     if (fait) {
         codeEnseignant::tentatives().reussite();
         actualiser();
-        plateforme::message(this, QStringLiteral("Le code est enregistré."));
+        boites::message(this, QStringLiteral("Le code est enregistré."));
     }
     return fait;
 }
@@ -127,13 +127,13 @@ bool DialogueCode::enregistrer()
 bool DialogueCode::retirer()
 {
     if (const QString p = m_code.probleme(); !p.isEmpty()) {
-        plateforme::message(this, p);
+        boites::message(this, p);
         return false;
     }
     if (!attendreAvantEssai())
         return false;
     bool fait = false;
-    plateforme::executer(this, [&] {
+    boites::executer(this, [&] {
         fait = m_code.retirerCode(m_ancien->text());
         if (!fait)
             ancienFaux(QStringLiteral("Le code actuel n'est pas le bon : le code reste en place."));
@@ -141,7 +141,7 @@ bool DialogueCode::retirer()
     if (fait) {
         codeEnseignant::tentatives().reussite();
         actualiser();
-        plateforme::message(this, QStringLiteral("Le code est retiré : les commandes ne le demandent plus."));
+        boites::message(this, QStringLiteral("Le code est retiré : les commandes ne le demandent plus."));
     }
     return fait;
 }

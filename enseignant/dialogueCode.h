@@ -15,7 +15,7 @@ class DialogueCode : public QDialog
     Q_OBJECT
 
 public:
-    DialogueCode(const QString &dossierEleves, QWidget *parent = nullptr);
+    DialogueCode(const DossierClasse &classe, QWidget *parent = nullptr);
 
     // The actions of the buttons; each says what happened in a message box
     // and returns true when the settings file was changed.

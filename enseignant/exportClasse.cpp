@@ -1,17 +1,14 @@
 #include "enseignant/exportClasse.h"
 
 #include "classe/dossierClasse.h"
-#include "classe/dureesClasse.h"
-#include "classe/periodeClasse.h"
 #include "commun/fichierTexte.h"
-#include "commun/plateforme.h"
+#include "commun/erreur.h"
 #include "enseignant/colonnesClasse.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSaveFile>
-#include <QTextStream>
 
 #include <cerrno>
 
@@ -170,14 +167,14 @@ QString cheminParties(const QString &fichierCsv)
     return base + QStringLiteral("-parties.csv");
 }
 
-void verifierDestination(const QString &dossierEleves, const QString &fichierCsv)
+void verifierDestination(const DossierClasse &classe, const QString &fichierCsv)
 {
-    const QFileInfo eleves(dossierEleves);
+    const QFileInfo eleves(classe.racine());
     const QString dossierCsv = QFileInfo(fichierCsv).absolutePath();
     if (eleves.exists() && QFileInfo(dossierCsv) == eleves)
         throw ErreurSuites(QStringLiteral("Le fichier « %1 » serait pris pour un élève dans le dossier de la "
                                           "classe « %2 » : choisissez un autre dossier.")
-                               .arg(affiche(fichierCsv), affiche(dossierEleves)));
+                               .arg(affiche(fichierCsv), affiche(classe.racine())));
 }
 
 void exporterClasse(const QList<BilanEleve> &classe, const QHash<QString, DureePartie> &durees,
@@ -185,58 +182,6 @@ void exporterClasse(const QList<BilanEleve> &classe, const QHash<QString, DureeP
 {
     ecrireEntier(fichierCsv, csvClasse(classe, durees));
     ecrireEntier(cheminParties(fichierCsv), csvParties(classe));
-}
-
-QString horsDeLaClasse(const QString &dossierEleves, const QString &fichierCsv)
-{
-    const QFileInfo eleves(dossierEleves);
-    const QFileInfo csv(fichierCsv);
-    // A folder the teacher named is taken at its word (and refused there).
-    const bool nomSeul = !QDir::fromNativeSeparators(fichierCsv).contains(QLatin1Char('/'));
-    if (!nomSeul || !eleves.exists() || QFileInfo(csv.absolutePath()) != eleves)
-        return fichierCsv;
-    return QDir::cleanPath(eleves.absoluteFilePath() + QStringLiteral("/../") + csv.fileName());
-}
-
-int sansFenetre(const QString &dossierEleves, const QString &dossierParam, const Periode &periode,
-                const QString &fichier, QTextStream &erreurs, const Ecriture &ecrire)
-{
-    if (!QFileInfo(dossierEleves).isDir()) {
-        erreurs << QStringLiteral("Le dossier de la classe « %1 » n'existe pas : lancez la commande dans le "
-                                  "dossier de la classe (%2) ou dans le dossier qui contient Eleves, ou "
-                                  "indiquez-le : suites --classe DOSSIER.")
-                       .arg(affiche(QFileInfo(dossierEleves).absoluteFilePath()), dossierClasse::definition())
-                << Qt::endl;
-        return sortieEchec;
-    }
-    try {
-        verifierDestination(dossierEleves, fichier);
-        const Periode p = PeriodeClasse(dossierEleves).completer(periode);
-        ecrire(bilanClasse::restreindre(bilanClasse::chargerClasse(dossierEleves, dossierParam), p),
-               DureesClasse(dossierEleves).toutes(), p);
-    } catch (const ErreurSuites &e) {
-        erreurs << e.texte() << Qt::endl;
-        return sortieEchec;
-    }
-    return sortieReussie;
-}
-
-int exporterEnLigneDeCommande(const QString &dossierEleves, const QString &dossierParam, const QString &fichierCsv,
-                              QTextStream &erreurs, const Periode &periode)
-{
-    const QString demande = avecExtension(fichierCsv, QStringLiteral(".csv"));
-    // Typed inside the class folder, a bare file name would land among the
-    // pupils: the files go beside the folder, and the teacher is told where.
-    const QString fichier = horsDeLaClasse(dossierEleves, demande);
-    const int code = sansFenetre(dossierEleves, dossierParam, periode, fichier, erreurs,
-                                 [&fichier](const QList<BilanEleve> &classe, const QHash<QString, DureePartie> &durees,
-                                            const Periode &) { exporterClasse(classe, durees, fichier); });
-    if (code == sortieReussie && fichier != demande)
-        erreurs << QStringLiteral("Dans le dossier de la classe, « %1 » serait pris pour un élève : le tableau "
-                                  "est écrit à côté, dans « %2 » et « %3 ».")
-                       .arg(affiche(demande), affiche(fichier), affiche(cheminParties(fichier)))
-                << Qt::endl;
-    return code;
 }
 
 } // namespace exportClasse

@@ -14,9 +14,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <functional>
-
-class QTextStream;
 
 namespace exportClasse {
 
@@ -68,38 +65,11 @@ QString cheminParties(const QString &fichierCsv);
 
 // Refuses (ErreurSuites) a CSV file inside the pupils folder: every file
 // there is a pupil, and the export would show in the chooser.
-void verifierDestination(const QString &dossierEleves, const QString &fichierCsv);
+void verifierDestination(const DossierClasse &classe, const QString &fichierCsv);
 
 // Writes both files, each whole (temporary file, then rename). Throws
 // ErreurSuites naming the file that could not be written.
 void exporterClasse(const QList<BilanEleve> &classe, const QHash<QString, DureePartie> &durees,
                     const QString &fichierCsv);
-
-// Where the command line writes a CSV file: as given, or beside the class
-// folder for a bare file name typed inside that folder. A path that names
-// the class folder is left as it is, for verifierDestination to refuse.
-QString horsDeLaClasse(const QString &dossierEleves, const QString &fichierCsv);
-
-// The exit codes of the commands with no window (--exporter, --rapport), as
-// suites --help and the manual page give them; 2 (a wrong option or class
-// folder) is given before, by the command line.
-inline constexpr int sortieReussie = 0;
-inline constexpr int sortieEchec = 1; // no pupils folder, a file in it, a file that cannot be written
-
-using Ecriture = std::function<void(const QList<BilanEleve> &classe, const QHash<QString, DureePartie> &durees,
-                                    const Periode &periode)>;
-
-// What the commands with no window share: the pupils folder must exist and
-// the file must not land in it; the class is read over the period (the
-// class's own dates for « classe »), then ecrire writes. Messages in French
-// go to erreurs; returns sortieReussie or sortieEchec.
-int sansFenetre(const QString &dossierEleves, const QString &dossierParam, const Periode &periode,
-                const QString &fichier, QTextStream &erreurs, const Ecriture &ecrire);
-
-// For « suites --exporter FICHIER.csv »: both files, over the period; needs
-// no display. « .csv » is added to a name without it; a bare name typed
-// inside the class folder is written beside it (horsDeLaClasse).
-int exporterEnLigneDeCommande(const QString &dossierEleves, const QString &dossierParam, const QString &fichierCsv,
-                              QTextStream &erreurs, const Periode &periode = Periode());
 
 } // namespace exportClasse

@@ -1,6 +1,6 @@
 #include "enseignant/fenetreClasse.h"
 
-#include "commun/plateforme.h"
+#include "commun/boites.h"
 #include "enseignant/boutons.h"
 #include "enseignant/choixFichier.h"
 #include "enseignant/choixPeriode.h"
@@ -32,14 +32,14 @@
 
 using boutons::bouton;
 
-FenetreClasse::FenetreClasse(const QString &dossierEleves, const QString &dossierParam, QWidget *parent)
-    : QDialog(parent), m_dossierEleves(dossierEleves), m_modele(new ModeleClasse(dossierEleves, dossierParam, this)),
+FenetreClasse::FenetreClasse(const DossierClasse &classe, QWidget *parent)
+    : QDialog(parent), m_dossier(classe), m_modele(new ModeleClasse(classe, this)),
       m_tri(new TriClasse(this)), m_table(new QTableView(this)), m_graphique(new PanneauProgression(this)),
       m_dureeDe(new QLabel(this)), m_choixDuree(new QComboBox(this)), m_rangees(new QSpinBox(this)),
       m_appliquer(bouton(this, QStringLiteral("boutonAppliquerDuree"), QStringLiteral("Appliquer"),
                          QStringLiteral("Enregistre la durée des parties de l'élève choisi."))),
-      m_commandes(new CommandesEleves(dossierEleves, this)), m_choixAnnee(new QComboBox(this)),
-      m_periode(new ChoixPeriode(dossierEleves, this))
+      m_commandes(new CommandesEleves(classe, this)), m_choixAnnee(new QComboBox(this)),
+      m_periode(new ChoixPeriode(classe, this))
 {
     setObjectName(QStringLiteral("FenetreClasse"));
     setWindowTitle(QStringLiteral("Tableau de la classe"));
@@ -49,6 +49,22 @@ FenetreClasse::FenetreClasse(const QString &dossierEleves, const QString &dossie
         taille = taille.boundedTo(ecran->availableGeometry().size() - QSize(20, 40));
     resize(taille);
 
+    preparerTable();
+    preparerDuree();
+    const Boutons b = creerBoutons();
+    disposer(b);
+    relier(b);
+    listerAnnees();
+
+    ajusterColonnes();
+    if (m_modele->rowCount() > 0)
+        choisir(0);
+    else
+        montrerChoisi();
+}
+
+void FenetreClasse::preparerTable()
+{
     m_tri->setSourceModel(m_modele);
     m_table->setObjectName(QStringLiteral("tableClasse"));
     m_table->setModel(m_tri);
@@ -64,7 +80,10 @@ FenetreClasse::FenetreClasse(const QString &dossierEleves, const QString &dossie
     m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     // The reason a file cannot be read wraps in its column rather than being cut.
     m_table->setWordWrap(true);
+}
 
+void FenetreClasse::preparerDuree()
+{
     m_choixDuree->setObjectName(QStringLiteral("choixDuree"));
     m_choixDuree->addItem(QStringLiteral("Normale"), int(DureePartie::Mode::Normale));
     m_choixDuree->addItem(QStringLiteral("Plus longue (× 1,5)"), int(DureePartie::Mode::UneEtDemie));
@@ -77,20 +96,30 @@ FenetreClasse::FenetreClasse(const QString &dossierEleves, const QString &dossie
     m_rangees->setRange(DureePartie::rangeesMin, DureePartie::rangeesMax);
     m_rangees->setValue(DureePartie::rangeesParDefaut);
     m_rangees->setSuffix(QStringLiteral(" rangées"));
+}
 
-    auto *exporter = bouton(this, QStringLiteral("boutonExporterCsv"), QStringLiteral("Exporter pour un tableur…"),
-                            QStringLiteral("Écrit le tableau de la classe et toutes les parties en fichiers CSV."));
-    auto *recharger = bouton(this, QStringLiteral("boutonActualiser"), QStringLiteral("Actualiser"),
-                             QStringLiteral("Relit les fichiers des élèves."));
-    auto *code = bouton(this, QStringLiteral("boutonCode"), QStringLiteral("Code de l'enseignant…"),
-                        QStringLiteral("Met, change ou retire le code qui protège les commandes de l'enseignant."));
-    auto *fermer = bouton(this, QStringLiteral("boutonFermer"), QStringLiteral("Fermer"), QString());
-    auto *imprimer = bouton(this, QStringLiteral("boutonImprimer"), QStringLiteral("Imprimer…"),
-                            QStringLiteral("Imprime le bilan de la classe, puis une page par élève, sur la période "
-                                           "affichée."));
-    auto *pdf = bouton(this, QStringLiteral("boutonEnregistrerPdf"), QStringLiteral("Enregistrer en PDF…"),
-                       QStringLiteral("Enregistre les mêmes bilans dans un fichier PDF, à imprimer ou à envoyer."));
+FenetreClasse::Boutons FenetreClasse::creerBoutons()
+{
+    Boutons b;
+    b.exporter = bouton(this, QStringLiteral("boutonExporterCsv"), QStringLiteral("Exporter pour un tableur…"),
+                        QStringLiteral("Écrit le tableau de la classe et toutes les parties en fichiers CSV."));
+    b.recharger = bouton(this, QStringLiteral("boutonActualiser"), QStringLiteral("Actualiser"),
+                         QStringLiteral("Relit les fichiers des élèves."));
+    b.code = bouton(this, QStringLiteral("boutonCode"), QStringLiteral("Code de l'enseignant…"),
+                    QStringLiteral("Met, change ou retire le code qui protège les commandes de l'enseignant."));
+    b.fermer = bouton(this, QStringLiteral("boutonFermer"), QStringLiteral("Fermer"), QString());
+    b.imprimer = bouton(this, QStringLiteral("boutonImprimer"), QStringLiteral("Imprimer…"),
+                        QStringLiteral("Imprime le bilan de la classe, puis une page par élève, sur la période "
+                                       "affichée."));
+    b.pdf = bouton(this, QStringLiteral("boutonEnregistrerPdf"), QStringLiteral("Enregistrer en PDF…"),
+                   QStringLiteral("Enregistre les mêmes bilans dans un fichier PDF, à imprimer ou à envoyer."));
+    return b;
+}
 
+// The table over the chart, the pupil commands and the teacher's settings;
+// the buttons under them.
+void FenetreClasse::disposer(const Boutons &b)
+{
     auto *reglages = new QGroupBox(QStringLiteral("Réglages de l'enseignant"), this);
     auto *r = new QVBoxLayout(reglages);
     m_dureeDe->setWordWrap(true);
@@ -105,17 +134,17 @@ FenetreClasse::FenetreClasse(const QString &dossierEleves, const QString &dossie
     r->addWidget(sansHorloge);
     r->addWidget(m_appliquer);
     r->addSpacing(16);
-    r->addWidget(code);
+    r->addWidget(b.code);
     r->addStretch();
     reglages->setMaximumWidth(260);
 
     auto *bas = new QWidget(this);
-    auto *b = new QHBoxLayout(bas);
-    b->setContentsMargins(0, 0, 0, 0);
-    b->addWidget(m_graphique, 1);
+    auto *l = new QHBoxLayout(bas);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->addWidget(m_graphique, 1);
     m_commandes->setMaximumWidth(240);
-    b->addWidget(m_commandes);
-    b->addWidget(reglages);
+    l->addWidget(m_commandes);
+    l->addWidget(reglages);
 
     auto *separation = new QSplitter(Qt::Vertical, this);
     separation->setObjectName(QStringLiteral("separationClasse"));
@@ -124,37 +153,40 @@ FenetreClasse::FenetreClasse(const QString &dossierEleves, const QString &dossie
     separation->setSizes({440, 300});
 
     auto *boutons = new QHBoxLayout;
-    boutons->addWidget(exporter);
-    boutons->addWidget(imprimer);
-    boutons->addWidget(pdf);
-    boutons->addWidget(recharger);
+    boutons->addWidget(b.exporter);
+    boutons->addWidget(b.imprimer);
+    boutons->addWidget(b.pdf);
+    boutons->addWidget(b.recharger);
     boutons->addStretch();
-    boutons->addWidget(fermer);
+    boutons->addWidget(b.fermer);
 
-    auto *l = new QVBoxLayout(this);
+    auto *fenetre = new QVBoxLayout(this);
     auto *dossier = new QLabel(QStringLiteral("Élèves du dossier « %1 ». Cliquez sur un titre de colonne pour trier.")
-                                   .arg(QDir::toNativeSeparators(dossierEleves)),
+                                   .arg(QDir::toNativeSeparators(m_dossier.racine())),
                                this);
     m_choixAnnee->setObjectName(QStringLiteral("choixAnnee"));
     m_choixAnnee->setToolTip(QStringLiteral("L'année en cours, ou une archive (nouvelle année, élèves retirés)."));
     auto *haut = new QHBoxLayout;
     haut->addWidget(dossier, 1);
     haut->addWidget(m_choixAnnee);
-    l->addLayout(haut);
-    l->addWidget(m_periode);
-    l->addWidget(separation, 1);
-    l->addLayout(boutons);
+    fenetre->addLayout(haut);
+    fenetre->addWidget(m_periode);
+    fenetre->addWidget(separation, 1);
+    fenetre->addLayout(boutons);
+}
 
+void FenetreClasse::relier(const Boutons &b)
+{
     connect(m_table->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { montrerChoisi(); });
     connect(m_choixDuree, &QComboBox::currentIndexChanged, this, [this] {
         m_rangees->setEnabled(m_choixDuree->currentData().toInt() == int(DureePartie::Mode::SansHorloge));
     });
     connect(m_appliquer, &QPushButton::clicked, this, [this] { appliquerDuree(); });
-    connect(exporter, &QPushButton::clicked, this, [this] { exporterCsv(); });
-    connect(recharger, &QPushButton::clicked, this, [this] { actualiser(); });
-    connect(code, &QPushButton::clicked, this, [this] { ouvrirCode(); });
-    connect(imprimer, &QPushButton::clicked, this, [this] { this->imprimer(); });
-    connect(pdf, &QPushButton::clicked, this, [this] { enregistrerPdf(); });
+    connect(b.exporter, &QPushButton::clicked, this, [this] { exporterCsv(); });
+    connect(b.recharger, &QPushButton::clicked, this, [this] { actualiser(); });
+    connect(b.code, &QPushButton::clicked, this, [this] { ouvrirCode(); });
+    connect(b.imprimer, &QPushButton::clicked, this, [this] { imprimer(); });
+    connect(b.pdf, &QPushButton::clicked, this, [this] { enregistrerPdf(); });
     connect(m_periode, &ChoixPeriode::periodeChangee, this, [this](const Periode &p) {
         const int r = rangeeChoisie();
         m_modele->definirPeriode(p);
@@ -164,7 +196,7 @@ FenetreClasse::FenetreClasse(const QString &dossierEleves, const QString &dossie
             montrerChoisi();
     });
     m_modele->definirPeriode(m_periode->periode());
-    connect(fermer, &QPushButton::clicked, this, &QDialog::accept);
+    connect(b.fermer, &QPushButton::clicked, this, &QDialog::accept);
     connect(m_commandes, &CommandesEleves::classeChangee, this, [this](const QString &nom) {
         actualiser();
         choisirNom(nom);
@@ -172,13 +204,6 @@ FenetreClasse::FenetreClasse(const QString &dossierEleves, const QString &dossie
         emit elevesChanges();
     });
     connect(m_choixAnnee, &QComboBox::activated, this, &FenetreClasse::choisirAnnee);
-    listerAnnees();
-
-    ajusterColonnes();
-    if (m_modele->rowCount() > 0)
-        choisir(0);
-    else
-        montrerChoisi();
 }
 
 void FenetreClasse::showEvent(QShowEvent *event)
@@ -188,11 +213,11 @@ void FenetreClasse::showEvent(QShowEvent *event)
     ajusterColonnes();
 }
 
-FenetreClasse *FenetreClasse::ouvrir(QWidget *parent, const QString &dossierEleves, const QString &dossierParam)
+FenetreClasse *FenetreClasse::ouvrir(QWidget *parent, const DossierClasse &classe)
 {
-    if (!codeEnseignant::demanderCode(parent, CodeEnseignant(dossierEleves)))
+    if (!codeEnseignant::demanderCode(parent, CodeEnseignant(classe)))
         return nullptr;
-    auto *f = new FenetreClasse(dossierEleves, dossierParam, parent);
+    auto *f = new FenetreClasse(classe, parent);
     f->setAttribute(Qt::WA_DeleteOnClose);
     f->show();
     return f;
@@ -276,15 +301,16 @@ void FenetreClasse::listerAnnees()
     const QString montre = m_choixAnnee->currentData().toString();
     m_choixAnnee->clear();
     m_choixAnnee->addItem(QStringLiteral("Année en cours"), QString());
-    for (const gestionEleves::Archive &a : gestionEleves::archives(m_dossierEleves))
-        m_choixAnnee->addItem(a.libelle(), a.dossier);
+    for (const gestionEleves::Archive &a : gestionEleves::archives(m_dossier))
+        m_choixAnnee->addItem(a.libelle(), a.dossier.racine());
     m_choixAnnee->setCurrentIndex(qMax(0, m_choixAnnee->findData(montre)));
 }
 
 void FenetreClasse::choisirAnnee(int index)
 {
     m_choixAnnee->setCurrentIndex(index);
-    m_modele->lireArchive(m_choixAnnee->itemData(index).toString());
+    const QString archive = m_choixAnnee->itemData(index).toString();
+    m_modele->lireArchive(archive.isEmpty() ? std::nullopt : std::optional(DossierClasse(archive)));
     ajusterColonnes();
     if (m_modele->rowCount() > 0)
         choisir(0);
@@ -302,7 +328,7 @@ bool FenetreClasse::appliquerDuree()
     if (d.mode == DureePartie::Mode::SansHorloge)
         d.rangees = m_rangees->value();
     bool fait = false;
-    plateforme::executer(this, [&] {
+    boites::executer(this, [&] {
         m_modele->definirDuree(r, d);
         fait = true;
     });
@@ -320,13 +346,13 @@ bool FenetreClasse::exporterCsv()
         return false;
     chemin = exportClasse::avecExtension(chemin, QStringLiteral(".csv"));
     bool fait = false;
-    plateforme::executer(this, [&] {
-        exportClasse::verifierDestination(m_dossierEleves, chemin);
+    boites::executer(this, [&] {
+        exportClasse::verifierDestination(m_dossier, chemin);
         exportClasse::exporterClasse(m_modele->classe(), m_modele->durees(), chemin);
         fait = true;
     });
     if (fait)
-        plateforme::message(this, QStringLiteral("La classe est exportée dans « %1 », et toutes les parties dans "
+        boites::message(this, QStringLiteral("La classe est exportée dans « %1 », et toutes les parties dans "
                                                  "« %2 ». Ouvrez-les avec votre tableur.")
                                       .arg(QDir::toNativeSeparators(chemin),
                                            QDir::toNativeSeparators(exportClasse::cheminParties(chemin))));
@@ -335,17 +361,17 @@ bool FenetreClasse::exporterCsv()
 
 void FenetreClasse::ouvrirCode()
 {
-    auto *d = new DialogueCode(m_dossierEleves, this);
+    auto *d = new DialogueCode(m_dossier, this);
     d->setAttribute(Qt::WA_DeleteOnClose);
     d->open();
 }
 
 rapportClasse::Contenu FenetreClasse::contenuRapport() const
 {
-    return {rapportClasse::nomClasse(m_dossierEleves), m_modele->periode(), QDate::currentDate(), m_modele->classe(),
+    return {m_dossier.nom(), m_modele->periode(), QDate::currentDate(), m_modele->classe(),
             m_modele->durees()};
 }
 
 bool FenetreClasse::imprimer() { return impressionRapport::imprimer(this, contenuRapport()); }
 
-bool FenetreClasse::enregistrerPdf() { return impressionRapport::enregistrerPdf(this, m_dossierEleves, contenuRapport()); }
+bool FenetreClasse::enregistrerPdf() { return impressionRapport::enregistrerPdf(this, m_dossier, contenuRapport()); }

@@ -25,12 +25,12 @@ class FenetreClasse : public QDialog
     Q_OBJECT
 
 public:
-    FenetreClasse(const QString &dossierEleves, const QString &dossierParam, QWidget *parent = nullptr);
+    FenetreClasse(const DossierClasse &classe, QWidget *parent = nullptr);
 
     // The menu command: asks the teacher's code when one is set, then shows
     // the window (it deletes itself when closed). nullptr when the code was
     // refused or not given.
-    static FenetreClasse *ouvrir(QWidget *parent, const QString &dossierEleves, const QString &dossierParam);
+    static FenetreClasse *ouvrir(QWidget *parent, const DossierClasse &classe);
 
     // Reads the class folder again, keeping the chosen pupil when still there.
     void actualiser();
@@ -73,12 +73,24 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    // The buttons under the table and in the teacher's settings.
+    struct Boutons
+    {
+        QPushButton *exporter, *recharger, *code, *fermer, *imprimer, *pdf;
+    };
+    // The steps of the constructor, in their order.
+    void preparerTable();
+    void preparerDuree();
+    Boutons creerBoutons();
+    void disposer(const Boutons &b);
+    void relier(const Boutons &b);
+
     void montrerChoisi();
     void ajusterColonnes();
     void listerAnnees();
     void choisirNom(const QString &nom);
 
-    QString m_dossierEleves;
+    DossierClasse m_dossier;
     ModeleClasse *m_modele;
     TriClasse *m_tri;
     QTableView *m_table;

@@ -127,30 +127,22 @@ QString aideA(const QList<PartieLue> &parties, const QSizeF &taille, QPointF poi
     return partie + QStringLiteral("\nParamètres individuels : suites %1, de %2 à %3").arg(libelleSens(p), p.mini(), p.maxi());
 }
 
-void peindre(QPainter &p, const QList<PartieLue> &parties, const QRectF &cadre, const QString &titre)
+namespace {
+
+// The title over the chart, bold and centred.
+void peindreTitre(QPainter &p, const QRectF &cadre, const QString &titre, const QFont &normale, const QFontMetricsF &fm)
 {
-    p.save();
-    p.setRenderHint(QPainter::Antialiasing);
-    p.fillRect(cadre, Qt::white);
-    p.translate(cadre.topLeft());
-    Repere r = reperePour(parties, cadre.size());
-    const QFont normale = police(cadre);
+    QFont grasse = police(cadre, 1.15);
+    grasse.setBold(true);
+    p.setFont(grasse);
+    p.setPen(Qt::black);
+    p.drawText(QRectF(0, 4, cadre.width(), fm.height() * 1.3), Qt::AlignHCenter | Qt::AlignTop, titre);
     p.setFont(normale);
-    const QFontMetricsF fm(normale);
+}
 
-    if (!titre.isEmpty()) {
-        QFont grasse = police(cadre, 1.15);
-        grasse.setBold(true);
-        p.setFont(grasse);
-        p.setPen(Qt::black);
-        p.drawText(QRectF(0, 4, cadre.width(), fm.height() * 1.3), Qt::AlignHCenter | Qt::AlignTop, titre);
-        p.setFont(normale);
-    }
-    legende(p, QPointF(r.zone.left(), r.zone.top() - fm.height() * 0.7),
-            {{couleurPoints, QStringLiteral("Points")}, {couleurNiveau, QStringLiteral("Niveau")},
-             {couleurPassage, QStringLiteral("%1 points : niveau réussi").arg(pointsPourMonter)}});
-
-    // The points axis, left, with its grid.
+// The points axis, left, with its grid and its name.
+void peindreAxePoints(QPainter &p, const Repere &r, const QFontMetricsF &fm)
+{
     const int pasPoints = pas(r.pointsMax, 6);
     for (int v = 0; v <= r.pointsMax; v += pasPoints) {
         const qreal y = r.yPoints(v);
@@ -167,8 +159,11 @@ void peindre(QPainter &p, const QList<PartieLue> &parties, const QRectF &cadre, 
     p.drawText(QRectF(-r.zone.height() / 2, -fm.height() / 2, r.zone.height(), fm.height()), Qt::AlignCenter,
                QStringLiteral("Points"));
     p.restore();
+}
 
-    // The level axis, right.
+// The level axis, right, with its name.
+void peindreAxeNiveau(QPainter &p, const Repere &r, const QRectF &cadre, const QFontMetricsF &fm)
+{
     const int pasNiveau = pas(r.niveauMax - r.niveauMin, 12);
     p.setPen(couleurNiveau);
     // From the first multiple of the step above the floor, one label a step.
@@ -184,22 +179,11 @@ void peindre(QPainter &p, const QList<PartieLue> &parties, const QRectF &cadre, 
     p.drawText(QRectF(-r.zone.height() / 2, -fm.height() / 2, r.zone.height(), fm.height()), Qt::AlignCenter,
                QStringLiteral("Niveau"));
     p.restore();
+}
 
-    p.setPen(QPen(Qt::black, 1.5));
-    p.drawLine(r.zone.bottomLeft(), r.zone.topLeft());
-    p.drawLine(r.zone.bottomLeft(), r.zone.bottomRight());
-    p.drawLine(r.zone.bottomRight(), r.zone.topRight());
-
-    if (parties.isEmpty()) {
-        p.setPen(Qt::black);
-        p.drawText(r.zone, Qt::AlignCenter, QStringLiteral("Aucune partie enregistrée."));
-        p.restore();
-        return;
-    }
-
-    const qreal largeur = r.zone.width() / r.nombre;
-
-    // The level as steps: flat over each game, a rise or a fall between.
+// The level as steps: flat over each game, a rise or a fall between.
+void peindreNiveaux(QPainter &p, const QList<PartieLue> &parties, const Repere &r, qreal largeur)
+{
     QPainterPath marches;
     bool ouvert = false;
     for (int i = 0; i < r.nombre; ++i) {
@@ -227,8 +211,11 @@ void peindre(QPainter &p, const QList<PartieLue> &parties, const QRectF &cadre, 
     p.setPen(QPen(couleurNiveau, 2.5, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
     p.setBrush(Qt::NoBrush);
     p.drawPath(marches);
+}
 
-    // The pass line, above the steps and below the points.
+// The pass line, above the steps and below the points, with its label.
+void peindrePassage(QPainter &p, const Repere &r, const QFont &normale, const QFontMetricsF &fm)
+{
     const qreal yPassage = r.yPoints(pointsPourMonter);
     p.setPen(QPen(couleurPassage, 2.5));
     p.drawLine(QPointF(r.zone.left(), yPassage), QPointF(r.zone.right(), yPassage));
@@ -243,22 +230,30 @@ void peindre(QPainter &p, const QList<PartieLue> &parties, const QRectF &cadre, 
     p.fillRect(etiquette, Qt::white);
     p.drawText(etiquette, Qt::AlignCenter, dix);
     p.setFont(normale);
+}
 
+// The points of every readable game, joined, with a dot a game while they
+// can be told apart; past that the line says it all.
+void peindrePoints(QPainter &p, const QList<PartieLue> &parties, const Repere &r, qreal largeur)
+{
     QPolygonF ligne;
     for (int i = 0; i < r.nombre; ++i)
         if (parties.at(i).lisible())
             ligne << QPointF(r.x(i), r.yPoints(parties.at(i).points));
     p.setPen(QPen(couleurPoints, 2));
     p.drawPolyline(ligne);
-    // A dot a game while they can be told apart; past that the line says it all.
     if (largeur >= 3) {
         p.setBrush(couleurPoints);
         const qreal rayon = qBound(1.5, largeur / 4, 4.0);
         for (const QPointF &pt : std::as_const(ligne))
             p.drawEllipse(pt, rayon, rayon);
     }
+}
 
-    // Lines that could not be read stay in their place, as grey crosses.
+// Lines that could not be read stay in their place, as grey crosses; how
+// many there are.
+int peindreIllisibles(QPainter &p, const QList<PartieLue> &parties, const Repere &r, qreal largeur)
+{
     int illisibles = 0;
     p.setPen(QPen(couleurIllisible, 2));
     for (int i = 0; i < r.nombre; ++i)
@@ -266,8 +261,14 @@ void peindre(QPainter &p, const QList<PartieLue> &parties, const QRectF &cadre, 
             ++illisibles;
             croix(p, QPointF(r.x(i), r.zone.bottom() - 8), qMin(5.0, qMax(2.5, largeur / 3)));
         }
+    return illisibles;
+}
 
-    // Dates under a few games, evenly spread, the first and the last always.
+// Dates under a few games, evenly spread, the first and the last always;
+// below them what the axis counts, and the unreadable lines.
+void peindreBas(QPainter &p, const QList<PartieLue> &parties, const Repere &r, const QFontMetricsF &fm,
+                int illisibles)
+{
     p.setPen(Qt::black);
     const qreal largeurDate = fm.horizontalAdvance(QStringLiteral("00/00/00")) + 14;
     const int etiquettes = qMax(2, int(r.zone.width() / largeurDate));
@@ -293,6 +294,47 @@ void peindre(QPainter &p, const QList<PartieLue> &parties, const QRectF &cadre, 
         p.setPen(QPen(couleurIllisible, 2));
         croix(p, QPointF(r.zone.right() - fm.horizontalAdvance(t) - 12, zoneTexte.center().y()), 4.5);
     }
+}
+
+} // namespace
+
+void peindre(QPainter &p, const QList<PartieLue> &parties, const QRectF &cadre, const QString &titre)
+{
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.fillRect(cadre, Qt::white);
+    p.translate(cadre.topLeft());
+    Repere r = reperePour(parties, cadre.size());
+    const QFont normale = police(cadre);
+    p.setFont(normale);
+    const QFontMetricsF fm(normale);
+
+    if (!titre.isEmpty())
+        peindreTitre(p, cadre, titre, normale, fm);
+    legende(p, QPointF(r.zone.left(), r.zone.top() - fm.height() * 0.7),
+            {{couleurPoints, QStringLiteral("Points")}, {couleurNiveau, QStringLiteral("Niveau")},
+             {couleurPassage, QStringLiteral("%1 points : niveau réussi").arg(pointsPourMonter)}});
+    peindreAxePoints(p, r, fm);
+    peindreAxeNiveau(p, r, cadre, fm);
+
+    p.setPen(QPen(Qt::black, 1.5));
+    p.drawLine(r.zone.bottomLeft(), r.zone.topLeft());
+    p.drawLine(r.zone.bottomLeft(), r.zone.bottomRight());
+    p.drawLine(r.zone.bottomRight(), r.zone.topRight());
+
+    if (parties.isEmpty()) {
+        p.setPen(Qt::black);
+        p.drawText(r.zone, Qt::AlignCenter, QStringLiteral("Aucune partie enregistrée."));
+        p.restore();
+        return;
+    }
+
+    const qreal largeur = r.zone.width() / r.nombre;
+    peindreNiveaux(p, parties, r, largeur);
+    peindrePassage(p, r, normale, fm);
+    peindrePoints(p, parties, r, largeur);
+    const int illisibles = peindreIllisibles(p, parties, r, largeur);
+    peindreBas(p, parties, r, fm, illisibles);
     p.restore();
 }
 

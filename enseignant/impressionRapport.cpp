@@ -1,6 +1,6 @@
 #include "enseignant/impressionRapport.h"
 
-#include "commun/plateforme.h"
+#include "commun/boites.h"
 #include "enseignant/choixFichier.h"
 #include "enseignant/exportClasse.h"
 
@@ -49,7 +49,7 @@ bool imprimer(QWidget *parent, const rapportClasse::Contenu &contenu)
     return true;
 }
 
-bool enregistrerPdf(QWidget *parent, const QString &dossierEleves, const rapportClasse::Contenu &contenu)
+bool enregistrerPdf(QWidget *parent, const DossierClasse &classe, const rapportClasse::Contenu &contenu)
 {
     QString chemin = choixFichier::enregistrerSous(parent, QStringLiteral("Enregistrer les bilans en PDF"),
                                                    QStringLiteral("bilans-%1.pdf").arg(contenu.classe),
@@ -58,13 +58,13 @@ bool enregistrerPdf(QWidget *parent, const QString &dossierEleves, const rapport
         return false;
     chemin = exportClasse::avecExtension(chemin, QStringLiteral(".pdf"));
     bool fait = false;
-    plateforme::executer(parent, [&] {
-        exportClasse::verifierDestination(dossierEleves, chemin);
+    boites::executer(parent, [&] {
+        exportClasse::verifierDestination(classe, chemin);
         rapportClasse::enregistrerPdf(contenu, chemin);
         fait = true;
     });
     if (fait)
-        plateforme::message(parent, QStringLiteral("Les bilans sont enregistrés dans « %1 » : la classe, puis une "
+        boites::message(parent, QStringLiteral("Les bilans sont enregistrés dans « %1 » : la classe, puis une "
                                                    "page par élève.")
                                         .arg(QDir::toNativeSeparators(chemin)));
     return fait;

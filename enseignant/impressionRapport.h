@@ -23,6 +23,6 @@ bool imprimer(QWidget *parent, const rapportClasse::Contenu &contenu);
 // Asks where (choixFichier) and writes the PDF, never into the pupils
 // folder; false when the teacher gave up or the file could not be written
 // (said in a box).
-bool enregistrerPdf(QWidget *parent, const QString &dossierEleves, const rapportClasse::Contenu &contenu);
+bool enregistrerPdf(QWidget *parent, const DossierClasse &classe, const rapportClasse::Contenu &contenu);
 
 } // namespace impressionRapport

@@ -7,9 +7,8 @@
 #include <QColor>
 #include <QDate>
 
-ModeleClasse::ModeleClasse(const QString &dossierEleves, const QString &dossierParam, QObject *parent)
-    : QAbstractTableModel(parent), m_dossierEleves(dossierEleves), m_dossierParam(dossierParam),
-      m_durees{DureesClasse(dossierEleves), {}}
+ModeleClasse::ModeleClasse(const DossierClasse &classe, QObject *parent)
+    : QAbstractTableModel(parent), m_dossier(classe), m_durees{DureesClasse(classe), {}}
 {
     charger();
 }
@@ -17,15 +16,15 @@ ModeleClasse::ModeleClasse(const QString &dossierEleves, const QString &dossierP
 void ModeleClasse::charger()
 {
     beginResetModel();
-    m_complete = bilanClasse::chargerClasse(archive() ? m_archive : m_dossierEleves, m_dossierParam);
+    m_complete = m_archive ? bilanClasse::chargerArchive(*m_archive, m_dossier) : bilanClasse::chargerClasse(m_dossier);
     m_classe = bilanClasse::restreindre(m_complete, m_periode);
     m_durees.cache = m_durees.magasin.toutes();
     endResetModel();
 }
 
-void ModeleClasse::lireArchive(const QString &dossier)
+void ModeleClasse::lireArchive(const std::optional<DossierClasse> &archive)
 {
-    m_archive = dossier;
+    m_archive = archive;
     charger();
 }
 

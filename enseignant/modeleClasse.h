@@ -9,6 +9,8 @@
 
 #include <QAbstractTableModel>
 
+#include <optional>
+
 class ModeleClasse : public QAbstractTableModel
 {
     Q_OBJECT
@@ -17,15 +19,15 @@ public:
     // What the sorting proxy compares.
     static constexpr int RoleTri = Qt::UserRole;
 
-    ModeleClasse(const QString &dossierEleves, const QString &dossierParam, QObject *parent = nullptr);
+    ModeleClasse(const DossierClasse &classe, QObject *parent = nullptr);
 
     // Reads the class folder again: the pupil files, the parameter files and
     // the game lengths.
     void charger();
     // Shows an archive of the class (a folder in the pupil files' own form)
-    // instead of the class; an empty text goes back to the class.
-    void lireArchive(const QString &dossier);
-    bool archive() const { return !m_archive.isEmpty(); }
+    // instead of the class; none goes back to the class.
+    void lireArchive(const std::optional<DossierClasse> &archive);
+    bool archive() const { return m_archive.has_value(); }
 
     // The period shown: every row, the chart, the export and the reports see
     // only its games. Read again from memory, not from the files.
@@ -46,8 +48,8 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
 private:
-    QString m_dossierEleves, m_dossierParam;
-    QString m_archive;
+    DossierClasse m_dossier;
+    std::optional<DossierClasse> m_archive;
     QList<BilanEleve> m_complete; // every game, as read
     QList<BilanEleve> m_classe;   // over m_periode
     Periode m_periode;

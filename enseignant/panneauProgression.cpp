@@ -1,6 +1,6 @@
 #include "enseignant/panneauProgression.h"
 
-#include "commun/plateforme.h"
+#include "commun/boites.h"
 #include "enseignant/choixFichier.h"
 #include "enseignant/dessinProgression.h"
 #include "enseignant/graphiqueProgression.h"
@@ -51,7 +51,7 @@ bool PanneauProgression::enregistrerImage()
     const QImage image = graphiqueProgression::dessinerProgression(m_dessin->parties(), tailleImage, 2.0, m_dessin->titre());
     if (image.save(chemin, "PNG"))
         return true;
-    plateforme::erreur(this, QStringLiteral("L'image « %1 » n'a pas pu être enregistrée : choisissez un autre "
+    boites::erreur(this, QStringLiteral("L'image « %1 » n'a pas pu être enregistrée : choisissez un autre "
                                              "dossier, où vous avez le droit d'écrire.")
                                   .arg(QDir::toNativeSeparators(chemin)));
     return false;

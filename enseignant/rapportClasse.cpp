@@ -15,7 +15,6 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSet>
-#include <QTextStream>
 
 namespace rapportClasse {
 namespace {
@@ -280,11 +279,6 @@ void peindreEleve(Pages &pages, const Contenu &c, const BilanEleve &b)
 
 } // namespace
 
-QString nomClasse(const QString &dossierEleves)
-{
-    return QDir(QDir::cleanPath(QDir(dossierEleves).absolutePath())).dirName();
-}
-
 QMap<int, int> elevesParNiveau(const QList<BilanEleve> &eleves)
 {
     QMap<int, int> n;
@@ -334,16 +328,5 @@ QByteArray pdf(const Contenu &contenu)
 }
 
 void enregistrerPdf(const Contenu &contenu, const QString &chemin) { exportClasse::ecrireEntier(chemin, pdf(contenu)); }
-
-int rapportEnLigneDeCommande(const QString &dossierEleves, const QString &dossierParam, const QString &fichierPdf,
-                             QTextStream &erreurs, const Periode &periode)
-{
-    const QString fichier = exportClasse::avecExtension(fichierPdf, QStringLiteral(".pdf"));
-    return exportClasse::sansFenetre(
-        dossierEleves, dossierParam, periode, fichier, erreurs,
-        [&](const QList<BilanEleve> &classe, const QHash<QString, DureePartie> &durees, const Periode &p) {
-            enregistrerPdf({nomClasse(dossierEleves), p, QDate::currentDate(), classe, durees}, fichier);
-        });
-}
 
 } // namespace rapportClasse

@@ -6,6 +6,7 @@
 // get the same pages.
 
 #include "classe/bilanClasse.h"
+#include "classe/dossierClasse.h"
 #include "regles/dureePartie.h"
 #include "regles/periode.h"
 
@@ -30,9 +31,6 @@ struct Contenu
     QHash<QString, DureePartie> durees;
 };
 
-// « VORLAN » for « …/Eleves/VORLAN/ ».
-QString nomClasse(const QString &dossierEleves);
-
 // How many pupils play each level now; pupils whose file cannot be read are
 // not counted.
 QMap<int, int> elevesParNiveau(const QList<BilanEleve> &eleves);
@@ -49,12 +47,5 @@ QByteArray pdf(const Contenu &contenu);
 
 // Writes the PDF whole (temporary file, then rename). Throws ErreurSuites.
 void enregistrerPdf(const Contenu &contenu, const QString &chemin);
-
-// For « suites --rapport FICHIER.pdf »: reads the class over the period and
-// writes the report; « .pdf » is added to a name without it. Needs a
-// QGuiApplication (an offscreen one does), no display. Returns an exit code
-// of exportClasse (0, or 1 with a French message on erreurs).
-int rapportEnLigneDeCommande(const QString &dossierEleves, const QString &dossierParam, const QString &fichierPdf,
-                             QTextStream &erreurs, const Periode &periode = Periode());
 
 } // namespace rapportClasse

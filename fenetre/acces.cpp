@@ -3,7 +3,6 @@
 #include "commun/annonces.h"
 #include "commun/forme.h"
 #include "commun/labelDessin.h"
-#include "commun/plateforme.h"
 #include "ecrans/ecranJeu.h"
 #include "regles/dureePartie.h"
 #include "ecrans/panneauFin.h"
@@ -440,10 +439,9 @@ QString textePoints(int points)
     return QStringLiteral("%1 point%2").arg(points).arg(points > 1 ? QStringLiteral("s") : QString());
 }
 
-QString texteJauge(int tics, int points)
+QString texteJauge(PartFaite faite, int points)
 {
-    const int pourcent = qBound(0, tics * 100 / dureePartie::ticsParPartie, 100);
-    return QStringLiteral("%1, temps écoulé : %2 %").arg(textePoints(points)).arg(pourcent);
+    return QStringLiteral("%1, temps écoulé : %2 %").arg(textePoints(points)).arg(faite.centiemes);
 }
 
 void equiper(const Ecrans &e)
@@ -482,12 +480,12 @@ void equiper(const Ecrans &e)
     });
     // The score is said when it changes; the time gone by is there to be
     // read, never said: the clock would talk over the game at every tick.
-    QObject::connect(&partie, &Partie::jaugeChangee, &f, [e](int tics, int points) {
+    QObject::connect(&partie, &Partie::jaugeChangee, &f, [e](PartFaite faite, int points) {
         QWidget *j = e.jeu->jauge();
         const QString score = texteScore(points);
         const bool nouveau = QAccessible::queryAccessibleInterface(j)->text(QAccessible::Name) != score;
         annonces::annoncerNom(j, score);
-        annonces::decrire(j, texteJauge(tics, points));
+        annonces::decrire(j, texteJauge(faite, points));
         if (nouveau && points > 0)
             annonces::annoncer(score + QLatin1Char('.'));
     });

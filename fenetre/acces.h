@@ -4,6 +4,8 @@
 // where the keyboard goes when a screen changes. Nothing here changes how a
 // control looks without the keyboard.
 
+#include "regles/dureePartie.h"
+
 #include <QAccessible>
 #include <QString>
 
@@ -55,6 +57,6 @@ void equiper(const Ecrans &ecrans);
 // The score and the time gone by, as a screen reader says them.
 QString textePoints(int points);
 QString texteScore(int points);
-QString texteJauge(int tics, int points);
+QString texteJauge(PartFaite faite, int points);
 
 } // namespace acces

@@ -1,7 +1,7 @@
 #include "fenetre/affichage.h"
 
 #include "fenetre/ajustement.h"
-#include "commun/plateforme.h"
+#include "commun/boites.h"
 
 #include <QAction>
 #include <QApplication>
@@ -50,7 +50,7 @@ void Affichage::construireMenu(QMenuBar *barre)
         a->setShortcuts(touches);
         // The keys work wherever the keyboard is in the window, the row's boxes included.
         a->setShortcutContext(Qt::WindowShortcut);
-        connect(a, &QAction::triggered, this, [this, action] { plateforme::executer(m_fenetre, [this, action] {
+        connect(a, &QAction::triggered, this, [this, action] { boites::executer(m_fenetre, [this, action] {
                                                                    (this->*action)();
                                                                }); });
         return a;

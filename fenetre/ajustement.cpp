@@ -1,6 +1,6 @@
 #include "fenetre/ajustement.h"
 
-#include "regles/dimensions.h"
+#include "ecrans/dimensions.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -5,10 +5,12 @@
 #include "enseignant/choixDossier.h"
 #include "fenetre/affichage.h"
 #include "commun/auteur.h"
-#include "regles/dimensions.h"
+#include "ecrans/dimensions.h"
 #include "fenetre/ligneCommande.h"
+#include "commun/messages.h"
 #include "commun/miseEnForme.h"
-#include "commun/plateforme.h"
+#include "commun/boites.h"
+#include "commun/erreur.h"
 #include "enseignant/codeEnseignant.h"
 #include "enseignant/fenetreClasse.h"
 #include "ecrans/ecranJeu.h"
@@ -27,8 +29,15 @@
 #include <QPushButton>
 #include <QScreen>
 
-FenetrePrincipale::FenetrePrincipale(const QString &dossierEleves, QWidget *parent)
-    : QMainWindow(parent), m_classe(dossierEleves), m_partie(m_classe)
+namespace {
+
+// The window's colour, under the screens and the menu alike.
+constexpr quint32 fondFenetre = 0x00FFAEF9;
+
+} // namespace
+
+FenetrePrincipale::FenetrePrincipale(const DossierClasse &dossier, QWidget *parent)
+    : QMainWindow(parent), m_classe(dossier), m_partie(m_classe)
 {
     setObjectName(QStringLiteral("Form1"));
     legender(QStringLiteral("Compléter des suites numériques."));
@@ -39,7 +48,7 @@ FenetrePrincipale::FenetrePrincipale(const QString &dossierEleves, QWidget *pare
     couvrir();
     ordreTabulation();
     acces::equiper({this, &partie(), accueil(), jeu(), fin(), parametres()});
-    plateforme::executer(this, [this] {
+    boites::executer(this, [this] {
         m_partie.demarrer();
         ajusterLargeurs();
         m_jeu->montrerPoliceEnJeu();
@@ -68,7 +77,7 @@ void FenetrePrincipale::construireMenu()
     const auto commande = [this](QMenu *m, const char *nom, const QString &titre, auto action) {
         QAction *a = m->addAction(titre);
         a->setObjectName(QLatin1String(nom));
-        connect(a, &QAction::triggered, this, [this, action] { plateforme::executer(this, action); });
+        connect(a, &QAction::triggered, this, [this, action] { boites::executer(this, action); });
         return a;
     };
     QMenu *fichier = sousMenu("MenuItem3", QStringLiteral("&Fichier"));
@@ -94,9 +103,9 @@ void FenetrePrincipale::construireMenu()
     // The teacher's own menu comes after the designed ones, which stay as they were.
     QMenu *classe = sousMenu("MenuClasse", QStringLiteral("&Classe"));
     commande(classe, "MenuTableauClasse", QStringLiteral("&Tableau de la classe…"), [this] {
-        if (auto *f = FenetreClasse::ouvrir(this, m_classe.dossierEleves(), m_classe.dossierParam()))
+        if (auto *f = FenetreClasse::ouvrir(this, m_classe.dossier()))
             connect(f, &FenetreClasse::elevesChanges, this,
-                    plateforme::garde(this, [this] { m_partie.listerEleves(); }));
+                    boites::garde(this, [this] { m_partie.listerEleves(); }));
     });
     commande(classe, "MenuAutreClasse", QStringLiteral("&Ouvrir une autre classe…"), [this] {
         if (!codeDonne())
@@ -117,13 +126,13 @@ void FenetrePrincipale::construireMenu()
 void FenetrePrincipale::listerRecentes(QMenu *menu)
 {
     menu->clear();
-    const QString ouverte = QDir::cleanPath(QFileInfo(m_classe.dossierEleves()).absoluteFilePath());
+    const QString ouverte = m_classe.dossier().absolu();
     for (const QString &dossier : classesRecentes::lire()) {
         if (dossier == ouverte)
             continue;
         QAction *a = menu->addAction(QDir::toNativeSeparators(dossier));
         connect(a, &QAction::triggered, this, [this, dossier] {
-            plateforme::executer(this, [this, dossier] {
+            boites::executer(this, [this, dossier] {
                 if (codeDonne())
                     ouvrirClasse(dossier);
             });
@@ -148,9 +157,9 @@ void FenetrePrincipale::ouvrirClasse(const QString &dossier)
                                           "enregistrer, puis recommencez."));
     for (FenetreClasse *f : findChildren<FenetreClasse *>())
         f->close();
-    classesRecentes::retenir(m_classe.dossierEleves());
+    classesRecentes::retenir(m_classe.dossier().racine());
     const QString chemin = QDir::cleanPath(info.absoluteFilePath());
-    m_classe = Classe(chemin + QLatin1Char('/'));
+    m_classe = Classe(DossierClasse(chemin));
     classesRecentes::retenir(chemin);
     // No pupil of the other class is chosen: his name may be another's here.
     m_partie.choisirEleve(QString());
@@ -161,16 +170,16 @@ void FenetrePrincipale::ouvrirClasse(const QString &dossier)
 bool FenetrePrincipale::codeDonne()
 {
     // Without a code set, the commands act at once, as designed.
-    return codeEnseignant::demanderCode(this, CodeEnseignant(m_classe.dossierEleves()));
+    return codeEnseignant::demanderCode(this, CodeEnseignant(m_classe.dossier()));
 }
 
 void FenetrePrincipale::construireEcrans()
 {
     m_client = new QWidget(this);
     m_client->setObjectName(QStringLiteral("Client"));
-    miseEnForme::fond(m_client, 0x00FFAEF9);
+    miseEnForme::fond(m_client, fondFenetre);
     setCentralWidget(m_client);
-    miseEnForme::fond(this, 0x00FFAEF9);
+    miseEnForme::fond(this, fondFenetre);
     // Controls without a designed font were sized for the desktop's small
     // default face; a desktop default of another size would clip their texts.
     QFont parDefaut(QStringLiteral("Arial"));
@@ -202,8 +211,8 @@ bool FenetrePrincipale::eventFilter(QObject *objet, QEvent *event)
 
 void FenetrePrincipale::relierPartie()
 {
-    connect(&m_partie, &Partie::message, this, [this](const QString &t) { plateforme::message(this, t); });
-    connect(&m_partie, &Partie::erreur, this, [this](const QString &t) { plateforme::erreur(this, t); });
+    connect(&m_partie, &Partie::message, this, [this](const QString &t) { boites::message(this, t); });
+    connect(&m_partie, &Partie::erreur, this, [this](const QString &t) { boites::erreur(this, t); });
     connect(&m_partie, &Partie::legendeChangee, this, &FenetrePrincipale::legender);
     connect(&m_partie, &Partie::visibiliteChangee, this, &FenetrePrincipale::montrer);
 }
@@ -211,7 +220,7 @@ void FenetrePrincipale::relierPartie()
 void FenetrePrincipale::legender(const QString &legende)
 {
     // A class kept elsewhere than usual is named, so nobody records into the wrong one.
-    setWindowTitle(ligneCommande::legendeDossier(legende, m_classe.dossierEleves(), m_classe.parDefaut()));
+    setWindowTitle(ligneCommande::legendeDossier(legende, m_classe.dossier(), m_classe.dossier().parDefaut()));
 }
 
 void FenetrePrincipale::montrer(Partie::Element element, bool montre)
@@ -321,12 +330,12 @@ void FenetrePrincipale::showEvent(QShowEvent *event)
 
 void FenetrePrincipale::closeEvent(QCloseEvent *event)
 {
-    plateforme::executer(this, [this] { m_partie.fermer(); });
+    boites::executer(this, [this] { m_partie.fermer(); });
     event->accept();
 }
 
 void FenetrePrincipale::aPropos()
 {
-    plateforme::message(this,
-                        QStringLiteral("Ce logiciel vous est proposé par ") + auteur::nom() + QChar(13) + auteur::contact());
+    boites::message(this, messages::lignes({QStringLiteral("Ce logiciel vous est proposé par ") + auteur::nom(),
+                                            auteur::contact()}));
 }

@@ -21,8 +21,7 @@ class FenetrePrincipale : public QMainWindow
     Q_OBJECT
 
 public:
-    explicit FenetrePrincipale(const QString &dossierEleves = Classe::dossierElevesDefaut,
-                               QWidget *parent = nullptr);
+    explicit FenetrePrincipale(const DossierClasse &dossier = DossierClasse(), QWidget *parent = nullptr);
     ~FenetrePrincipale() override;
 
     Partie &partie() { return m_partie; }

@@ -1,6 +1,4 @@
 #include "fenetre/ligneCommande.h"
-#include "classe/classe.h"
-#include "classe/dossierClasse.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -8,6 +6,8 @@
 #include <QLibraryInfo>
 #include <QSettings>
 #include <QTranslator>
+
+#include <optional>
 
 #ifndef SUITES_VERSION
 #error "SUITES_VERSION comes from the project's version in CMakeLists.txt"
@@ -41,11 +41,6 @@ QString developper(const QString &chemin)
     return chemin;
 }
 
-QString avecBarre(const QString &dossier)
-{
-    return dossier.endsWith(QLatin1Char('/')) ? dossier : dossier + QLatin1Char('/');
-}
-
 // Why the class folder cannot be used, empty when it can. origine says where
 // the name came from, so the teacher knows what to correct.
 QString obstacle(const QFileInfo &dossier, const QString &nom, const QString &origine)
@@ -58,7 +53,7 @@ QString obstacle(const QFileInfo &dossier, const QString &nom, const QString &or
     if (!dossier.isDir())
         return QStringLiteral("« %1 » (%2) est un fichier, pas un dossier. Indiquez le dossier de "
                               "la classe : %3.")
-            .arg(nom, origine, dossierClasse::definition());
+            .arg(nom, origine, DossierClasse::definition());
     if (!dossier.isWritable())
         return QStringLiteral("le dossier de la classe « %1 » (%2) n'est pas accessible en écriture : "
                               "les résultats des élèves ne pourraient pas y être enregistrés. "
@@ -70,15 +65,32 @@ QString obstacle(const QFileInfo &dossier, const QString &nom, const QString &or
 
 } // namespace
 
-QString dossierHabituel() { return Classe::dossierElevesDefaut; }
+namespace {
 
-Lancement analyser(const QStringList &arguments, const QString &reglage)
+// What the options said, before they are checked together.
+struct Options
 {
-    QString classe;
-    QString exporter, rapport, periode;
-    bool classeDonnee = false;
-    bool exporterDonne = false, rapportDonne = false, periodeDonnee = false;
+    QString classe, exporter, rapport, periode;
+    bool classeDonnee = false, exporterDonne = false, rapportDonne = false, periodeDonnee = false;
     bool depuisMenu = false;
+};
+
+// The value of an option with one: after « = », or the next argument.
+// Empty when there is none.
+QString valeurDe(const QStringList &arguments, qsizetype &i, const QString &nom)
+{
+    const QString &argument = arguments.at(i);
+    if (nom != argument)
+        return argument.mid(nom.size() + 1);
+    if (i + 1 < arguments.size() && !arguments.at(i + 1).startsWith(QLatin1Char('-')))
+        return arguments.at(++i);
+    return {};
+}
+
+// Reads the options one by one; help, the version or a mistake ends the
+// reading with its answer.
+std::optional<Lancement> lireOptions(const QStringList &arguments, Options &o)
+{
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString &argument = arguments.at(i);
         if (argument == QStringLiteral("-h") || argument == QStringLiteral("--help")) {
@@ -94,18 +106,14 @@ Lancement analyser(const QStringList &arguments, const QString &reglage)
             return l;
         }
         if (argument == optionMenu) {
-            depuisMenu = true;
+            o.depuisMenu = true;
             continue;
         }
         const qsizetype egal = argument.indexOf(QLatin1Char('='));
         const QString nom = argument.startsWith(QStringLiteral("--")) && egal > 0 ? argument.left(egal)
                                                                                  : argument;
         if (nom == optionClasse || nom == optionExporter || nom == optionRapport || nom == optionPeriode) {
-            QString valeur;
-            if (nom != argument)
-                valeur = argument.mid(egal + 1);
-            else if (i + 1 < arguments.size() && !arguments.at(i + 1).startsWith(QLatin1Char('-')))
-                valeur = arguments.at(++i);
+            const QString valeur = valeurDe(arguments, i, nom);
             if (valeur.isEmpty())
                 return erreur(QStringLiteral("l'option %1 attend %2 : suites %1 %2. "
                                              "Voir suites --help.")
@@ -114,17 +122,17 @@ Lancement analyser(const QStringList &arguments, const QString &reglage)
                                             : nom == optionRapport  ? QStringLiteral("FICHIER.pdf")
                                                                     : QStringLiteral("PÉRIODE")));
             if (nom == optionClasse) {
-                classe = valeur;
-                classeDonnee = true;
+                o.classe = valeur;
+                o.classeDonnee = true;
             } else if (nom == optionExporter) {
-                exporter = valeur;
-                exporterDonne = true;
+                o.exporter = valeur;
+                o.exporterDonne = true;
             } else if (nom == optionRapport) {
-                rapport = valeur;
-                rapportDonne = true;
+                o.rapport = valeur;
+                o.rapportDonne = true;
             } else {
-                periode = valeur;
-                periodeDonnee = true;
+                o.periode = valeur;
+                o.periodeDonnee = true;
             }
         } else if (argument.startsWith(QLatin1Char('-'))) {
             return erreur(QStringLiteral("option inconnue « %1 ». Voir suites --help.").arg(argument));
@@ -134,48 +142,72 @@ Lancement analyser(const QStringList &arguments, const QString &reglage)
                               .arg(argument));
         }
     }
+    return std::nullopt;
+}
 
-    Lancement l;
-    if (exporterDonne) {
-        l.action = Lancement::Exporter;
-        l.exporter = exporter;
-    }
-    if (rapportDonne) {
-        l.action = Lancement::Rapport;
-        l.rapport = rapport;
-    }
-    if (periodeDonnee) {
-        if (!exporterDonne && !rapportDonne)
-            return erreur(QStringLiteral("l'option --periode ne sert qu'avec --exporter ou --rapport ; dans la "
-                                         "fenêtre, la période se choisit au-dessus du tableau de la classe. "
-                                         "Voir suites --help."));
-        if (!periode::depuisTexte(periode, QDate::currentDate(), l.periode))
-            return erreur(QStringLiteral("période « %1 » inconnue. L'option --periode attend : %2. "
-                                         "Voir suites --help.")
-                              .arg(periode, periode::formes()));
-    }
-    const QString choisi = classeDonnee ? classe : reglage.trimmed();
+// The period of --periode, which only the commands with no window take.
+std::optional<Lancement> lirePeriode(const Options &o, Lancement &l)
+{
+    if (!o.periodeDonnee)
+        return std::nullopt;
+    if (!o.exporterDonne && !o.rapportDonne)
+        return erreur(QStringLiteral("l'option --periode ne sert qu'avec --exporter ou --rapport ; dans la "
+                                     "fenêtre, la période se choisit au-dessus du tableau de la classe. "
+                                     "Voir suites --help."));
+    if (!periode::depuisTexte(o.periode, QDate::currentDate(), l.periode))
+        return erreur(QStringLiteral("période « %1 » inconnue. L'option --periode attend : %2. "
+                                     "Voir suites --help.")
+                          .arg(o.periode, periode::formes()));
+    return std::nullopt;
+}
+
+// The class folder: the option's, the setting's, or the usual one.
+std::optional<Lancement> choisirClasse(const Options &o, const QString &reglage, Lancement &l)
+{
+    const QString choisi = o.classeDonnee ? o.classe : reglage.trimmed();
     if (choisi.isEmpty()) {
         // A menu may start programs in any folder, even one that is not ours.
-        l.dossierEleves = depuisMenu ? Classe::dossierPersonnel() : dossierHabituel();
+        l.classe = o.depuisMenu ? DossierClasse::personnel() : DossierClasse();
         // The export is also typed inside the class folder itself; the window
         // keeps the designed folder below the working one.
-        if (exporterDonne && !depuisMenu && !QFileInfo(l.dossierEleves).isDir()
-            && dossierClasse::estUneClasse(QDir::currentPath())) {
-            l.dossierEleves = avecBarre(QDir::currentPath());
+        if (o.exporterDonne && !o.depuisMenu && !QFileInfo(l.classe.racine()).isDir()
+            && DossierClasse::estUneClasse(QDir::currentPath())) {
+            l.classe = DossierClasse(QDir::currentPath());
             l.parDefaut = false;
         }
-    } else {
-        const QString origine = classeDonnee
-            ? QStringLiteral("option --classe")
-            : QStringLiteral("réglage %1 dans %2").arg(cleReglage, emplacementReglage());
-        const QFileInfo dossier(developper(QDir::fromNativeSeparators(choisi)));
-        if (const QString o = obstacle(dossier, choisi, origine); !o.isEmpty())
-            return erreur(o);
-        l.dossierEleves = avecBarre(QDir::cleanPath(dossier.absoluteFilePath()));
-        l.parDefaut = false;
+        return std::nullopt;
     }
-    l.dossierParam = l.dossierEleves + QStringLiteral("Param/");
+    const QString origine = o.classeDonnee
+        ? QStringLiteral("option --classe")
+        : QStringLiteral("réglage %1 dans %2").arg(cleReglage, emplacementReglage());
+    const QFileInfo dossier(developper(QDir::fromNativeSeparators(choisi)));
+    if (const QString raison = obstacle(dossier, choisi, origine); !raison.isEmpty())
+        return erreur(raison);
+    l.classe = DossierClasse(QDir::cleanPath(dossier.absoluteFilePath()));
+    l.parDefaut = false;
+    return std::nullopt;
+}
+
+} // namespace
+
+Lancement analyser(const QStringList &arguments, const QString &reglage)
+{
+    Options o;
+    if (const std::optional<Lancement> reponse = lireOptions(arguments, o))
+        return *reponse;
+    Lancement l;
+    if (o.exporterDonne) {
+        l.action = Lancement::Exporter;
+        l.exporter = o.exporter;
+    }
+    if (o.rapportDonne) {
+        l.action = Lancement::Rapport;
+        l.rapport = o.rapport;
+    }
+    if (const std::optional<Lancement> refus = lirePeriode(o, l))
+        return *refus;
+    if (const std::optional<Lancement> refus = choisirClasse(o, reglage, l))
+        return *refus;
     return l;
 }
 
@@ -236,7 +268,7 @@ QString aide()
                "pu écrire son fichier (dossier des élèves absent, fichier placé dans le\n"
                "dossier des élèves, disque plein, droits manquants) ; 2 si une option ou\n"
                "le dossier de la classe est incorrect. Le message dit quoi faire.")
-        .arg(cleReglage, dossierHabituel(), emplacementReglage(), QStringLiteral("Eleves/VORLAN"));
+        .arg(cleReglage, DossierClasse::habituel, emplacementReglage(), QStringLiteral("Eleves/VORLAN"));
 }
 
 QString version()
@@ -248,11 +280,11 @@ QString version()
         .arg(QStringLiteral(SUITES_VERSION));
 }
 
-QString legendeDossier(const QString &legende, const QString &dossierEleves, bool parDefaut)
+QString legendeDossier(const QString &legende, const DossierClasse &classe, bool parDefaut)
 {
     if (parDefaut)
         return legende;
-    const QString suite = QStringLiteral(" — Classe : ") + QDir::toNativeSeparators(dossierEleves);
+    const QString suite = QStringLiteral(" — Classe : ") + QDir::toNativeSeparators(classe.racine());
     return legende.endsWith(suite) ? legende : legende + suite;
 }
 

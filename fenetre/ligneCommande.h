@@ -4,6 +4,7 @@
 // --help and --version answer without a display and a wrong folder is refused
 // before a single pupil file is touched.
 
+#include "classe/dossierClasse.h"
 #include "regles/periode.h"
 
 #include <QString>
@@ -19,9 +20,8 @@ struct Lancement
     enum Action { Fenetre, Aide, Version, Exporter, Rapport, Erreur };
 
     Action action = Fenetre;
-    // The class folder and its parameter folder, each ending with '/'.
-    QString dossierEleves;
-    QString dossierParam;
+    // The class folder.
+    DossierClasse classe;
     // True when neither the option nor the setting chose the class folder.
     bool parDefaut = true;
     // The CSV file of --exporter, the PDF file of --rapport, empty otherwise.
@@ -35,9 +35,6 @@ struct Lancement
     // The exit code for Aide, Version and Erreur.
     int code = 0;
 };
-
-// The folders below the working directory where classes have always been kept.
-QString dossierHabituel();
 
 // arguments: the command line without the program's name. reglage: the value
 // of the dossierClasse setting, empty when there is none. The option wins over
@@ -55,7 +52,7 @@ QString version();
 
 // The window's caption with the class folder added when it is not the usual
 // one; a caption that already shows it is returned as it is.
-QString legendeDossier(const QString &legende, const QString &dossierEleves, bool parDefaut);
+QString legendeDossier(const QString &legende, const DossierClasse &classe, bool parDefaut);
 
 // Loads Qt's own French texts (standard buttons, context menus): those in
 // the program's own folder (translations/, as the Windows installer lays

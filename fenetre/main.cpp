@@ -1,10 +1,9 @@
 #include "fenetre/affichage.h"
 #include "fenetre/ajustement.h"
 #include "fenetre/fenetrePrincipale.h"
-#include "enseignant/exportClasse.h"
-#include "enseignant/rapportClasse.h"
+#include "enseignant/sansFenetre.h"
 #include "fenetre/ligneCommande.h"
-#include "commun/plateforme.h"
+#include "commun/boites.h"
 #include "commun/policesAbsentes.h"
 #include "commun/premiereImage.h"
 
@@ -63,15 +62,14 @@ int main(int argc, char *argv[])
         ecrire(stderr, lancement.message);
         if (commeDuMenu && ecranDisponible()) {
             QApplication boite(argc, argv);
-            plateforme::erreur(nullptr, lancement.message);
+            boites::erreur(nullptr, lancement.message);
         }
         return lancement.code;
     case ligneCommande::Lancement::Exporter: {
         // No window and no display: the class table goes straight to the file.
         QCoreApplication export_(argc, argv);
         QTextStream erreurs(stderr);
-        return exportClasse::exporterEnLigneDeCommande(lancement.dossierEleves, lancement.dossierParam,
-                                                       lancement.exporter, erreurs, lancement.periode);
+        return sansFenetre::exporter(lancement.classe, lancement.exporter, erreurs, lancement.periode);
     }
     case ligneCommande::Lancement::Rapport: {
         // Fonts and painting need a GUI application, but no screen: the
@@ -82,13 +80,11 @@ int main(int argc, char *argv[])
 #endif
         QGuiApplication rapport(argc, argv);
         QTextStream erreurs(stderr);
-        int code = exportClasse::sortieReussie;
+        int code = sansFenetre::sortieReussie;
         if (!lancement.exporter.isEmpty())
-            code = exportClasse::exporterEnLigneDeCommande(lancement.dossierEleves, lancement.dossierParam,
-                                                           lancement.exporter, erreurs, lancement.periode);
-        if (code == exportClasse::sortieReussie)
-            code = rapportClasse::rapportEnLigneDeCommande(lancement.dossierEleves, lancement.dossierParam,
-                                                           lancement.rapport, erreurs, lancement.periode);
+            code = sansFenetre::exporter(lancement.classe, lancement.exporter, erreurs, lancement.periode);
+        if (code == sansFenetre::sortieReussie)
+            code = sansFenetre::rapport(lancement.classe, lancement.rapport, erreurs, lancement.periode);
         return code;
     }
     case ligneCommande::Lancement::Fenetre:
@@ -106,7 +102,7 @@ int main(int argc, char *argv[])
     QTranslator traductionQt;
     if (ligneCommande::chargerTraductionQt(traductionQt))
         QApplication::installTranslator(&traductionQt);
-    FenetrePrincipale fenetre(lancement.dossierEleves);
+    FenetrePrincipale fenetre(lancement.classe);
     premiereImage::guetter(&fenetre);
     fenetre.affichage()->montrer(echelle.pleinEcran);
     return application.exec();

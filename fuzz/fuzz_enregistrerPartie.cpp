@@ -5,8 +5,10 @@
 // leaves as read. UBSan stops the run on any overflow.
 
 #include "classe/enregistrement.h"
+#include "classe/dossierClasse.h"
+#include "classe/fichiersEleve.h"
 #include "commun/fichierTexte.h"
-#include "commun/plateforme.h"
+#include "commun/erreur.h"
 #include "entree.h"
 #include "regles/fichierEleve.h"
 
@@ -20,7 +22,7 @@
 namespace {
 
 // In memory where there is such a disk: each input is written and synced.
-QString dossierEleves()
+QString dossier().racine()
 {
     static QTemporaryDir dossier(QDir(QStringLiteral("/dev/shm")).exists()
                                      ? QStringLiteral("/dev/shm/suites-fuzz-XXXXXX")
@@ -44,8 +46,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *octets, size_t taille)
         choisi = n;
     }
     const QByteArray avant(reinterpret_cast<const char *>(octets + 5), qsizetype(taille - 5));
-    const QString eleves = dossierEleves();
-    const QString chemin = fichierEleve::chemin(eleves, QStringLiteral("Paul"));
+    const QString eleves = dossier().racine();
+    const QString chemin = DossierClasse(eleves).eleve(QStringLiteral("Paul"));
     {
         QFile f(chemin);
         EXIGER(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -54,7 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *octets, size_t taille)
     const QStringList lignes = fichierTexte::decouper(QString::fromUtf8(avant));
     const QString ligne = QStringLiteral("14/12/2024 -> Niveau 7 (C) 0 à 99 : 12 point(s).");
     try {
-        const fichierEleve::Contenu c = enregistrement::enregistrerPartie(eleves, QStringLiteral("Paul"), ligne,
+        const fichierEleve::Contenu c = enregistrement::enregistrerPartie(DossierClasse(eleves), QStringLiteral("Paul"), ligne,
                                                                           gagne, choisi);
         const int lu = fichierEleve::depuisLignes(chemin, lignes).niveau;
         if (gagne)
@@ -65,7 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *octets, size_t taille)
         attendues[1] = QString::number(c.niveau);
         attendues.append(ligne);
         EXIGER(fichierTexte::lireLignes(chemin) == attendues);
-        EXIGER(fichierEleve::lire(chemin).niveau == c.niveau);
+        EXIGER(fichiersEleve::lireEleve(chemin).niveau == c.niveau);
     } catch (const ErreurSuites &e) {
         EXIGER(!e.texte().isEmpty());
         QFile f(chemin);

@@ -9,8 +9,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *octets, size_t taille)
     const QString nom = texteDe(octets, taille);
     const QString eleves = QStringLiteral("/dossier-absent-suites-fuzz/Eleves/VORLAN/");
     for (const bool windows : {false, true}) {
-        const registre::Refus r = registre::examinerNom(nom, QStringLiteral("Inscrire nouveau joueur ici."), eleves,
-                                                        eleves + QStringLiteral("Param/"), windows);
+        const registre::Refus r = registre::examinerNom(nom, QStringLiteral("Inscrire nouveau joueur ici."),
+                                                        DossierClasse(eleves), windows);
         if (r.refuse)
             continue;
         EXIGER(!nom.isEmpty());

@@ -2,7 +2,8 @@
 // message; what loads has the level its second line says.
 
 #include "commun/fichierTexte.h"
-#include "commun/plateforme.h"
+#include "commun/nombres.h"
+#include "commun/erreur.h"
 #include "entree.h"
 #include "regles/fichierEleve.h"
 
@@ -11,7 +12,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *octets, size_t taille)
     const QStringList lignes = fichierTexte::decouper(texteDe(octets, taille));
     try {
         const fichierEleve::Contenu c = fichierEleve::depuisLignes(QStringLiteral("Paul"), lignes);
-        EXIGER(c.niveau == plateforme::versEntier(lignes.at(1)));
+        EXIGER(c.niveau == nombres::versEntier(lignes.at(1)));
         EXIGER(c.historique == lignes.mid(2));
         EXIGER(c.derniereLigne == lignes.constLast());
     } catch (const ErreurSuites &e) {

@@ -4,11 +4,11 @@
 
 #include "jeu/partie.h"
 
-#include "commun/auteur.h"
 #include "regles/niveaux.h"
-#include "commun/plateforme.h"
+#include "commun/terminaison.h"
+#include "commun/erreur.h"
+#include "commun/messages.h"
 #include "regles/verification.h"
-#include "regles/fichierParam.h"
 #include "regles/reglesParam.h"
 #include "regles/ligneResultat.h"
 #include "classe/classe.h"
@@ -26,9 +26,9 @@ Partie::Partie(Classe &classe, QObject *parent)
     m_horloge->setTimerType(Qt::PreciseTimer);
     m_pause->setTimerType(Qt::PreciseTimer);
     m_horloge->setObjectName(QStringLiteral("Timer2"));
-    m_horloge->setInterval(2000);
+    m_horloge->setInterval(HorlogeJeu::intervalleDessine);
     m_pause->setObjectName(QStringLiteral("Timer4"));
-    m_pause->setInterval(300);
+    m_pause->setInterval(ticPauseMs);
     connect(m_horloge, &QTimer::timeout, this, [this] { surTic(&Partie::ticHorloge); });
     connect(m_pause, &QTimer::timeout, this, [this] { surTic(&Partie::ticPause); });
 }
@@ -38,14 +38,14 @@ Partie::~Partie() = default;
 void Partie::surTic(void (Partie::*tic)())
 {
     // A tick comes from the event loop: a failing step is reported, never thrown into Qt.
-    plateforme::executer([this](const QString &texte) { emit erreur(texte); }, [this, tic] { (this->*tic)(); });
+    erreur::executer([this](const QString &texte) { emit erreur(texte); }, [this, tic] { (this->*tic)(); });
 }
 
-bool Partie::estMontre(Element e) const { return m_montre[int(e)]; }
+bool Partie::estMontre(Element e) const { return m_montre.at(int(e)); }
 
 void Partie::montrer(Element e, bool montre)
 {
-    m_montre[int(e)] = montre;
+    m_montre.at(int(e)) = montre;
     emit visibiliteChangee(e, montre);
 }
 
@@ -60,67 +60,70 @@ void Partie::demarrer()
     // The pause timer runs from the start, as the window was designed; its
     // first run makes a row of no box and records one start value.
     m_pause->start();
-    m_etat.mini = 0;
-    m_etat.maxi = 99;
+    m_etat.rangee.mini = ReglagesRangee::miniDessine;
+    m_etat.rangee.maxi = ReglagesRangee::maxiDessine;
     listerEleves();
     m_hasard.semerDepuisHorloge();
     // No pupil: a name nobody can register.
-    m_etat.joueur.clear();
+    m_etat.eleve.nom.clear();
 }
 
 // --- preparing and starting a game
 
 void Partie::appliquerNiveau()
 {
-    m_intervalleBase = ::appliquerNiveau(m_etat);
+    // Below the ladder, too, a row applies: a level of 0 or less would give
+    // no boxes, and the pupil could never score.
+    m_etat.eleve.niveau = niveauJouable(m_etat.eleve.niveau);
+    m_etat.rangee = rangeeDuNiveau(m_etat.eleve.niveau);
+    m_etat.horloge.intervalle = intervalleDuNiveau(m_etat.eleve.niveau);
+    m_intervalleBase = m_etat.horloge.intervalle + m_etat.horloge.cumul;
     m_horloge->setInterval(m_duree.intervallePour(m_intervalleBase));
-    preparerRangee(m_etat.nbCases);
+    preparerRangee(m_etat.rangee.nbCases);
 }
 
 void Partie::preparer()
 {
     m_horloge->stop();
-    m_duree = m_classe.dureePour(m_etat.joueur);
-    if (!m_etat.parametres.individuels()) {
+    m_duree = m_classe.dureePour(m_etat.eleve.nom);
+    if (!m_etat.eleve.parametres.individuels()) {
         appliquerNiveau();
     } else {
         // The clock keeps the interval it last had.
         m_horloge->setInterval(m_duree.intervallePour(m_intervalleBase));
         appliquerParametres();
-        preparerRangee(m_etat.nbCases);
+        preparerRangee(m_etat.rangee.nbCases);
     }
     emit dureeAnnoncee(m_duree.annonce(m_horloge->interval()));
     montrer(Element::Commencer, true);
     montrer(Element::Depart, false);
     permettreJouer(false);
-    m_etat.enregistre = 0;
+    m_etat.enregistre = false;
 }
 
 void Partie::reinitialiser()
 {
-    emit legendeChangee(legendeJeu(m_etat));
-    m_etat.typeSuite = typeSuitePour(m_etat);
-    m_etat.couleurJauge = couleurLcl(0x00AA10AA);
+    emit legendeChangee(legendeJeu(m_etat.eleve));
     m_etat.points = 0;
-    m_etat.ticsJeu = 0;
+    m_etat.horloge.ticsJeu = 0;
     montrerJauge();
     // After the interval of this game was set: the bonus lasts one game.
-    m_etat.cumul = 0;
+    m_etat.horloge.cumul = 0;
 }
 
 void Partie::jouer()
 {
-    if (m_classe.aUnFichier(m_etat.joueur))
+    if (m_classe.aUnFichier(m_etat.eleve.nom))
         preparer();
 }
 
 void Partie::commencer()
 {
     // No game without a pupil, nor behind the start panel.
-    if (estMontre(Element::Depart) || !m_classe.aUnFichier(m_etat.joueur))
+    if (estMontre(Element::Depart) || !m_classe.aUnFichier(m_etat.eleve.nom))
         return;
     montrer(Element::Commencer, false);
-    m_etat.enregistre = 0;
+    m_etat.enregistre = false;
     reinitialiser();
     m_horloge->start();
     montrer(Element::Verifier, true);
@@ -134,7 +137,7 @@ void Partie::preparerRangee(int n)
     // Settings that give no row are refused before anything is drawn or built.
     if (n < 0)
         throw ErreurSuites(QStringLiteral("Le nombre de cases (%1) n'est pas valide.").arg(n));
-    if (const QString raison = refusRangee(m_etat); !raison.isEmpty())
+    if (const QString raison = refusRangee(m_etat.rangee); !raison.isEmpty())
         throw ErreurSuites(raison);
     // A row prepared again while one is on show (a level command behind the
     // end panel, then "Continuer") replaces it.
@@ -142,24 +145,23 @@ void Partie::preparerRangee(int n)
         montrer(Element::Verifier, false);
     // No pause may fill the new boxes before "Commencer".
     m_pause->stop();
-    m_etat.attente = 0;
+    m_etat.horloge.attente = 0;
     m_hasard.semerDepuisHorloge();
     m_casesPresentes = m_casesSurPanneau = n;
-    emit casesCreees(n, m_etat.police);
+    emit casesCreees(n, m_etat.eleve.police);
     m_etat.valeurs.resize(n);
 }
 
 void Partie::proposerRangee()
 {
     // A late pause after the row was removed: there is nothing to fill.
-    if (m_etat.nbCases > m_casesPresentes)
+    if (m_etat.rangee.nbCases > m_casesPresentes)
         return;
-    const Rangee rangee = faireRangee(m_etat, m_hasard);
+    const Rangee rangee = faireRangee(m_etat.rangee, m_etat.derniers, m_hasard);
     m_etat.nbRemplies = int(rangee.remplies.size());
     m_etat.valeurs = rangee.valeurs;
     emit rangeeProposee(rangee);
-    m_etat.libelleOperateur = libelleOperateurPour(m_etat.sens, m_etat.ecart);
-    emit operateurChange(m_etat.operateur ? legendeOperateur(m_etat.sens, m_etat.ecart) : QString());
+    emit operateurChange(m_etat.rangee.operateur, m_etat.rangee.sens, m_etat.rangee.ecart);
 }
 
 void Partie::retirerRangee(int n)
@@ -176,22 +178,23 @@ void Partie::retirerRangee(int n)
         montrer(Element::Verifier, false);
     // The pause belonged to the row just removed.
     m_pause->stop();
-    m_etat.attente = 0;
+    m_etat.horloge.attente = 0;
 }
 
 // The row goes and "Vérifier" with it, also when no box was ever made (a level
 // below the ladder plays with none).
 void Partie::retirerRangeeEtVerifier()
 {
-    retirerRangee(m_etat.nbCases);
+    retirerRangee(m_etat.rangee.nbCases);
     montrer(Element::Verifier, false);
 }
 
 void Partie::verifierRangee(const QStringList &textes)
 {
     // A right row counts once: during its pause it is already counted.
-    if (m_etat.nbCases == 0 || m_pause->isActive() || m_etat.nbCases < 0
-        || m_etat.valeurs.size() != m_etat.nbCases || textes.size() != m_etat.nbCases)
+    const int nbCases = m_etat.rangee.nbCases;
+    if (nbCases == 0 || m_pause->isActive() || nbCases < 0 || m_etat.valeurs.size() != nbCases
+        || textes.size() != nbCases)
         return;
     emit rangeeVerifiee(casesJustes(textes, m_etat.valeurs));
     if (!rangeeJuste(textes, m_etat.valeurs))
@@ -199,25 +202,25 @@ void Partie::verifierRangee(const QStringList &textes)
     ++m_etat.points;
     montrerJauge();
     // A game without clock ends with its last row, at once.
-    if (m_duree.mode == DureePartie::Mode::SansHorloge && m_duree.finie(m_etat.ticsJeu, m_etat.points)) {
+    if (m_duree.mode == DureePartie::Mode::SansHorloge && m_duree.finie(m_etat.horloge.ticsJeu, m_etat.points)) {
         finirPartie();
         return;
     }
-    m_etat.attente = 0;
+    m_etat.horloge.attente = 0;
     m_pause->start();
 }
 
 void Partie::montrerJauge()
 {
-    emit jaugeChangee(m_duree.avancement(m_etat.ticsJeu, m_etat.points), m_etat.points, m_etat.couleurJauge);
+    emit jaugeChangee(m_duree.avancement(m_etat.horloge.ticsJeu, m_etat.points), m_etat.points);
 }
 
-void Partie::changerPolice(const QString &police) { m_etat.police = police; }
+void Partie::changerPolice(const QString &police) { m_etat.eleve.police = police; }
 
 void Partie::retenirPolice(const QString &police)
 {
-    if (m_classe.aUnFichier(m_etat.joueur))
-        m_classe.retenirPolice(m_etat.joueur, police);
+    if (m_classe.aUnFichier(m_etat.eleve.nom))
+        m_classe.retenirPolice(m_etat.eleve.nom, police);
 }
 
 // --- clocks
@@ -227,9 +230,9 @@ void Partie::ticHorloge()
     // Without clock, time neither fills the gauge nor ends the game.
     if (m_duree.mode == DureePartie::Mode::SansHorloge)
         return;
-    ++m_etat.ticsJeu;
+    ++m_etat.horloge.ticsJeu;
     montrerJauge();
-    if (m_etat.ticsJeu != dureePartie::ticsParPartie)
+    if (m_etat.horloge.ticsJeu != dureePartie::ticsParPartie)
         return;
     finirPartie();
 }
@@ -237,7 +240,7 @@ void Partie::ticHorloge()
 void Partie::finirPartie()
 {
     m_horloge->stop();
-    retirerRangee(m_etat.nbCases);
+    retirerRangee(m_etat.rangee.nbCases);
     emit message(QStringLiteral("C'est fini pour cette fois."));
     montrer(Element::Fin, true);
     sauverResultat();
@@ -248,8 +251,8 @@ void Partie::ticPause()
     // A tick that comes after the pause was called off belongs to no row.
     if (!m_pause->isActive())
         return;
-    ++m_etat.attente;
-    if (m_etat.attente == dureePartie::ticsPause) {
+    ++m_etat.horloge.attente;
+    if (m_etat.horloge.attente == dureePartie::ticsPause) {
         m_pause->stop();
         proposerRangee();
     }
@@ -275,13 +278,13 @@ void Partie::autreJoueur()
 void Partie::quitterApresPartie()
 {
     // The game was recorded when it ended.
-    plateforme::terminer();
+    terminaison::terminer();
 }
 
 void Partie::quitter()
 {
     sauverResultat();
-    plateforme::terminer();
+    terminaison::terminer();
 }
 
 void Partie::niveauPrecedent() { changerNiveau(-1, 1); }
@@ -293,16 +296,15 @@ void Partie::niveauSuivant() { changerNiveau(+1, niveauMaximum); }
 void Partie::changerNiveau(int saut, int borne)
 {
     if (estMontre(Element::Depart)) {
-        emit message(QStringList{QStringLiteral("Il est nécessaire de commencer le jeu"),
-                                 QStringLiteral("pour faire cette opération")}
-                         .join(QChar(13)));
+        emit message(messages::lignes({QStringLiteral("Il est nécessaire de commencer le jeu"),
+                                       QStringLiteral("pour faire cette opération")}));
         return;
     }
     // A level beyond the ladder (53 after passing 52) counts as at the bound.
-    if (saut < 0 ? m_etat.niveau <= borne : m_etat.niveau >= borne)
+    if (saut < 0 ? m_etat.eleve.niveau <= borne : m_etat.eleve.niveau >= borne)
         return;
     retirerRangeeEtVerifier();
-    m_etat.niveau += saut;
+    m_etat.eleve.niveau += saut;
     m_horloge->stop();
     sauverResultat();
     preparer();
@@ -311,7 +313,7 @@ void Partie::changerNiveau(int saut, int borne)
 void Partie::changerJoueur()
 {
     m_horloge->stop();
-    retirerRangee(m_etat.nbCases);
+    retirerRangee(m_etat.rangee.nbCases);
     sauverResultat();
     permettreJouer(true);
     montrer(Element::Depart, true);
@@ -335,7 +337,7 @@ void Partie::inscrire(const QString &nom)
 void Partie::choisirEleve(const QString &nom)
 {
     chargerEleve(nom);
-    chargerParametres(m_etat.joueur);
+    chargerParametres(m_etat.eleve.nom);
 }
 
 void Partie::chargerEleve(const QString &nom)
@@ -343,37 +345,37 @@ void Partie::chargerEleve(const QString &nom)
     // The pupil just chosen, chosen again (Enter after typing the name) keeps
     // the history laid out: the file is read again, and the box changes only
     // if the file did (montrerEleve).
-    const bool memeEleve = nom == m_etat.joueur && !m_historiqueMontre.isEmpty();
+    const bool memeEleve = nom == m_etat.eleve.nom && !m_historiqueMontre.isEmpty();
     if (!memeEleve)
         oublierHistorique();
-    m_etat.joueur = nom;
-    if (!m_classe.aUnFichier(m_etat.joueur)) {
+    m_etat.eleve.nom = nom;
+    if (!m_classe.aUnFichier(nom)) {
         if (memeEleve)
             oublierHistorique();
         return;
     }
     fichierEleve::Contenu contenu;
     try {
-        contenu = m_classe.lireEleve(m_etat.joueur);
+        contenu = m_classe.lireEleve(nom);
     } catch (const ErreurSuites &) {
         // A file that did not load is never written over: with no pupil in
         // play, no game can replace it by an empty history.
         if (memeEleve)
             oublierHistorique();
-        m_etat.joueur.clear();
+        m_etat.eleve.nom.clear();
         permettreJouer(false);
         throw;
     }
     montrerEleve(contenu);
     // A pupil who chose no face gets the designed one, not the last pupil's.
-    const QString police = m_classe.policeDe(m_etat.joueur);
-    emit policeEleve(police.isEmpty() ? EtatJeu::policeDessinee : police);
+    const QString police = m_classe.policeDe(nom);
+    emit policeEleve(police.isEmpty() ? EleveEnJeu::policeDessinee : police);
 }
 
 void Partie::montrerEleve(const fichierEleve::Contenu &contenu)
 {
-    m_etat.niveau = m_niveauLu = contenu.niveau;
-    m_etat.ligne = contenu.derniereLigne;
+    m_etat.eleve.niveau = m_niveauLu = contenu.niveau;
+    m_etat.eleve.derniereLigne = contenu.derniereLigne;
     const QStringList &h = contenu.historique;
     // A long history is laid out once: after a save, usually one line more;
     // the same pupil chosen again, not at all.
@@ -385,7 +387,7 @@ void Partie::montrerEleve(const fichierEleve::Contenu &contenu)
         emit historiqueChange(fichierEleve::texteHistorique(h));
     m_historiqueMontre = h;
     permettreJouer(true);
-    emit legendeChangee(legendeNiveau(m_etat.joueur, m_etat.niveau));
+    emit legendeChangee(legendeNiveau(m_etat.eleve.nom, m_etat.eleve.niveau));
 }
 
 void Partie::oublierHistorique()
@@ -397,7 +399,7 @@ void Partie::oublierHistorique()
 void Partie::chargerParametres(const QString &nom)
 {
     if (const auto p = m_classe.lireParametres(nom))
-        m_etat.parametres = *p;
+        m_etat.eleve.parametres = *p;
 }
 
 void Partie::enregistrer(const QString &nom, const QString &ligneResultat, bool niveauGagne)
@@ -405,14 +407,14 @@ void Partie::enregistrer(const QString &nom, const QString &ligneResultat, bool 
     // The game leaves play here, whole: its line and level step wait with
     // their pupil until written, so a retry never steps twice and a later
     // pupil never receives them.
-    if (m_etat.points != 0 && !m_etat.joueur.isEmpty() && m_etat.enregistre != 1
-        && fichierParam::nomSansSeparateur(nom)) {
+    if (m_etat.points != 0 && !m_etat.eleve.nom.isEmpty() && !m_etat.enregistre
+        && registre::nomSansSeparateur(nom)) {
         std::optional<int> niveauChoisi;
-        if (m_etat.niveau != m_niveauLu)
-            niveauChoisi = m_etat.niveau;
+        if (m_etat.eleve.niveau != m_niveauLu)
+            niveauChoisi = m_etat.eleve.niveau;
         m_enAttente.append({nom, ligneResultat, niveauGagne, niveauChoisi});
     }
-    m_etat.enregistre = 1;
+    m_etat.enregistre = true;
     enregistrerEnAttente(nom);
 }
 
@@ -438,7 +440,7 @@ void Partie::enregistrerEnAttente(const QString &nom)
             continue;
         }
         m_enAttente.removeAt(i);
-        if (r.nom == m_etat.joueur)
+        if (r.nom == m_etat.eleve.nom)
             montrerEleve(contenu);
     }
     if (enPanne.isEmpty())
@@ -477,7 +479,7 @@ QString Partie::messageEnAttente(const QStringList &raisons, const QStringList &
                                      "la prochaine partie, tant que le programme reste ouvert.")
                           .arg(noms));
     }
-    return lignes.join(QChar(13));
+    return messages::lignes(lignes);
 }
 
 void Partie::sauverResultat()
@@ -485,42 +487,52 @@ void Partie::sauverResultat()
     if (m_etat.points == 0)
         return;
     const QString date = ligneResultat::dateDuJour();
+    const EleveEnJeu &eleve = m_etat.eleve;
+    const ReglagesRangee &r = m_etat.rangee;
     QString ligne;
     bool gagne = false;
-    if (!m_etat.parametres.individuels()) {
-        ligne = ligneResultat::niveau(date, m_etat.niveau, m_etat.sens, m_etat.mini, m_etat.maxi, m_etat.points);
+    if (!eleve.parametres.individuels()) {
+        ligne = ligneResultat::niveau(date, eleve.niveau, r.sens, r.mini, r.maxi, m_etat.points);
         // A game without clock ends after its rows, not its time: its points
         // say nothing of speed, so it moves neither the level nor the clock.
         if (m_duree.mode != DureePartie::Mode::SansHorloge) {
             gagne = m_etat.points >= pointsPourMonter;
-            m_etat.cumul = gagne ? 0 : cumulApresPartie(m_etat.cumul, m_etat.intervalle);
+            HorlogeJeu &h = m_etat.horloge;
+            h.cumul = gagne ? 0 : cumulApresPartie(h.cumul, h.intervalle);
         }
     } else {
-        ligne = ligneResultat::individuel(date, m_etat.typeSuite, m_etat.libelleOperateur, m_etat.parametres.mini,
-                                          m_etat.parametres.maxi, m_etat.points);
+        ligne = ligneResultat::individuel(date, suitesJouees(), eleve.parametres.mini, eleve.parametres.maxi,
+                                          m_etat.points);
     }
     // Out of play whatever the save does: a failed one waits with its pupil.
     const auto horsJeu = qScopeGuard([this] { m_etat.points = 0; });
-    enregistrer(m_etat.joueur, ligne, gagne);
+    enregistrer(eleve.nom, ligne, gagne);
+}
+
+ligneResultat::Suites Partie::suitesJouees() const
+{
+    const ReglagesRangee &r = m_etat.rangee;
+    return {ligneResultat::suitesNommees(m_etat.eleve.parametres.sens, r.sens), r.sens, r.ecart};
 }
 
 void Partie::fermer()
 {
     const QString date = ligneResultat::dateDuJour();
+    const EleveEnJeu &eleve = m_etat.eleve;
     const QString ligne =
-        m_etat.parametres.mode == ParametresIndividuels::Mode::Individuels
-            ? ligneResultat::individuel(date, m_etat.typeSuite, m_etat.libelleOperateur, m_etat.parametres.mini,
-                                        m_etat.parametres.maxi, m_etat.points)
-            : ligneResultat::cloture(date, m_etat.niveau, m_etat.typeSuite, m_etat.libelleOperateur,
-                                     m_etat.parametres.mini, m_etat.parametres.maxi, m_etat.points);
-    enregistrer(m_etat.joueur, ligne);
+        eleve.parametres.mode == ParametresIndividuels::Mode::Individuels
+            ? ligneResultat::individuel(date, suitesJouees(), eleve.parametres.mini, eleve.parametres.maxi,
+                                        m_etat.points)
+            : ligneResultat::cloture(date, eleve.niveau, suitesJouees(), eleve.parametres.mini,
+                                     eleve.parametres.maxi, m_etat.points);
+    enregistrer(eleve.nom, ligne);
 }
 
 // --- individual parameters
 
 void Partie::ouvrirParametres()
 {
-    if (!m_classe.aUnFichier(m_etat.joueur)) {
+    if (!m_classe.aUnFichier(m_etat.eleve.nom)) {
         emit message(QStringLiteral("Choisissez un joueur SVP."));
         return;
     }
@@ -534,14 +546,14 @@ void Partie::ouvrirParametres()
 void Partie::afficherParametres()
 {
     m_horloge->stop();
-    emit parametresAffiches(m_etat.parametres);
+    emit parametresAffiches(m_etat.eleve.parametres);
     montrer(Element::Parametres, true);
 }
 
 void Partie::prendreChamps(const ParametresIndividuels &champs)
 {
     // The mode and the second line stay as they were.
-    ParametresIndividuels &p = m_etat.parametres;
+    ParametresIndividuels &p = m_etat.eleve.parametres;
     p.sens = champs.sens;
     p.autrement.sens = champs.autrement.sens;
     p.ecart = champs.ecart;
@@ -556,21 +568,21 @@ void Partie::prendreChamps(const ParametresIndividuels &champs)
 
 void Partie::differencier(const ParametresIndividuels &champs)
 {
-    retirerRangee(m_etat.nbCases);
-    m_etat.parametres.mode = ParametresIndividuels::Mode::Individuels;
-    m_etat.parametres.autrement.mode.reset();
+    retirerRangee(m_etat.rangee.nbCases);
+    m_etat.eleve.parametres.mode = ParametresIndividuels::Mode::Individuels;
+    m_etat.eleve.parametres.autrement.mode.reset();
     prendreChamps(champs);
-    m_classe.sauverParametres(m_etat.joueur, m_etat.parametres);
+    m_classe.sauverParametres(m_etat.eleve.nom, m_etat.eleve.parametres);
     preparer();
     montrer(Element::Parametres, false);
 }
 
 void Partie::nePasDifferencier()
 {
-    retirerRangee(m_etat.nbCases);
-    m_etat.parametres.mode = ParametresIndividuels::Mode::Niveaux;
-    m_etat.parametres.autrement.mode.reset();
-    m_classe.sauverParametres(m_etat.joueur, m_etat.parametres);
+    retirerRangee(m_etat.rangee.nbCases);
+    m_etat.eleve.parametres.mode = ParametresIndividuels::Mode::Niveaux;
+    m_etat.eleve.parametres.autrement.mode.reset();
+    m_classe.sauverParametres(m_etat.eleve.nom, m_etat.eleve.parametres);
     // A game prepared and not yet started has just lost its row: it is prepared
     // again, on the pupil's level. On the start panel "Jouer" will do it.
     if (!estMontre(Element::Commencer) || !estMontre(Element::Depart))
@@ -582,7 +594,8 @@ void Partie::neRienChanger()
 {
     montrer(Element::Parametres, false);
     // A game left by "Changer de joueur" is over, even before its last tick.
-    if (m_etat.ticsJeu < dureePartie::ticsParPartie && !estMontre(Element::Commencer) && !estMontre(Element::Depart)) {
+    if (m_etat.horloge.ticsJeu < dureePartie::ticsParPartie && !estMontre(Element::Commencer)
+        && !estMontre(Element::Depart)) {
         m_horloge->start();
         montrer(Element::Verifier, true);
     }
@@ -592,19 +605,13 @@ void Partie::appliquerParametres()
 {
     // A set from a hand-edited file, or a field never left, reaches this point
     // unchecked: what cannot be played is replaced, and the teacher is told.
-    const reglesParam::Controle c = reglesParam::controler(m_etat.parametres);
+    ParametresIndividuels &p = m_etat.eleve.parametres;
+    const reglesParam::Controle c = reglesParam::controler(p);
     if (!c.corrections.isEmpty()) {
-        m_etat.parametres = c.parametres;
-        emit message(reglesParam::lignes(
-            QStringList{QStringLiteral("Les paramètres individuels de %1 ont été corrigés :").arg(m_etat.joueur)}
+        p = c.parametres;
+        emit message(messages::lignes(
+            QStringList{QStringLiteral("Les paramètres individuels de %1 ont été corrigés :").arg(m_etat.eleve.nom)}
             + c.corrections));
     }
-    m_etat.sens = m_etat.parametres.sens == ParametresIndividuels::Sens::Croissant ? QStringLiteral("C")
-                                                                                 : QStringLiteral("D");
-    m_etat.nbCases = c.nbCases;
-    m_etat.ecart = c.ecart;
-    m_etat.pourcentVides = c.pourcentVides;
-    m_etat.mini = c.mini;
-    m_etat.maxi = c.maxi;
-    m_etat.operateur = m_etat.parametres.operateur;
+    m_etat.rangee = {c.nbCases, c.ecart, c.pourcentVides, p.sens, c.mini, c.maxi, p.operateur};
 }

@@ -3,18 +3,20 @@
 // checker, the two clocks, the points, the level steps and the recording of
 // results through the class folder. The screens send what the pupil does to
 // the public methods below and follow the signals; a test plays whole games
-// through the same methods and the two tick methods (tests/partieEssai.h),
-// with no widget.
+// through the same methods and the two tick methods, with no widget, and
+// reads the state through tests/partieEssai.h.
 
-#include "regles/etatJeu.h"
 #include "commun/hasard.h"
-#include "regles/rangee.h"
-#include "regles/fichierEleve.h"
 #include "regles/dureePartie.h"
+#include "regles/etatJeu.h"
+#include "regles/fichierEleve.h"
+#include "regles/ligneResultat.h"
+#include "regles/rangee.h"
 
 #include <QObject>
 #include <QStringList>
 
+#include <array>
 #include <optional>
 
 class Classe;
@@ -30,13 +32,17 @@ public:
     // can ask where the pupil is without asking a widget.
     enum class Element { Depart, Fin, Parametres, Commencer, Verifier };
     Q_ENUM(Element)
+    static constexpr int nombreElements = int(Element::Verifier) + 1;
+
+    // The pause after a right row: its timer's tick, in ms (dureePartie::ticsPause of them).
+    static constexpr int ticPauseMs = 300;
 
     explicit Partie(Classe &classe, QObject *parent = nullptr);
     ~Partie() override;
 
     bool estMontre(Element e) const;
     // The face of the boxes.
-    const QString &police() const { return m_etat.police; }
+    const QString &police() const { return m_etat.eleve.police; }
     // The points of the game in progress, said again when it ends.
     int points() const { return m_etat.points; }
 
@@ -73,6 +79,12 @@ public:
     void nePasDifferencier();
     void neRienChanger();
 
+    // --- clocks: the game clock (objectName "Timer2") and the pause after a
+    // right row ("Timer4") call them on their timeouts; tests call them
+    // directly instead of waiting.
+    void ticHorloge();
+    void ticPause();
+
 signals:
     void elevesListes(const QStringList &noms);
     void historiqueChange(const QString &historique);
@@ -87,11 +99,12 @@ signals:
     void casesCreees(int n, const QString &police);
     void casesRetirees(int n);
     void rangeeProposee(const Rangee &rangee);
-    // The operator label, or an empty text when the set hides it.
-    void operateurChange(const QString &legende);
+    // The operator of the row just made: its direction and step, shown over
+    // the ellipse unless the set hides it.
+    void operateurChange(bool montre, Sens sens, int ecart);
     void rangeeVerifiee(const QList<bool> &justes);
-    // The gauge: how far the game is, in hundredths, and the points.
-    void jaugeChangee(int avancement, int points, const QColor &fond);
+    // The gauge: how much of the game is done, and the points.
+    void jaugeChangee(PartFaite faite, int points);
     void parametresAffiches(const ParametresIndividuels &parametres);
     // How long the game prepared lasts, in words (DureePartie::annonce).
     void dureeAnnoncee(const QString &texte);
@@ -99,7 +112,7 @@ signals:
     void erreur(const QString &texte);
 
 private:
-    // Tests reach the state, the clocks and the game's own steps through it.
+    // Tests read the state and the clocks through it.
     friend class PartieEssai;
 
     void preparer();
@@ -107,11 +120,6 @@ private:
     // The panel's fields into the set (its mode and second line stay), then applied.
     void prendreChamps(const ParametresIndividuels &champs);
     void appliquerParametres();
-
-    // --- clocks: the game clock (objectName "Timer2") and the pause after a
-    // right row ("Timer4") call them on their timeouts.
-    void ticHorloge();
-    void ticPause();
 
     // --- the game's own steps, which the commands chain
     void appliquerNiveau();
@@ -123,6 +131,8 @@ private:
     void chargerParametres(const QString &nom);
     void enregistrer(const QString &nom, const QString &ligneResultat, bool niveauGagne = false);
     void sauverResultat();
+    // What the individual and closing lines say of the rows played.
+    ligneResultat::Suites suitesJouees() const;
 
     void montrer(Element e, bool montre);
     void permettreJouer(bool permis);
@@ -146,7 +156,8 @@ private:
     Hasard m_hasard;
     QTimer *m_horloge;
     QTimer *m_pause;
-    bool m_montre[5] = {true, false, false, true, false};
+    // The start panel and "Commencer" show at start.
+    std::array<bool, nombreElements> m_montre{true, false, false, true, false};
     bool m_jouerPermis = false;
     int m_casesPresentes = 0;
     DureePartie m_duree;
@@ -164,7 +175,7 @@ private:
     // The history as last shown, so a save that only adds a line only adds it.
     QStringList m_historiqueMontre;
     // The clock's interval before the game's length stretches it.
-    int m_intervalleBase = 2000;
+    int m_intervalleBase = HorlogeJeu::intervalleDessine;
     // Every box on the row panel, also those a shorter removal left behind.
     int m_casesSurPanneau = 0;
 };

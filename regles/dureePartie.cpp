@@ -1,6 +1,5 @@
 #include "regles/dureePartie.h"
 
-
 int DureePartie::intervallePour(int intervalle) const
 {
     switch (mode) {
@@ -22,12 +21,12 @@ bool DureePartie::finie(int ticsJeu, int rangeesFaites) const
     return ticsJeu >= dureePartie::ticsParPartie;
 }
 
-int DureePartie::avancement(int ticsJeu, int rangeesFaites) const
+PartFaite DureePartie::avancement(int ticsJeu, int rangeesFaites) const
 {
-    // Whole hundredths, as the gauge draws them: with a clock, exactly its ticks.
-    const int fait = mode == Mode::SansHorloge ? rangeesFaites * dureePartie::ticsParPartie / qMax(1, rangees)
-                                               : ticsJeu * dureePartie::ticsParPartie / dureePartie::ticsParPartie;
-    return qBound(0, fait, dureePartie::ticsParPartie);
+    // Whole hundredths, as the gauge draws them.
+    const int fait = mode == Mode::SansHorloge ? rangeesFaites * PartFaite::entiere / qMax(1, rangees)
+                                               : ticsJeu * PartFaite::entiere / dureePartie::ticsParPartie;
+    return {qBound(0, fait, PartFaite::entiere)};
 }
 
 QString DureePartie::libelle() const

@@ -5,6 +5,15 @@
 
 #include <QString>
 
+// A share of the game done, in hundredths: none at its start, all of it at
+// its end, whatever the game lasts (ticks of its clock, or rows without one).
+struct PartFaite
+{
+    static constexpr int entiere = 100;
+    int centiemes = 0;
+    bool operator==(const PartFaite &) const = default;
+};
+
 struct DureePartie
 {
     enum class Mode { Normale, UneEtDemie, Double, SansHorloge };
@@ -20,8 +29,8 @@ struct DureePartie
     int intervallePour(int intervalle) const;
     // The game is over: 100 ticks with a clock, the rows found right without.
     bool finie(int ticsJeu, int rangeesFaites) const;
-    // Share of the gauge to draw, in hundredths: ticks or rows done.
-    int avancement(int ticsJeu, int rangeesFaites) const;
+    // The share of the game done: its ticks, or its rows without clock.
+    PartFaite avancement(int ticsJeu, int rangeesFaites) const;
 
     // For the teacher: « Normale », « × 1,5 », « × 2 », « Sans horloge, 12 rangées ».
     QString libelle() const;
@@ -35,8 +44,8 @@ struct DureePartie
 
 namespace dureePartie {
 
-// A game with its clock lasts this many ticks; the gauge counts its progress
-// in ticks of such a game whatever the game's length.
+// A game with its clock lasts this many ticks of it, whatever its length
+// (a longer game has slower ticks).
 inline constexpr int ticsParPartie = 100;
 // The pause after a right row lasts this many ticks of the pause timer.
 inline constexpr int ticsPause = 3;

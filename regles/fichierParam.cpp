@@ -1,14 +1,10 @@
 #include "regles/fichierParam.h"
 
-#include "commun/fichierTexte.h"
-
 namespace fichierParam {
 namespace {
 
 const QString oui = QStringLiteral("oui");
 const QString non = QStringLiteral("non");
-const QString croissant = QStringLiteral("C");
-const QString decroissant = QStringLiteral("D");
 
 // The word the program writes for a value, or the text a hand-edited file held.
 QString ecrit(const std::optional<QString> &autrement, const QString &mot) { return autrement ? *autrement : mot; }
@@ -22,23 +18,6 @@ ParametresIndividuels nouvelEleve()
     return p;
 }
 
-QString chemin(const QString &dossierParam, const QString &nom)
-{
-    return dossierParam + nom + QStringLiteral(".param");
-}
-
-bool nomSansSeparateur(const QString &nom)
-{
-    return !nom.contains(QLatin1Char('/')) && !nom.contains(QLatin1Char('\\'));
-}
-
-void ecrire(const QString &chemin, const ParametresIndividuels &parametres)
-{
-    fichierTexte::ecrireLignes(chemin, versLignes(parametres));
-}
-
-ParametresIndividuels lire(const QString &chemin) { return depuisLignes(fichierTexte::lireLignes(chemin)); }
-
 ParametresIndividuels depuisLignes(const QStringList &lignes)
 {
     const auto ligne = [&lignes](int i) { return i < lignes.size() ? lignes.at(i) : QString(); };
@@ -51,8 +30,9 @@ ParametresIndividuels depuisLignes(const QStringList &lignes)
         p.autrement.mode = mode;
     p.ligne2 = ligne(1);
     const QString sens = ligne(2);
-    p.sens = sens == croissant ? ParametresIndividuels::Sens::Croissant : ParametresIndividuels::Sens::Decroissant;
-    if (sens != croissant && sens != decroissant)
+    const std::optional<Sens> lu = sens::depuisLettre(sens);
+    p.sens = lu.value_or(Sens::Decroissant);
+    if (!lu)
         p.autrement.sens = sens;
     p.ecart = ligne(3);
     p.nbCases = ligne(4);
@@ -72,7 +52,7 @@ QStringList versLignes(const ParametresIndividuels &p)
     return {
         ecrit(p.autrement.mode, mode),
         p.ligne2,
-        ecrit(p.autrement.sens, p.sens == ParametresIndividuels::Sens::Croissant ? croissant : decroissant),
+        ecrit(p.autrement.sens, sens::lettre(p.sens)),
         p.ecart,
         p.nbCases,
         p.pourcentVides,

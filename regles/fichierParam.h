@@ -1,6 +1,7 @@
 #pragma once
 // The pupil's parameter file: the nine texts of the set, one a line. The only
-// place where the set meets its text form.
+// place where the set meets its text form; the file itself is read and
+// written by the class folder (classe/fichiersEleve).
 
 #include "regles/parametresIndividuels.h"
 
@@ -13,19 +14,8 @@ namespace fichierParam {
 // set holds at start-up.
 ParametresIndividuels nouvelEleve();
 
-QString chemin(const QString &dossierParam, const QString &nom);
-
-// A name that could lead the path out of the folder names no file.
-bool nomSansSeparateur(const QString &nom);
-
-// Throws ErreurSuites; the previous file is then untouched.
-void ecrire(const QString &chemin, const ParametresIndividuels &parametres);
-
 // Nine lines in file order; missing lines give empty texts, extra lines are
-// ignored. Throws ErreurSuites when the file cannot be read.
-ParametresIndividuels lire(const QString &chemin);
-
-// The same from lines already read, and the nine lines of a set.
+// ignored. And the nine lines of a set.
 ParametresIndividuels depuisLignes(const QStringList &lignes);
 QStringList versLignes(const ParametresIndividuels &parametres);
 

@@ -1,5 +1,6 @@
 #include "regles/lecteurParties.h"
 
+#include "commun/nombres.h"
 #include "regles/fichierEleve.h"
 
 #include <QLocale>
@@ -13,8 +14,12 @@ const QString finPoints = QStringLiteral(" point(s).");
 const QString avantPoints = QStringLiteral(" : ");
 const QString fleche = QStringLiteral(" -> ");
 const QString motNiveau = QStringLiteral("Niveau ");
-const QString croissantes = QStringLiteral("Suites croissantes");
-const QString decroissantes = QStringLiteral("Suites décroissantes");
+// Shared strings for the words the program writes, so that a long history
+// makes no string per line for them.
+const QString croissantes = sens::suites(Sens::Croissant);
+const QString decroissantes = sens::suites(Sens::Decroissant);
+const QString lettreCroissant = sens::lettre(Sens::Croissant);
+const QString lettreDecroissant = sens::lettre(Sens::Decroissant);
 
 // Where a bound stands in the line it was cut from.
 void borne(QStringView ligne, QStringView b, qsizetype &debut, qsizetype &longueur)
@@ -26,7 +31,7 @@ void borne(QStringView ligne, QStringView b, qsizetype &debut, qsizetype &longue
 // A whole number as the program writes it: digits, a minus sign when negative.
 bool entier(QStringView t, int &valeur)
 {
-    if (t.isEmpty() || t.size() > 11)
+    if (t.isEmpty() || t.size() > nombres::chiffresEntierMax)
         return false;
     qsizetype i = t.front() == QLatin1Char('-') ? 1 : 0;
     if (i == t.size())
@@ -48,13 +53,10 @@ bool corpsIndividuel(QStringView ligne, QStringView t, PartieLue &p)
     if (f < 0)
         return false;
     const QStringView suite = t.first(f).trimmed();
-    if (suite == croissantes)
-        p.sens = PartieLue::Sens::Croissante;
-    else if (suite == decroissantes)
-        p.sens = PartieLue::Sens::Decroissante;
-    else
+    p.sens = sens::depuisSuites(suite);
+    if (!p.sens)
         return false;
-    p.suiteTexte = suite == croissantes ? croissantes : decroissantes;
+    p.suiteTexte = *p.sens == Sens::Croissant ? croissantes : decroissantes;
 
     const QStringView reste = t.sliced(f + 2);
     const qsizetype de = reste.indexOf(QLatin1String(" de "));
@@ -80,15 +82,11 @@ bool corpsNiveaux(QStringView ligne, QStringView t, PartieLue &p)
     const qsizetype fin = t.indexOf(QLatin1String(") "), 2);
     if (fin < 0)
         return false;
-    const QStringView sens = t.sliced(2, fin - 2);
-    p.sens = sens == QLatin1String("C")   ? PartieLue::Sens::Croissante
-             : sens == QLatin1String("D") ? PartieLue::Sens::Decroissante
-                                          : PartieLue::Sens::Inconnu;
-    // Shared strings for the two letters the program writes.
-    static const QString c = QStringLiteral("C"), d = QStringLiteral("D");
-    p.suiteTexte = p.sens == PartieLue::Sens::Croissante     ? c
-                   : p.sens == PartieLue::Sens::Decroissante ? d
-                                                          : sens.toString();
+    const QStringView lettre = t.sliced(2, fin - 2);
+    p.sens = sens::depuisLettre(lettre);
+    p.suiteTexte = !p.sens                        ? lettre.toString()
+                   : *p.sens == Sens::Croissant ? lettreCroissant
+                                                : lettreDecroissant;
     const QStringView bornes = t.sliced(fin + 2);
     const qsizetype a = bornes.indexOf(QStringLiteral(" à "));
     int mini = 0, maxi = 0;
@@ -298,10 +296,4 @@ QList<PartieLue> LecteurParties::lireHistorique(const QStringList &historique)
     m_derniereDate.clear();
     m_dernierJour = QDate();
     return parties;
-}
-
-PartieLue lirePartie(const QString &ligne)
-{
-    LecteurParties l;
-    return l.lire(ligne);
 }

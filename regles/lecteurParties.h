@@ -44,6 +44,3 @@ private:
     QDate m_dernierJour;
     Ordre m_ordre = Ordre::Systeme;
 };
-
-// A single line, for a one-off reading.
-PartieLue lirePartie(const QString &ligne);

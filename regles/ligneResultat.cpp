@@ -16,28 +16,46 @@ QString fin(int points)
     return QStringLiteral(" : ") + QString::number(points) + QStringLiteral(" point(s).");
 }
 
+// « Suites croissantes » with a blank on either side.
+QString typeSuite(Sens s) { return QLatin1Char(' ') + sens::suites(s) + QLatin1Char(' '); }
+
+// « (+2) » or « (- 2) » with a blank on either side: the increasing form has
+// no blank after its sign, the decreasing one has one.
+QString libelleOperateur(Sens s, int ecart)
+{
+    return s == Sens::Croissant ? QStringLiteral(" (+%1) ").arg(ecart) : QStringLiteral(" (- %1) ").arg(ecart);
+}
+
+QString typeEtOperateur(const Suites &s)
+{
+    return typeSuite(s.nommees) + QStringLiteral("->") + libelleOperateur(s.sens, s.ecart);
+}
+
 } // namespace
 
-QString niveau(const QString &date, int niveauJoue, const QString &sens, int mini, int maxi, int points)
+QString niveau(const QString &date, int niveauJoue, Sens sens, int mini, int maxi, int points)
 {
-    return date + QStringLiteral(" -> Niveau ") + QString::number(niveauJoue) + QStringLiteral(" (") + sens
-           + QStringLiteral(") ") + QString::number(mini) + QStringLiteral(" à ") + QString::number(maxi)
-           + fin(points);
+    return date + QStringLiteral(" -> Niveau ") + QString::number(niveauJoue) + QStringLiteral(" (")
+           + sens::lettre(sens) + QStringLiteral(") ") + QString::number(mini) + QStringLiteral(" à ")
+           + QString::number(maxi) + fin(points);
 }
 
-QString individuel(const QString &date, const QString &typeSuite, const QString &libelleOperateur,
-                   const QString &mini, const QString &maxi, int points)
+Sens suitesNommees(Sens parametres, Sens rangee)
 {
-    return date + QStringLiteral(" -> ") + typeSuite + QStringLiteral("->") + libelleOperateur
-           + QStringLiteral(" de ") + mini + QStringLiteral(" à ") + maxi + fin(points);
+    return parametres == Sens::Croissant || rangee == Sens::Croissant ? Sens::Croissant : Sens::Decroissant;
 }
 
-QString cloture(const QString &date, int niveau, const QString &typeSuite, const QString &libelleOperateur,
-                const QString &mini, const QString &maxi, int points)
+QString individuel(const QString &date, const Suites &suites, const QString &mini, const QString &maxi, int points)
+{
+    return date + QStringLiteral(" -> ") + typeEtOperateur(suites) + QStringLiteral(" de ") + mini
+           + QStringLiteral(" à ") + maxi + fin(points);
+}
+
+QString cloture(const QString &date, int niveau, const Suites &suites, const QString &mini, const QString &maxi,
+                int points)
 {
     return date + QStringLiteral(" -> Niveau ") + QString::number(niveau) + QStringLiteral(" -> ")
-           + typeSuite + QStringLiteral("->") + libelleOperateur + QStringLiteral(" de ") + mini
-           + QStringLiteral(" à ") + maxi + fin(points);
+           + typeEtOperateur(suites) + QStringLiteral(" de ") + mini + QStringLiteral(" à ") + maxi + fin(points);
 }
 
 QString dateDuJour()

@@ -8,7 +8,7 @@
 struct Niveau
 {
     int numero;
-    char sens; // 'C' increasing, 'D' decreasing
+    Sens sens;
     int ecart;
     int nbCases;
     int pourcentVides;
@@ -39,17 +39,15 @@ constexpr int niveauJouable(int niveau)
     return niveau < 1 ? 1 : niveau > niveauMaximum ? niveauMaximum : niveau;
 }
 
-// What leniveau does to the state before the clock and the row: brings the
-// level onto the ladder, applies its row and gives the clock interval of the
-// game, intervalle + cumul.
-int appliquerNiveau(EtatJeu &etat);
+// What a level asks of the row, and the tick of its game clock in ms, from
+// its row of the ladder; the level must be on it (niveauJouable).
+ReglagesRangee rangeeDuNiveau(int niveau);
+int intervalleDuNiveau(int niveau);
 
 // The caption shown while a pupil plays (the level form also when chosen).
 QString legendeNiveau(const QString &joueur, int niveau);
 QString legendeParametres(const QString &joueur);
-QString legendeJeu(const EtatJeu &etat);
-
-QString typeSuitePour(const EtatJeu &etat);
+QString legendeJeu(const EleveEnJeu &eleve);
 
 // The bonus after a level game recorded with 1 to 9 points: 10 % of the
 // interval more, never past a third of it.

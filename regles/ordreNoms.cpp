@@ -118,12 +118,6 @@ bool simple(QStringView nom)
     return true;
 }
 
-int comparer(QStringView a, QStringView b)
-{
-    const auto ordre = cle(a) <=> cle(b);
-    return ordre < 0 ? -1 : ordre > 0 ? 1 : 0;
-}
-
 void trier(QStringList &noms)
 {
     // Names the order finds equal keep one order: that of their characters.

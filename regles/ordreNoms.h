@@ -20,7 +20,4 @@ void trier(QStringList &noms);
 // digits, space, « _ - , . ' ’ ».
 bool simple(QStringView nom);
 
-// For two simple names: below, at or above zero as the collator says.
-int comparer(QStringView a, QStringView b);
-
 } // namespace ordreNoms

@@ -4,6 +4,8 @@
 // with them (reglesParam::controler). Only the parameter file
 // (regles/fichierParam) turns the set into its nine lines and back.
 
+#include "regles/sens.h"
+
 #include <QString>
 
 #include <optional>
@@ -14,8 +16,8 @@ struct ParametresIndividuels
     // text (a hand-edited file) plays the own set too, but a game closed with
     // the window is then recorded as a level game.
     enum class Mode { Niveaux, Individuels, Autre };
-    // Line 3: "C" increasing, any other text decreasing.
-    enum class Sens { Croissant, Decroissant };
+    // Line 3 (sens::lettre) is the direction: its letter for increasing,
+    // any other text decreasing.
 
     Mode mode = Mode::Niveaux;
     QString ligne2 = QStringLiteral("1"); // carried along, no role in play

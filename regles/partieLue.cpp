@@ -1,14 +1,3 @@
 #include "regles/partieLue.h"
 
-QString libelleSens(const PartieLue &p)
-{
-    switch (p.sens) {
-    case PartieLue::Sens::Croissante:
-        return QStringLiteral("croissante");
-    case PartieLue::Sens::Decroissante:
-        return QStringLiteral("décroissante");
-    case PartieLue::Sens::Inconnu:
-        break;
-    }
-    return p.suiteTexte;
-}
+QString libelleSens(const PartieLue &p) { return p.sens ? sens::mot(*p.sens) : p.suiteTexte; }

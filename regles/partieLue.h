@@ -4,20 +4,23 @@
 // memo, damaged by hand), which are kept with their text so that the teacher
 // sees them rather than losing them.
 
+#include "regles/sens.h"
+
 #include <QDate>
+
+#include <optional>
 #include <QList>
 #include <QString>
 
 struct PartieLue
 {
     enum class Forme { Niveaux, Individuelle, Cloture, Illisible };
-    enum class Sens { Croissante, Decroissante, Inconnu };
 
     Forme forme = Forme::Illisible;
     QDate date;        // invalid when no known format reads the date
     QString dateTexte; // the date as written
     int niveau = 0;    // 0 for an individual game: it has no level
-    Sens sens = Sens::Inconnu;
+    std::optional<Sens> sens; // none when the line names none the program writes
     QString suiteTexte; // "C", "D", "Suites croissantes"… as written
     int points = 0;
     QString texte; // the whole line

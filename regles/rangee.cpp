@@ -1,7 +1,8 @@
 #include "regles/rangee.h"
 
+#include "commun/erreur.h"
 #include "commun/hasard.h"
-#include "commun/plateforme.h"
+#include "commun/messages.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -25,12 +26,12 @@ struct Bornes
     qint64 haut; // M: start values are drawn below it
 };
 
-Bornes bornesDepart(const EtatJeu &etat)
+Bornes bornesDepart(const ReglagesRangee &r)
 {
-    return {std::max<qint64>(etat.mini, 0), qint64(etat.maxi) - qint64(etat.nbCases) * etat.ecart};
+    return {std::max<qint64>(r.mini, 0), qint64(r.maxi) - qint64(r.nbCases) * r.ecart};
 }
 
-bool departRefuse(qint64 candidat, const std::array<int, 4> &derniers, int mini)
+bool departRefuse(qint64 candidat, const DepartsRecents &derniers, int mini)
 {
     return candidat == derniers[0] || candidat == derniers[1] || candidat == derniers[2]
         || std::abs(candidat - derniers[3]) < ecartMinimal || candidat < mini;
@@ -38,7 +39,7 @@ bool departRefuse(qint64 candidat, const std::array<int, 4> &derniers, int mini)
 
 // The one draw that ends a long run of refusals: uniform over the values the
 // history leaves, as the refused draws would have been.
-int departParmiLesAdmis(const Bornes &b, const std::array<int, 4> &derniers, Hasard &hasard)
+int departParmiLesAdmis(const Bornes &b, const DepartsRecents &derniers, Hasard &hasard)
 {
     QList<qint64> exclus{derniers[0], derniers[1], derniers[2]};
     for (qint64 v = qint64(derniers[3]) - (ecartMinimal - 1); v <= qint64(derniers[3]) + ecartMinimal - 1; ++v)
@@ -53,13 +54,13 @@ int departParmiLesAdmis(const Bornes &b, const std::array<int, 4> &derniers, Has
     return int(v);
 }
 
-int tirerDepart(const EtatJeu &etat, Hasard &hasard)
+int tirerDepart(const ReglagesRangee &r, const DepartsRecents &derniers, Hasard &hasard)
 {
-    const Bornes b = bornesDepart(etat);
+    const Bornes b = bornesDepart(r);
     qint64 candidat = 0; // tested before any draw
-    for (int n = 0; departRefuse(candidat, etat.derniers, etat.mini); ++n) {
+    for (int n = 0; departRefuse(candidat, derniers, r.mini); ++n) {
         if (n == tiragesAuPlus)
-            return departParmiLesAdmis(b, etat.derniers, hasard);
+            return departParmiLesAdmis(b, derniers, hasard);
         candidat = hasard.tirer(int(b.haut));
     }
     return int(candidat);
@@ -90,7 +91,7 @@ QList<int> tirerRemplies(int nbCases, int nbRemplies, Hasard &hasard)
 
 QString refus(const QString &raison)
 {
-    return QStringLiteral("Ces paramètres ne permettent pas de proposer une suite.") + QChar(13) + raison;
+    return messages::lignes({QStringLiteral("Ces paramètres ne permettent pas de proposer une suite."), raison});
 }
 
 } // namespace
@@ -112,7 +113,7 @@ bool dansListe(int x, const QList<int> &liste)
     return false;
 }
 
-QString refusRangee(const EtatJeu &etat)
+QString refusRangee(const ReglagesRangee &etat)
 {
     if (etat.nbCases < 0)
         return refus(QStringLiteral("Le nombre de cases (%1) n'est pas valide.").arg(etat.nbCases));
@@ -131,38 +132,27 @@ QString refusRangee(const EtatJeu &etat)
                          .arg(etat.maxi)
                          .arg(etat.nbCases)
                          .arg(etat.ecart)
-                     + QChar(13)
+                     + messages::finDeLigne
                      + QStringLiteral("le plus grand nombre doit être au moins %1.")
                            .arg(b.bas + qint64(etat.nbCases) * etat.ecart + refusesAuPlus + 1));
     return {};
 }
 
-Rangee faireRangee(EtatJeu &etat, Hasard &hasard)
+Rangee faireRangee(const ReglagesRangee &reglages, DepartsRecents &derniers, Hasard &hasard)
 {
-    if (const QString raison = refusRangee(etat); !raison.isEmpty())
+    if (const QString raison = refusRangee(reglages); !raison.isEmpty())
         throw ErreurSuites(raison);
 
     Rangee r;
-    r.depart = tirerDepart(etat, hasard);
-    auto &d = etat.derniers;
-    d = {d[1], d[2], d[3], r.depart};
+    r.depart = tirerDepart(reglages, derniers, hasard);
+    derniers = {derniers[1], derniers[2], derniers[3], r.depart};
 
-    const int n = etat.nbCases;
-    const bool croissante = etat.sens == QLatin1String("C");
+    const int n = reglages.nbCases;
+    const bool croissante = reglages.sens == Sens::Croissant;
     r.valeurs.resize(n);
     for (int i = 0; i < n; ++i)
-        r.valeurs[croissante ? i : n - 1 - i] = r.depart + i * etat.ecart;
+        r.valeurs[croissante ? i : n - 1 - i] = r.depart + i * reglages.ecart;
 
-    r.remplies = tirerRemplies(n, nombreRemplies(n, etat.pourcentVides), hasard);
+    r.remplies = tirerRemplies(n, nombreRemplies(n, reglages.pourcentVides), hasard);
     return r;
-}
-
-QString libelleOperateurPour(const QString &sens, int ecart)
-{
-    return sens == QLatin1String("C") ? QStringLiteral(" (+%1) ").arg(ecart) : QStringLiteral(" (- %1) ").arg(ecart);
-}
-
-QString legendeOperateur(const QString &sens, int ecart)
-{
-    return (sens == QLatin1String("C") ? QStringLiteral("+ ") : QStringLiteral("- ")) + QString::number(ecart);
 }

@@ -1,7 +1,8 @@
 #pragma once
 // Making one row, with no widget: the numbers of the sequence, the boxes shown
-// already filled and the start value, drawn from the game state and the random
-// generator. The window writes the result into its boxes.
+// already filled and the start value, drawn from the row's settings, the
+// start values of the last rows and the random generator. The window writes
+// the result into its boxes.
 
 #include "regles/etatJeu.h"
 
@@ -27,14 +28,9 @@ bool dansListe(int x, const QList<int> &liste);
 // empty text when they can. Settings that pass always give a row at once:
 // at least 13 start values to draw from, so the history never refuses them
 // all, and at least one blank box besides the given ones.
-QString refusRangee(const EtatJeu &etat);
+QString refusRangee(const ReglagesRangee &reglages);
 
-// Draws the next row and moves it into the history of start values
-// (etat.derniers). Throws ErreurSuites, before any draw, when refusRangee
-// refuses the settings. Every loop is bounded.
-Rangee faireRangee(EtatJeu &etat, Hasard &hasard);
-
-// The operator text of the results line: " (+1) " or " (- 1) ".
-QString libelleOperateurPour(const QString &sens, int ecart);
-// The operator label over the ellipse: "+ 1" or "- 1".
-QString legendeOperateur(const QString &sens, int ecart);
+// Draws the next row and moves its start value into derniers. Throws
+// ErreurSuites, before any draw, when refusRangee refuses the settings.
+// Every loop is bounded.
+Rangee faireRangee(const ReglagesRangee &reglages, DepartsRecents &derniers, Hasard &hasard);

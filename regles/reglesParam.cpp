@@ -1,6 +1,8 @@
 #include "regles/reglesParam.h"
 
-#include "commun/plateforme.h"
+#include "commun/erreur.h"
+#include "commun/messages.h"
+#include "commun/nombres.h"
 
 #include <algorithm>
 #include <limits>
@@ -11,7 +13,7 @@ namespace {
 std::optional<int> entierEntre(const QString &texte, int bas, int haut)
 {
     try {
-        const int valeur = plateforme::versEntier(texte);
+        const int valeur = nombres::versEntier(texte);
         if (valeur >= bas && valeur <= haut)
             return valeur;
     } catch (const ErreurSuites &) {
@@ -27,7 +29,7 @@ int corriger(QString &texte, const QString &nom, int bas, int haut, int siIllisi
         return *v;
     int valeur = siIllisible;
     try {
-        valeur = std::clamp(plateforme::versEntier(texte), bas, haut);
+        valeur = std::clamp(nombres::versEntier(texte), bas, haut);
     } catch (const ErreurSuites &) {
     }
     corrections.append(QStringLiteral("%1 « %2 » devient %3.").arg(nom, texte).arg(valeur));
@@ -47,14 +49,12 @@ int plancherMaxi(int nbCases, int ecart, int mini) { return mini + nbCases * eca
 
 bool etendueSuffisante(int nbCases, int ecart, int mini, int maxi) { return maxi - mini >= nbCases * ecart + marge; }
 
-QString lignes(const QStringList &morceaux) { return morceaux.join(QChar(13)); }
-
 QString messageTropPetit(const QString &texteMaxi, int minimum)
 {
-    return lignes({QStringLiteral("Le nombre choisi est trop petit."),
-                   QStringLiteral("Il faut réduire le nombre de gauche"),
-                   QStringLiteral("ou choisir un nombre supérieur à ") + texteMaxi + QStringLiteral("."),
-                   QStringLiteral("Je conseille un minimum de ") + QString::number(minimum) + QStringLiteral(".")});
+    return messages::lignes({QStringLiteral("Le nombre choisi est trop petit."),
+                             QStringLiteral("Il faut réduire le nombre de gauche"),
+                             QStringLiteral("ou choisir un nombre supérieur à ") + texteMaxi + QStringLiteral("."),
+                             QStringLiteral("Je conseille un minimum de ") + QString::number(minimum) + QStringLiteral(".")});
 }
 
 QString messageRefus(const QString &champ, const QString &texte, const QString &attendu,

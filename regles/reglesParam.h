@@ -59,7 +59,4 @@ struct Controle
 };
 Controle controler(const ParametresIndividuels &parametres);
 
-// Lines joined as the message boxes expect them.
-QString lignes(const QStringList &morceaux);
-
 } // namespace reglesParam

@@ -5,7 +5,7 @@
 
 bool caractereAdmis(QChar c)
 {
-    return c == QChar(8) || c == QChar(13) || c == QLatin1Char('.')
+    return c == toucheEffacer || c == toucheEntree || c == QLatin1Char('.')
         || (c >= QLatin1Char('0') && c <= QLatin1Char('9'));
 }
 

@@ -5,6 +5,10 @@
 #include <QChar>
 #include <QString>
 
+// The characters of the two editing keys a box takes: backspace and Enter.
+inline constexpr QChar toucheEffacer{8};
+inline constexpr QChar toucheEntree{13};
+
 // Digits, the full stop, backspace and carriage return: all a box may take.
 bool caractereAdmis(QChar c);
 

@@ -19,15 +19,15 @@ inline bool lancerCommande(const QString &commande, const QString &dossier, cons
 {
     const QString paul = QStringLiteral("Paul");
     if (commande == QLatin1String("niveau"))
-        gestionEleves::changerNiveau(dossier, paul, 12);
+        gestionEleves::changerNiveau(DossierClasse(dossier), paul, 12);
     else if (commande == QLatin1String("archiver"))
-        gestionEleves::archiver(dossier, {paul, QStringLiteral("Zoé")}, true, jour);
+        gestionEleves::archiver(DossierClasse(dossier), {paul, QStringLiteral("Zoé")}, true, jour);
     else if (commande == QLatin1String("renommer"))
-        gestionEleves::renommer(dossier, paul, QStringLiteral("Paulo"));
+        gestionEleves::renommer(DossierClasse(dossier), paul, QStringLiteral("Paulo"));
     else if (commande == QLatin1String("deplacer"))
-        gestionEleves::deplacer(dossier, paul, autre);
+        gestionEleves::deplacer(DossierClasse(dossier), paul, autre);
     else if (commande == QLatin1String("retirer"))
-        gestionEleves::retirer(dossier, paul, jour);
+        gestionEleves::retirer(DossierClasse(dossier), paul, jour);
     else
         return false;
     return true;

@@ -1,15 +1,37 @@
 #!/usr/bin/env python3
 """The folders of the program stand on each other: each may include only the
-folders below it in COUCHES, never one above, and no two files may include
-each other, even through others. Prints each include that breaks this with its
-file and line, and each cycle, then exits 1; exits 0 when the floors hold."""
+folders it stands on (VOIT), never one above nor a sibling, and no two files
+may include each other, even through others. The helpers of the windows in
+commun/ (ECRAN) are seen only by the folders that draw. Prints each include
+that breaks this with its file and line, and each cycle, then exits 1; exits
+0 when the floors hold."""
 
 import re
 import sys
 from pathlib import Path
 
-# The ground first: a folder sees itself and the folders before it.
+# The ground first.
 COUCHES = ["commun", "regles", "classe", "jeu", "ecrans", "enseignant", "fenetre"]
+
+# What each folder may include: the floors below it. The teacher's corner
+# stands on the class folder beside the game and its screens, and sees
+# neither; the window stands on everything.
+VOIT = {
+    "commun": {"commun"},
+    "regles": {"commun", "regles"},
+    "classe": {"commun", "regles", "classe"},
+    "jeu": {"commun", "regles", "classe", "jeu"},
+    "ecrans": {"commun", "regles", "classe", "jeu", "ecrans"},
+    "enseignant": {"commun", "regles", "classe", "enseignant"},
+    "fenetre": set(COUCHES),
+}
+
+# The modules of commun/ that draw or show (boxes, shapes, the layout
+# vocabulary, announcements, fonts): built apart from the ground, with the
+# widgets, and seen only by these folders and by each other.
+ECRAN = {"annonces", "boites", "couleur", "evenements", "forme", "labelDessin", "miseEnForme",
+         "policesAbsentes", "premiereImage"}
+DESSINENT = {"ecrans", "enseignant", "fenetre"}
 
 INCLUSION = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
 
@@ -53,7 +75,11 @@ def cycles(graphe):
 def verifier(racine: Path):
     fautes = []
     graphe = {}
-    rang = {c: i for i, c in enumerate(COUCHES)}
+
+    def ecran(module):
+        dossier, _, nom = module.partition("/")
+        return dossier == "commun" and nom in ECRAN
+
     for chemin in fichiers(racine):
         relatif = chemin.relative_to(racine).as_posix()
         dossier = relatif.split("/")[0]
@@ -61,11 +87,13 @@ def verifier(racine: Path):
         module = relatif.rsplit(".", 1)[0]
         for numero, cible in inclusions(chemin):
             haut = cible.split("/")[0]
-            if haut not in rang:
+            if haut not in VOIT:
                 fautes.append(f"{relatif}:{numero}: « {cible} » n'est dans aucune couche connue")
                 continue
-            if rang[haut] > rang[dossier]:
-                fautes.append(f"{relatif}:{numero}: « {cible} » est dans « {haut}/ », au-dessus de « {dossier}/ »")
+            if haut not in VOIT[dossier]:
+                fautes.append(f"{relatif}:{numero}: « {cible} » est dans « {haut}/ », que « {dossier}/ » ne voit pas")
+            elif ecran(cible.rsplit(".", 1)[0]) and not ecran(module) and dossier not in DESSINENT:
+                fautes.append(f"{relatif}:{numero}: « {cible} » dessine, et « {dossier}/ » ne dessine pas")
             cible_module = cible.rsplit(".", 1)[0]
             if cible_module != module:
                 graphe.setdefault(module, set()).add(cible_module)
@@ -86,13 +114,19 @@ def essai():
         (racine / "classe/c.h").write_text('#include "classe/d.h"\n', encoding="utf-8")
         (racine / "classe/d.cpp").write_text('#include "classe/d.h"\n#include "classe/c.h"\n', encoding="utf-8")
         (racine / "classe/d.h").write_text("\n", encoding="utf-8")
+        (racine / "enseignant/e.h").write_text('#include "jeu/f.h"\n', encoding="utf-8")
+        (racine / "jeu/f.h").write_text('#include "commun/forme.h"\n', encoding="utf-8")
+        (racine / "commun/forme.h").write_text("\n", encoding="utf-8")
         fautes = verifier(racine)
-    attendues = ["commun/a.h:1: « regles/b.h » est dans « regles/ », au-dessus de « commun/ »",
+    attendues = ["commun/a.h:1: « regles/b.h » est dans « regles/ », que « commun/ » ne voit pas",
+                 "jeu/f.h:1: « commun/forme.h » dessine, et « jeu/ » ne dessine pas",
+                 "enseignant/e.h:1: « jeu/f.h » est dans « jeu/ », que « enseignant/ » ne voit pas",
                  "inclusions en cycle : classe/c → classe/d → classe/c"]
     if fautes != attendues:
         print("le contrôle des couches se trompe :", fautes)
         return 1
-    print("le contrôle des couches voit une inclusion vers le haut et un cycle")
+    print("le contrôle des couches voit une inclusion vers le haut, vers un voisin, un dessin hors des écrans "
+          "et un cycle")
     return 0
 
 
@@ -106,7 +140,8 @@ def main():
     if fautes:
         print(f"{len(fautes)} faute(s) dans les couches")
         return 1
-    print("Les couches tiennent : " + " < ".join(COUCHES))
+    print("Les couches tiennent : commun < regles < classe < jeu < ecrans ; classe < enseignant ; "
+          "ecrans, enseignant < fenetre")
     return 0
 
 

@@ -4,6 +4,7 @@
 // it), the game behind it, and the few steps a test drives by hand.
 
 #include "fenetre/fenetrePrincipale.h"
+#include "commun/couleur.h"
 #include "commun/forme.h"
 #include "commun/labelDessin.h"
 #include "ecrans/ecranJeu.h"
@@ -28,9 +29,8 @@ class FenetreTest : public FenetrePrincipale
 public:
     using FenetrePrincipale::FenetrePrincipale;
 
-    PartieEssai essai() { return PartieEssai(partie()); }
-    EtatJeu &etat() { return essai().etat(); }
-    const EtatJeu &etat() const { return const_cast<FenetreTest *>(this)->essai().etat(); }
+    PartieEssai essai() const { return PartieEssai(const_cast<FenetreTest *>(this)->partie()); }
+    const EtatJeu &etat() const { return essai().etat(); }
 
     // Box k of the row, or nullptr when it does not exist.
     QLineEdit *caseNommee(const QString &prefixe, int k) const
@@ -41,15 +41,16 @@ public:
 
     // "Vérifier" without the button: the answers of the boxes to the game.
     void verifierRangee() { partie().verifierRangee(jeu()->rangee()->reponses()); }
-    // The gauge drawn after n ticks, or with these points over it.
-    void dessinerProgression(int n)
+    // The gauge drawn with this share of the game done, or with these points
+    // over it.
+    void dessinerProgression(int centiemes)
     {
-        jauge::dessinerProgression(gauge->toile(), n, etat().couleurJauge);
+        jauge::dessinerProgression(gauge->toile(), {centiemes});
         gauge->montrer();
     }
-    void dessinerPoints(int v)
+    void dessinerPoints(int v, int centiemes = 0)
     {
-        jauge::dessinerProgression(gauge->toile(), etat().ticsJeu, etat().couleurJauge);
+        jauge::dessinerProgression(gauge->toile(), {centiemes});
         jauge::dessinerPoints(gauge->toile(), v);
         gauge->montrer();
     }
@@ -115,6 +116,6 @@ public:
     QAction *MenuItem8 = trouver<QAction>("MenuItem8");
     QMenu *MenuItem1 = trouver<QMenu>("MenuItem1");
     QAction *MenuItem2 = trouver<QAction>("MenuItem2");
-    QTimer *Timer2 = essai().horloge();
-    QTimer *Timer4 = essai().pause();
+    const QTimer *Timer2 = essai().horloge();
+    const QTimer *Timer4 = essai().pause();
 };

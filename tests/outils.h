@@ -5,7 +5,9 @@
 // window on top of them.
 
 #include "fenetreTest.h"
-#include "commun/plateforme.h"
+#include "commun/boites.h"
+#include "commun/erreur.h"
+#include "commun/terminaison.h"
 #include "outilsParam.h"
 
 #include <QComboBox>
@@ -14,6 +16,8 @@
 #include <QPair>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QtTest>
 
 #include <functional>
@@ -26,30 +30,30 @@ class Boites
 public:
     Boites()
     {
-        m_ancien = plateforme::remplacer([this](plateforme::Boite b, const QString &t) {
+        m_ancien = boites::remplacer([this](boites::Boite b, const QString &t) {
             m_vues.append({b, t});
             if (pendant)
                 pendant(b, t);
         });
-        m_ancienneFin = plateforme::remplacerTerminaison([this] { ++terminaisons; });
+        m_ancienneFin = terminaison::remplacer([this] { ++terminaisons; });
     }
     ~Boites()
     {
-        plateforme::remplacer(std::move(m_ancien));
-        plateforme::remplacerTerminaison(std::move(m_ancienneFin));
+        boites::remplacer(std::move(m_ancien));
+        terminaison::remplacer(std::move(m_ancienneFin));
     }
     Boites(const Boites &) = delete;
     Boites &operator=(const Boites &) = delete;
 
-    QStringList messages() const { return textes(plateforme::Boite::Message); }
-    QStringList erreurs() const { return textes(plateforme::Boite::Erreur); }
+    QStringList messages() const { return textes(boites::Boite::Message); }
+    QStringList erreurs() const { return textes(boites::Boite::Erreur); }
     void vider() { m_vues.clear(); }
 
-    std::function<void(plateforme::Boite, const QString &)> pendant;
+    std::function<void(boites::Boite, const QString &)> pendant;
     int terminaisons = 0;
 
 private:
-    QStringList textes(plateforme::Boite b) const
+    QStringList textes(boites::Boite b) const
     {
         QStringList r;
         for (const auto &v : m_vues)
@@ -57,8 +61,8 @@ private:
                 r.append(v.second);
         return r;
     }
-    QList<QPair<plateforme::Boite, QString>> m_vues;
-    plateforme::Recepteur m_ancien;
+    QList<QPair<boites::Boite, QString>> m_vues;
+    boites::Recepteur m_ancien;
     std::function<void()> m_ancienneFin;
 };
 
@@ -125,6 +129,21 @@ inline void ecrireOctets(const QString &chemin, const QByteArray &octets)
     QFile f(chemin);
     QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
     f.write(octets);
+}
+
+// The history box's lines as they stand, each block as it is (a
+// non-breaking space stays one, which QTextDocument::toPlainText would not
+// keep); an empty last line is no line (the cursor after a final line end
+// makes one).
+inline QStringList lignesHistorique(const QTextDocument &document)
+{
+    QStringList lignes;
+    lignes.reserve(document.blockCount());
+    for (QTextBlock b = document.begin(); b.isValid(); b = b.next())
+        lignes.append(b.text());
+    if (!lignes.isEmpty() && lignes.constLast().isEmpty())
+        lignes.removeLast();
+    return lignes;
 }
 
 // The texts of a chooser's list, in its order.

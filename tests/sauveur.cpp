@@ -5,7 +5,7 @@
 //   sauveur parties <dossierEleves> <nom> <etiquette> <debut> <fin|-1>
 //       records the games debut, debut + 1, ... (each won, its line
 //       "<etiquette> <k>"), reporting each number once it is saved; -1: no end
-//   sauveur inscrire <dossierEleves> <dossierParam> <prefixe> <debut>
+//   sauveur inscrire <dossierEleves> <prefixe> <debut>
 //       registers <prefixe><k> for k from debut on, reporting each one
 //   sauveur tenir <fichier>
 //       holds the lock of the file until its standard input closes
@@ -23,7 +23,9 @@
 //       reads a pupil's file as the program does, says its level or why it
 //       is refused (to time the refusal of a foreign file)
 
-#include "commun/plateforme.h"
+#include "commun/erreur.h"
+#include "classe/dossierClasse.h"
+#include "classe/fichiersEleve.h"
 #include "commun/verrou.h"
 #include "classe/classe.h"
 #include "classe/dureesClasse.h"
@@ -57,15 +59,15 @@ int main(int argc, char *argv[])
         if (a.size() == 7 && a.at(1) == QLatin1String("parties")) {
             const long long fin = a.at(6).toLongLong();
             for (long long k = a.at(5).toLongLong(); fin < 0 || k < fin; ++k) {
-                enregistrement::enregistrerPartie(a.at(2), a.at(3), a.at(4) + QLatin1Char(' ') + QString::number(k),
+                enregistrement::enregistrerPartie(DossierClasse(a.at(2)), a.at(3), a.at(4) + QLatin1Char(' ') + QString::number(k),
                                                   true);
                 rapporter(k);
             }
             return 0;
         }
-        if (a.size() == 6 && a.at(1) == QLatin1String("inscrire")) {
-            for (long long k = a.at(5).toLongLong();; ++k) {
-                enregistrement::inscrire(a.at(2), a.at(3), a.at(4) + QString::number(k));
+        if (a.size() == 5 && a.at(1) == QLatin1String("inscrire")) {
+            for (long long k = a.at(4).toLongLong();; ++k) {
+                enregistrement::inscrire(DossierClasse(a.at(2)), a.at(3) + QString::number(k));
                 rapporter(k);
             }
         }
@@ -78,7 +80,7 @@ int main(int argc, char *argv[])
             return lancerCommande(a.at(3), a.at(4), a.at(5), QDate::fromString(a.at(6), Qt::ISODate)) ? 0 : 2;
         }
         if (a.size() >= 4 && a.at(1) == QLatin1String("inscrireNoms")) {
-            const Classe classe(a.at(2));
+            const Classe classe{DossierClasse(a.at(2))};
             for (const QString &nom : a.mid(3))
                 if (const registre::Refus r = classe.inscrire(nom); r.refuse) {
                     std::fprintf(stderr, "%s refusé : %s\n", nom.toUtf8().constData(), r.message.toUtf8().constData());
@@ -87,8 +89,8 @@ int main(int argc, char *argv[])
             return 0;
         }
         if (a.size() == 6 && a.at(1) == QLatin1String("reglages")) {
-            const PolicesEleves polices(a.at(2));
-            DureesClasse durees(a.at(2));
+            const PolicesEleves polices{DossierClasse(a.at(2))};
+            DureesClasse durees{DossierClasse(a.at(2))};
             for (long long k = a.at(4).toLongLong(); k < a.at(5).toLongLong(); ++k) {
                 const QString nom = a.at(3) + QString::number(k);
                 polices.retenir(nom, QStringLiteral("Police %1").arg(k));
@@ -98,7 +100,7 @@ int main(int argc, char *argv[])
             return 0;
         }
         if (a.size() == 3 && a.at(1) == QLatin1String("lire")) {
-            std::printf("niveau %d\n", fichierEleve::lire(a.at(2)).niveau);
+            std::printf("niveau %d\n", fichiersEleve::lireEleve(a.at(2)).niveau);
             return 0;
         }
         if (a.size() == 3 && a.at(1) == QLatin1String("tenir")) {

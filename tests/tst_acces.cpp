@@ -173,12 +173,12 @@ void TestAcces::cleanup() { m_banc.reset(); }
 void TestAcces::partieAuClavier()
 {
     f().classe().inscrire(QStringLiteral("Paul"));
-    f().essai().listerEleves();
+    f().partie().listerEleves();
     montrer();
     QCOMPARE(clavier(), f().ComboBox1);
     QTest::keyClicks(clavier(), QStringLiteral("Paul"));
     QTest::keyClick(clavier(), Qt::Key_Return);
-    QCOMPARE(f().etat().joueur, QStringLiteral("Paul"));
+    QCOMPARE(f().etat().eleve.nom, QStringLiteral("Paul"));
     QCOMPARE(clavier(), f().BitBtn1);
     QTest::keyClick(clavier(), Qt::Key_Return); // Jouer
     QCOMPARE(clavier(), f().BitBtn8);
@@ -326,7 +326,7 @@ void TestAcces::soulignementAvecAlt()
 void TestAcces::clavierApresChaqueEcran()
 {
     f().classe().inscrire(QStringLiteral("Paul"));
-    f().essai().listerEleves();
+    f().partie().listerEleves();
     montrer();
     QCOMPARE(f().MenuItem4->shortcut(), QKeySequence(QKeySequence::Quit));
     f().partie().choisirEleve(QStringLiteral("Paul"));
@@ -337,7 +337,7 @@ void TestAcces::clavierApresChaqueEcran()
     QCOMPARE(clavier(), f().BitBtn8);
     f().BitBtn8->click();
     for (int i = 0; i < dureePartie::ticsParPartie; ++i)
-        f().essai().ticHorloge();
+        f().partie().ticHorloge();
     QVERIFY(f().Fini->isVisible());
     QCOMPARE(clavier(), f().BitBtn2);
     QTest::keyClick(clavier(), Qt::Key_Return); // Continuer
@@ -444,13 +444,13 @@ void TestAcces::scoreEtFinAnnonces()
     f().verifierRangee();
     QCOMPARE(nomAccessible(f().gauge), QStringLiteral("Score : 1 point"));
     QVERIFY(annoncesRecues.contains({f().gauge, QAccessible::NameChanged}));
-    f().essai().ticHorloge();
+    f().partie().ticHorloge();
     QCOMPARE(QAccessible::queryAccessibleInterface(f().gauge)->text(QAccessible::Description),
-             acces::texteJauge(1, 1));
-    QCOMPARE(acces::texteJauge(50, 7), QStringLiteral("7 points, temps écoulé : 50 %"));
+             acces::texteJauge({1}, 1));
+    QCOMPARE(acces::texteJauge({50}, 7), QStringLiteral("7 points, temps écoulé : 50 %"));
     annoncesRecues.clear();
     for (int i = 1; i < dureePartie::ticsParPartie; ++i)
-        f().essai().ticHorloge();
+        f().partie().ticHorloge();
     QVERIFY(annoncesRecues.contains({f().Fini, QAccessible::NameChanged}));
     QVERIFY(nomAccessible(f().Fini).startsWith(QStringLiteral("C'est fini pour cette fois.")));
     // Said aloud by the notification, which screen readers speak as it shows.
@@ -470,7 +470,7 @@ void TestAcces::horlogeSilencieuse()
             f().verifierRangee();
             finirPause(f());
         }
-        f().essai().ticHorloge();
+        f().partie().ticHorloge();
         QCoreApplication::processEvents();
     }
     QCOMPARE(espion.compter(f().gauge, QAccessible::DescriptionChanged), 0);
@@ -479,7 +479,7 @@ void TestAcces::horlogeSilencieuse()
                         qMakePair(static_cast<QObject *>(f().gauge), QAccessible::NameChanged)),
              2);
     QCOMPARE(QAccessible::queryAccessibleInterface(f().gauge)->text(QAccessible::Description),
-             acces::texteJauge(dureePartie::ticsParPartie, 2));
+             acces::texteJauge({PartFaite::entiere}, 2));
     QCOMPARE(ditsRecus.size(), 3); // two checks with their score, then the end
     QVERIFY(ditsRecus.at(0).endsWith(QStringLiteral("Score : 1 point.")));
     QVERIFY(ditsRecus.at(1).endsWith(QStringLiteral("Score : 2 points.")));
@@ -523,7 +523,7 @@ void TestAcces::finSansHorlogeParEntree()
     // Enter in the last box of a game without clock ends the game, which
     // removes that box: after its key, never inside it.
     f().classe().inscrire(QStringLiteral("Paul"));
-    DureesClasse(f().classe().dossierEleves()).definirDuree(QStringLiteral("Paul"), {DureePartie::Mode::SansHorloge, 2});
+    DureesClasse(f().classe().dossier()).definirDuree(QStringLiteral("Paul"), {DureePartie::Mode::SansHorloge, 2});
     f().partie().listerEleves();
     montrer();
     f().partie().choisirEleve(QStringLiteral("Paul"));
@@ -571,16 +571,26 @@ void TestAcces::reponsesJamaisDansLesCases()
     // A box to fill never holds its answer, not even while the row is made:
     // an assistive tool would read it out.
     QFETCH(int, niveau);
-    f().etat().niveau = niveau;
-    f().essai().preparer();
+    commencerNiveau(f(), niveau, false);
     QList<QPair<QLineEdit *, QString>> textes;
     for (QLineEdit *c : casesDe(f()))
         connect(c, &QLineEdit::textChanged, c, [&textes, c](const QString &t) { textes.append({c, t}); });
     EspionAcces espion;
     for (int tour = 0; tour < 30; ++tour) {
+        // The row is made by "Commencer", then by the last tick of the pause
+        // after each row found; only what the program writes then counts.
+        if (tour > 0) {
+            repondreJuste(f());
+            f().verifierRangee();
+            for (int i = 1; i < dureePartie::ticsPause; ++i)
+                f().partie().ticPause();
+        }
         textes.clear();
         evenementsVus.clear();
-        f().essai().proposerRangee();
+        if (tour == 0)
+            f().partie().commencer();
+        else
+            f().partie().ticPause();
         const QList<QLineEdit *> cases = casesDe(f());
         for (qsizetype k = 0; k < cases.size(); ++k) {
             QLineEdit *c = cases.at(k);
@@ -592,7 +602,7 @@ void TestAcces::reponsesJamaisDansLesCases()
             for (const EvenementVu &v : std::as_const(evenementsVus))
                 QVERIFY2(v.objet != c || !v.texte.contains(reponse), qPrintable(c->objectName() + " : " + v.texte));
             // Sized as if it held the answer's figures.
-            QCOMPARE(c->font().pointSize(), taillePolice(int(reponse.size()), f().etat().nbCases, 0));
+            QCOMPARE(c->font().pointSize(), taillePolice(int(reponse.size()), f().etat().rangee.nbCases, 0));
         }
     }
 }
@@ -626,7 +636,7 @@ void TestAcces::aucunControleCouvert()
         p.commencer();
     if (etape == QLatin1String("fin") || etape == QLatin1String("accueilApresFin"))
         for (int i = 0; i < dureePartie::ticsParPartie; ++i)
-            f().essai().ticHorloge();
+            f().partie().ticHorloge();
     if (etape.startsWith(QLatin1String("parametres")))
         p.ouvrirParametres();
     if (etape == QLatin1String("accueilApresFin"))
@@ -667,7 +677,7 @@ void TestAcces::tabulationSansCasesCachees()
         if (clavier())
             QTest::keyClicks(clavier(), QStringLiteral("7"));
     }
-    for (int k = 1; k <= f().etat().nbCases; ++k)
+    for (int k = 1; k <= f().etat().rangee.nbCases; ++k)
         if (QLineEdit *c = f().caseRangee(k); c && !c->isVisible())
             QVERIFY2(!c->text().contains(QLatin1Char('7')) || c->text() == QString::number(k),
                      qPrintable(c->objectName() + " : " + c->text()));
@@ -711,7 +721,7 @@ void TestAcces::echapQuitteLesPanneaux()
         f().partie().ouvrirParametres();
     if (panneau == QLatin1String("Fini"))
         for (int i = 0; i < dureePartie::ticsParPartie; ++i)
-            f().essai().ticHorloge();
+            f().partie().ticHorloge();
     if (panneau == QLatin1String("Entree"))
         f().Edit2->setFocus();
     QVERIFY(f().findChild<QWidget *>(panneau)->isVisible());

@@ -6,6 +6,7 @@
 
 #include "fenetre/affichage.h"
 #include "fenetre/ajustement.h"
+#include "ecrans/dimensions.h"
 #include "outils.h"
 
 #include <QApplication>
@@ -166,7 +167,7 @@ void TestAffichage::allerRetour()
     QVERIFY(qAbs(dessine(f) - plein) < 1e-4);
     // The whole screen, the designed layout drawn at that factor.
     QTRY_COMPARE(f.geometry(), ecran->geometry());
-    QCOMPARE(f.Client->width(), EtatJeu::largeurs[0]);
+    QCOMPARE(f.Client->width(), largeurs[0]);
     QVERIFY(f.Client->height() >= ajustement::hauteurClient);
     QVERIFY(f.affichage()->actionPleinEcran()->isChecked());
     QCOMPARE(ajustement::lireReglage().pleinEcran, true);
@@ -248,7 +249,7 @@ void TestAffichage::petitsEcrans()
     QCOMPARE(dessine(fenetre), f);
     // The window fits that screen, frame and menu included: the client area
     // is drawn at f, the menu and the frame at their own size.
-    const QSize client(EtatJeu::largeurs[0], ajustement::hauteurClient);
+    const QSize client(largeurs[0], ajustement::hauteurClient);
     QVERIFY(qCeil(client.width() * f) + ajustement::cadreFenetre.width() <= ecran.width());
     QVERIFY(qCeil(client.height() * f) + ajustement::cadreFenetre.height() + ajustement::hauteurMenu
             <= libre(ecran).height());

@@ -4,6 +4,7 @@
 // The suite runs itself at Qt scale factor 2.
 
 #include "fenetre/ajustement.h"
+#include "ecrans/dimensions.h"
 #include "outils.h"
 
 #include <QApplication>
@@ -74,9 +75,9 @@ void TestAjustement::bornes()
     QCOMPARE(ajustement::facteurAjustement({1024, 736}, {1008, 486}), 1.0);
     QCOMPARE(ajustement::facteurAjustement({504, 243}, {1008, 486}), 0.5);
     QCOMPARE(ajustement::facteurAjustement({}, {1008, 486}), 1.0);
-    QCOMPARE(ajustement::fenetreDesignee(1024), QSize(EtatJeu::largeurs[0] + 8, 423 + 25 + 38));
+    QCOMPARE(ajustement::fenetreDesignee(1024), QSize(largeurs[0] + 8, 423 + 25 + 38));
     // Wider screens widen the window, as designed.
-    QCOMPARE(ajustement::fenetreDesignee(1280).width(), 1280 - 1054 + EtatJeu::largeurs[0] + 8);
+    QCOMPARE(ajustement::fenetreDesignee(1280).width(), 1280 - 1054 + largeurs[0] + 8);
 }
 
 void TestAjustement::echelleDeux()

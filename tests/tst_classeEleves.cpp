@@ -16,6 +16,7 @@
 #include "enseignant/panneauProgression.h"
 #include "enseignant/triClasse.h"
 #include "fenetre/classesRecentes.h"
+#include "commun/erreur.h"
 #include "commun/fichierTexte.h"
 #include "outils.h"
 #include "regles/fichierParam.h"
@@ -31,6 +32,7 @@
 namespace {
 
 const QString eleves = QStringLiteral("Eleves/VORLAN/");
+const DossierClasse dossierClasse{eleves};
 const QString param = QStringLiteral("Eleves/VORLAN/Param/");
 const QDate jour(2027, 7, 1);
 
@@ -45,7 +47,7 @@ void petiteClasse()
         if (e == 2)
             lignes[1] = QStringLiteral("?");
         fichierTexte::ecrireLignes(eleves + noms.at(e), lignes);
-        fichierTexte::ecrireLignes(fichierParam::chemin(param, noms.at(e)),
+        fichierTexte::ecrireLignes(dossierClasse.parametres(noms.at(e)),
                                    fichierParam::versLignes(p));
     }
 }
@@ -92,7 +94,7 @@ void TestClasseEleves::init()
     m_boites = std::make_unique<Boites>();
     m_jour = CommandesEleves::remplacerJour([] { return jour; });
     petiteClasse();
-    m_fenetre = std::make_unique<FenetreClasse>(eleves, param);
+    m_fenetre = std::make_unique<FenetreClasse>(dossierClasse);
 }
 
 void TestClasseEleves::cleanup()
@@ -168,17 +170,17 @@ void TestClasseEleves::niveau()
 void TestClasseEleves::renommer()
 {
     QSignalSpy change(m_fenetre.get(), &FenetreClasse::elevesChanges);
-    DureesClasse(eleves).definirDuree(QStringLiteral("Zoé"), {DureePartie::Mode::Double, 0});
+    DureesClasse(dossierClasse).definirDuree(QStringLiteral("Zoé"), {DureePartie::Mode::Double, 0});
     m_fenetre->choisir(rangeeDe(*m_fenetre, QStringLiteral("Zoé")));
     QVERIFY(m_fenetre->commandes()->renommer(QStringLiteral("Zoëlle")));
     QCOMPARE(change.size(), 1);
-    QCOMPARE(registre::listerEleves(eleves),
+    QCOMPARE(registre::listerEleves(dossierClasse),
              (QStringList{"Hugo", "Léa", "Raphaël", "Zoëlle"}));
     const BilanEleve &b = m_fenetre->modele()->eleve(m_fenetre->rangeeChoisie());
     QCOMPARE(b.nom, QStringLiteral("Zoëlle"));
     QCOMPARE(b.nbParties, 6);
-    QCOMPARE(DureesClasse(eleves).dureePour(QStringLiteral("Zoëlle")).mode, DureePartie::Mode::Double);
-    QVERIFY(QFileInfo::exists(fichierParam::chemin(param, QStringLiteral("Zoëlle"))));
+    QCOMPARE(DureesClasse(dossierClasse).dureePour(QStringLiteral("Zoëlle")).mode, DureePartie::Mode::Double);
+    QVERIFY(QFileInfo::exists(dossierClasse.parametres(QStringLiteral("Zoëlle"))));
 }
 
 // A refused name is said in a box; nothing changes.
@@ -188,7 +190,7 @@ void TestClasseEleves::renommerRefuse()
     QVERIFY(!m_fenetre->commandes()->renommer(QStringLiteral("Léa")));
     QCOMPARE(m_boites->erreurs().size(), 1);
     QVERIFY2(m_boites->erreurs().constFirst().contains(QStringLiteral("déjà ce nom")), qPrintable(m_boites->erreurs().constFirst()));
-    QCOMPARE(registre::listerEleves(eleves), (QStringList{"Hugo", "Léa", "Raphaël", "Zoé"}));
+    QCOMPARE(registre::listerEleves(dossierClasse), (QStringList{"Hugo", "Léa", "Raphaël", "Zoé"}));
 }
 
 // Removed: out of the list, read back under « Élèves retirés le… »; moved:
@@ -197,7 +199,7 @@ void TestClasseEleves::retirerEtDeplacer()
 {
     m_fenetre->choisir(rangeeDe(*m_fenetre, QStringLiteral("Léa")));
     QVERIFY(m_fenetre->commandes()->retirer());
-    QCOMPARE(registre::listerEleves(eleves), (QStringList{"Hugo", "Raphaël", "Zoé"}));
+    QCOMPARE(registre::listerEleves(dossierClasse), (QStringList{"Hugo", "Raphaël", "Zoé"}));
     QCOMPARE(itemsDe(m_fenetre->choixAnnee()),
              (QStringList{QStringLiteral("Année en cours"), QStringLiteral("Élèves retirés le 01/07/2027")}));
     m_fenetre->choisirAnnee(1);
@@ -212,8 +214,8 @@ void TestClasseEleves::retirerEtDeplacer()
     m_fenetre->choisir(rangeeDe(*m_fenetre, QStringLiteral("Zoé")));
     boutonNomme(m_fenetre.get(), "boutonDeplacer")->click();
     choixDossier::remplacer(ancien);
-    QCOMPARE(registre::listerEleves(eleves), (QStringList{"Hugo", "Raphaël"}));
-    QCOMPARE(registre::listerEleves(autre), QStringList{QStringLiteral("Zoé")});
+    QCOMPARE(registre::listerEleves(dossierClasse), (QStringList{"Hugo", "Raphaël"}));
+    QCOMPARE(registre::listerEleves(DossierClasse(autre)), QStringList{QStringLiteral("Zoé")});
     QVERIFY(QFileInfo::exists(autre + QStringLiteral("/Param/Zoé.param")));
     QCOMPARE(m_boites->messages().size(), 1);
 }
@@ -228,7 +230,7 @@ void TestClasseEleves::nouvelleAnnee()
     QCOMPARE(octetsDe(eleves + QStringLiteral("Hugo")), hugo);
     QCOMPARE(m_boites->erreurs().size(), 1);
 
-    DialogueNouvelleAnnee d(registre::listerEleves(eleves));
+    DialogueNouvelleAnnee d(registre::listerEleves(dossierClasse));
     QCOMPARE(d.liste()->count(), 4);
     QCOMPARE(d.choisis(), (QStringList{"Hugo", "Léa", "Raphaël", "Zoé"}));
     QVERIFY(!d.niveauUn());
@@ -260,7 +262,7 @@ void TestClasseEleves::autreClasse()
     f.findChild<QAction *>(QStringLiteral("MenuAutreClasse"))->trigger();
     choixDossier::remplacer(ancien);
     QCOMPARE(m_boites->erreurs(), QStringList());
-    QCOMPARE(f.classe().dossierEleves(), autre + QLatin1Char('/'));
+    QCOMPARE(f.classe().dossier().racine(), autre + QLatin1Char('/'));
     QCOMPARE(itemsDe(f.findChild<QComboBox *>(QStringLiteral("ComboBox1"))), QStringList{QStringLiteral("Noé")});
     QVERIFY2(f.windowTitle().contains(QDir::toNativeSeparators(autre)), qPrintable(f.windowTitle()));
     QCOMPARE(classesRecentes::lire().constFirst(), autre);
@@ -273,19 +275,19 @@ void TestClasseEleves::autreClasse()
     QCOMPARE(itemsDe(f.findChild<QComboBox *>(QStringLiteral("ComboBox1"))),
              (QStringList{"Hugo", "Léa", "Raphaël", "Zoé"}));
     // A folder that is not there is refused; the class stays.
-    const QString avant = f.classe().dossierEleves();
+    const QString avant = f.classe().dossier().racine();
     QVERIFY_THROWS_EXCEPTION(ErreurSuites, f.ouvrirClasse(m_dossier->chemin(QStringLiteral("absente"))));
-    QCOMPARE(f.classe().dossierEleves(), avant);
+    QCOMPARE(f.classe().dossier().racine(), avant);
 }
 
 void TestClasseEleves::ecrans()
 {
     m_fenetre->choisir(rangeeDe(*m_fenetre, QStringLiteral("Léa")));
     enregistrerEcran(m_fenetre.get(), QStringLiteral("eleves"));
-    DialogueNouvelleAnnee d(registre::listerEleves(eleves), m_fenetre.get());
+    DialogueNouvelleAnnee d(registre::listerEleves(dossierClasse), m_fenetre.get());
     enregistrerEcran(&d, QStringLiteral("nouvelle-annee"));
     d.close();
-    QVERIFY(m_fenetre->commandes()->archiver(registre::listerEleves(eleves).mid(0, 2), false));
+    QVERIFY(m_fenetre->commandes()->archiver(registre::listerEleves(dossierClasse).mid(0, 2), false));
     m_fenetre->choisirAnnee(1);
     m_fenetre->choisir(rangeeDe(*m_fenetre, QStringLiteral("Léa")));
     enregistrerEcran(m_fenetre.get(), QStringLiteral("archives"));

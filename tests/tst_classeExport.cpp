@@ -5,6 +5,7 @@
 
 #include "classe/bilanClasse.h"
 #include "enseignant/exportClasse.h"
+#include "enseignant/sansFenetre.h"
 #include "outils.h"
 #include "regles/ligneResultat.h"
 #include "classe/registre.h"
@@ -14,7 +15,7 @@
 namespace {
 
 const QString eleves = QStringLiteral("Eleves/VORLAN/");
-const QString param = QStringLiteral("Eleves/VORLAN/Param/");
+const DossierClasse dossierClasse{eleves};
 
 const QString nomDifficile = QStringLiteral("Dupont; \"Jo\"");
 
@@ -22,7 +23,7 @@ const QString nomDifficile = QStringLiteral("Dupont; \"Jo\"");
 // with an unreadable line among its games.
 void classe()
 {
-    const QString l = ligneResultat::niveau(QStringLiteral("14/12/2024"), 3, QStringLiteral("D"), 0, 99, 11);
+    const QString l = ligneResultat::niveau(QStringLiteral("14/12/2024"), 3, Sens::Decroissant, 0, 99, 11);
     ecrireOctets(eleves + nomDifficile, octetsLignes({"*_*", "4", "Tes résultats :", l}));
     ecrireOctets(eleves + QStringLiteral("Noé"), octetsLignes({"*_*"}));
     ecrireOctets(eleves + QStringLiteral("Anaïs"), octetsLignes({"*_*", "2", "Tes résultats :", l, "coucou ; « ici »"}));
@@ -107,7 +108,7 @@ void TestClasseExport::champ()
 
 void TestClasseExport::octets()
 {
-    const QByteArray o = exportClasse::csvClasse(bilanClasse::chargerClasse(eleves, param), {});
+    const QByteArray o = exportClasse::csvClasse(bilanClasse::chargerClasse(dossierClasse), {});
     QVERIFY(o.startsWith("\xEF\xBB\xBF"));
     QVERIFY(o.mid(3).startsWith(QStringLiteral("Élève;Niveau;Parties;").toUtf8()));
     QVERIFY(o.endsWith("\r\n"));
@@ -120,8 +121,8 @@ void TestClasseExport::octets()
 // the reason, and the pupil after him is exported all the same.
 void TestClasseExport::ordreDesEleves()
 {
-    const QStringList r = rangees(exportClasse::csvClasse(bilanClasse::chargerClasse(eleves, param), {}));
-    const QStringList noms = registre::listerEleves(eleves);
+    const QStringList r = rangees(exportClasse::csvClasse(bilanClasse::chargerClasse(dossierClasse), {}));
+    const QStringList noms = registre::listerEleves(dossierClasse);
     QCOMPARE(r.size(), noms.size() + 1);
     for (int i = 0; i < noms.size(); ++i)
         QVERIFY2(r.at(i + 1).startsWith(exportClasse::champ(noms.at(i)) + QLatin1Char(';')), qPrintable(r.at(i + 1)));
@@ -132,7 +133,7 @@ void TestClasseExport::ordreDesEleves()
 
 void TestClasseExport::fichierDesParties()
 {
-    const QStringList r = rangees(exportClasse::csvParties(bilanClasse::chargerClasse(eleves, param)));
+    const QStringList r = rangees(exportClasse::csvParties(bilanClasse::chargerClasse(dossierClasse)));
     QCOMPARE(r.first(), QStringLiteral("Élève;Date;Forme;Niveau;Suite;De;À;Points;Ligne illisible"));
     QVERIFY(r.contains(QStringLiteral("Anaïs;14/12/2024;niveaux;3;décroissante;0;99;11;")));
     QVERIFY(r.contains(QStringLiteral("Anaïs;;illisible;;;;;;\"coucou ; « ici »\"")));
@@ -145,12 +146,12 @@ void TestClasseExport::fichierDesParties()
 // and dates the program writes stay bare, a negative level included.
 void TestClasseExport::formulesEtNombres()
 {
-    const QString l = ligneResultat::niveau(QStringLiteral("14/12/2024"), 3, QStringLiteral("C"), 0, 99, 5);
+    const QString l = ligneResultat::niveau(QStringLiteral("14/12/2024"), 3, Sens::Croissant, 0, 99, 5);
     ecrireOctets(eleves + QStringLiteral("=2+3"), octetsLignes({"*_*", "-3", "Tes résultats :", l}));
     ecrireOctets(eleves + QStringLiteral("-1"),
                  octetsLignes({"*_*", "2", "Tes résultats :", "=1+1 -> Niveau 3 (C) 0 à 99 : 5 point(s).",
                                "@SUM(1)"}));
-    const QList<BilanEleve> c = bilanClasse::chargerClasse(eleves, param);
+    const QList<BilanEleve> c = bilanClasse::chargerClasse(dossierClasse);
     const QStringList classe = rangees(exportClasse::csvClasse(c, {}));
     QVERIFY(classe.contains(QStringLiteral("\"'=2+3\";-3;1;non;14/12/2024;5;5;5;non;Normale;0;")));
     QCOMPARE(classe.filter(QRegularExpression(QStringLiteral("^\"'-1\";2;1;"))).size(), 1);
@@ -179,20 +180,20 @@ void TestClasseExport::ligneDeCommande()
 {
     QString messages;
     QTextStream erreurs(&messages);
-    QCOMPARE(exportClasse::exporterEnLigneDeCommande(eleves, param, QStringLiteral("classe.csv"), erreurs), 0);
+    QCOMPARE(sansFenetre::exporter(dossierClasse, QStringLiteral("classe.csv"), erreurs), 0);
     QCOMPARE(messages, QString());
     QCOMPARE(octetsDe(QStringLiteral("classe.csv")),
-             exportClasse::csvClasse(bilanClasse::chargerClasse(eleves, param), {}));
+             exportClasse::csvClasse(bilanClasse::chargerClasse(dossierClasse), {}));
     QVERIFY(octetsDe(QStringLiteral("classe-parties.csv")).startsWith("\xEF\xBB\xBF\xC3\x89l\xC3\xA8ve;Date;"));
     // Nothing was added to the pupils folder.
-    QCOMPARE(registre::listerEleves(eleves).size(), 3);
+    QCOMPARE(registre::listerEleves(dossierClasse).size(), 3);
 }
 
 void TestClasseExport::dossierAbsent()
 {
     QString messages;
     QTextStream erreurs(&messages);
-    QCOMPARE(exportClasse::exporterEnLigneDeCommande(QStringLiteral("Ailleurs/VORLAN/"), param,
+    QCOMPARE(sansFenetre::exporter(DossierClasse(QStringLiteral("Ailleurs/VORLAN/")),
                                                      QStringLiteral("classe.csv"), erreurs),
              1);
     QVERIFY(messages.contains(QStringLiteral("Ailleurs")));
@@ -207,7 +208,7 @@ void TestClasseExport::fichierImpossible()
     QVERIFY(QDir().mkpath(QStringLiteral("classe.csv")));
     QString messages;
     QTextStream erreurs(&messages);
-    QVERIFY(exportClasse::exporterEnLigneDeCommande(eleves, param, QStringLiteral("classe.csv"), erreurs) != 0);
+    QVERIFY(sansFenetre::exporter(dossierClasse, QStringLiteral("classe.csv"), erreurs) != 0);
     QVERIFY2(messages.contains(QStringLiteral("classe.csv")), qPrintable(messages));
     QVERIFY(messages.contains(QStringLiteral("Choisissez un autre dossier")));
 }
@@ -224,12 +225,12 @@ void TestClasseExport::pasDansLeDossierDesEleves_data()
 void TestClasseExport::pasDansLeDossierDesEleves()
 {
     QFETCH(QString, fichier);
-    const QStringList avant = registre::listerEleves(eleves);
+    const QStringList avant = registre::listerEleves(dossierClasse);
     QString messages;
     QTextStream erreurs(&messages);
-    QCOMPARE(exportClasse::exporterEnLigneDeCommande(eleves, param, fichier, erreurs), 1);
+    QCOMPARE(sansFenetre::exporter(dossierClasse, fichier, erreurs), 1);
     QVERIFY(messages.contains(QStringLiteral("choisissez un autre dossier")));
-    QCOMPARE(registre::listerEleves(eleves), avant);
+    QCOMPARE(registre::listerEleves(dossierClasse), avant);
 }
 
 void TestClasseExport::horsDeLaClasse_data()
@@ -254,7 +255,7 @@ void TestClasseExport::horsDeLaClasse()
     QFETCH(QString, attendu);
     const QString classeAbsolue = m_dossier->chemin(eleves);
     QVERIFY(QDir::setCurrent(m_dossier->chemin(courant)));
-    const QString obtenu = exportClasse::horsDeLaClasse(classeAbsolue, fichier);
+    const QString obtenu = sansFenetre::horsDeLaClasse(DossierClasse(classeAbsolue), fichier);
     QCOMPARE(QFileInfo(obtenu).absoluteFilePath(), QFileInfo(m_dossier->chemin(attendu)).absoluteFilePath());
 }
 
@@ -263,11 +264,11 @@ void TestClasseExport::horsDeLaClasse()
 void TestClasseExport::nomSeulDansLaClasse()
 {
     const QString classeAbsolue = m_dossier->chemin(eleves);
-    const QStringList avant = registre::listerEleves(eleves);
+    const QStringList avant = registre::listerEleves(dossierClasse);
     QVERIFY(QDir::setCurrent(classeAbsolue));
     QString messages;
     QTextStream erreurs(&messages);
-    QCOMPARE(exportClasse::exporterEnLigneDeCommande(classeAbsolue, classeAbsolue + QStringLiteral("Param/"),
+    QCOMPARE(sansFenetre::exporter(DossierClasse(classeAbsolue),
                                                      QStringLiteral("classe.csv"), erreurs),
              0);
     QVERIFY(QFileInfo::exists(m_dossier->chemin(QStringLiteral("Eleves/classe.csv"))));
@@ -276,7 +277,7 @@ void TestClasseExport::nomSeulDansLaClasse()
     QVERIFY2(messages.contains(QDir::toNativeSeparators(m_dossier->chemin(QStringLiteral("Eleves/classe.csv")))),
              qPrintable(messages));
     QVERIFY(QDir::setCurrent(m_dossier->chemin()));
-    QCOMPARE(registre::listerEleves(eleves), avant);
+    QCOMPARE(registre::listerEleves(dossierClasse), avant);
 }
 
 QTEST_GUILESS_MAIN(TestClasseExport)

@@ -26,7 +26,7 @@
 namespace {
 
 const QString eleves = QStringLiteral("Eleves/VORLAN/");
-const QString param = QStringLiteral("Eleves/VORLAN/Param/");
+const DossierClasse dossierClasse{eleves};
 
 const QStringList prenoms{
     "Léa",    "Hugo",  "Chloé", "Louis", "Emma",   "Gabriel", "Inès",  "Raphaël", "Jade",   "Arthur",
@@ -43,7 +43,7 @@ QStringList histoire(int graine, int parties, int progres, int &niveau)
     for (int i = 0; i < parties; ++i) {
         const int points = 2 + (graine * 7 + i * 5) % 10 + progres * i / 8;
         lignes.append(ligneResultat::niveau(jour.toString(QStringLiteral("dd/MM/yyyy")), niveau,
-                                            niveau % 2 ? QStringLiteral("C") : QStringLiteral("D"), 0, 99, points));
+                                            niveau % 2 ? Sens::Croissant : Sens::Decroissant, 0, 99, points));
         if (points >= 10)
             ++niveau;
         jour = jour.addDays(3);
@@ -65,7 +65,7 @@ void classeDeTrente()
         ecrireOctets(eleves + nom, octets);
         QStringList p = fichierParam::versLignes(fichierParam::nouvelEleve());
         p[0] = e == 4 ? QStringLiteral("oui") : QStringLiteral("non");
-        ecrireOctets(fichierParam::chemin(param, nom), octetsLignes(p));
+        ecrireOctets(dossierClasse.parametres(nom), octetsLignes(p));
     }
 }
 
@@ -100,7 +100,7 @@ void TestClasseFenetre::init()
     // No wait after an earlier test's wrong code.
     codeEnseignant::tentatives() = Tentatives();
     classeDeTrente();
-    m_fenetre = std::make_unique<FenetreClasse>(eleves, param);
+    m_fenetre = std::make_unique<FenetreClasse>(dossierClasse);
 }
 
 void TestClasseFenetre::cleanup()
@@ -116,7 +116,7 @@ void TestClasseFenetre::toutLeMonde()
     QTableView *t = m_fenetre->table();
     QCOMPARE(t->model()->rowCount(), 30);
     // Until a header is clicked, the chooser's order.
-    const QStringList noms = registre::listerEleves(eleves);
+    const QStringList noms = registre::listerEleves(dossierClasse);
     for (int i = 0; i < noms.size(); ++i)
         QCOMPARE(t->model()->index(i, colonnesClasse::Eleve).data().toString(), noms.at(i));
     const int raphael = int(noms.indexOf(QStringLiteral("Raphaël")));
@@ -141,14 +141,14 @@ void TestClasseFenetre::triParEntete()
     QCOMPARE(vus.indexOf(QStringLiteral("Éloïse")), vus.indexOf(QStringLiteral("Emma")) - 1);
     QCOMPARE(vus.constLast(), QStringLiteral("Zoé"));
     // The chosen pupil stays the same pupil once sorted.
-    m_fenetre->choisir(int(registre::listerEleves(eleves).indexOf(QStringLiteral("Zoé"))));
+    m_fenetre->choisir(int(registre::listerEleves(dossierClasse).indexOf(QStringLiteral("Zoé"))));
     t->sortByColumn(colonnesClasse::Niveau, Qt::DescendingOrder);
     QCOMPARE(m_fenetre->modele()->eleve(m_fenetre->rangeeChoisie()).nom, QStringLiteral("Zoé"));
 }
 
 void TestClasseFenetre::graphiqueDuChoisi()
 {
-    const int lea = int(registre::listerEleves(eleves).indexOf(QStringLiteral("Léa")));
+    const int lea = int(registre::listerEleves(dossierClasse).indexOf(QStringLiteral("Léa")));
     m_fenetre->choisir(lea);
     auto *vue = m_fenetre->graphique()->findChild<DessinProgression *>();
     QVERIFY(vue);
@@ -171,13 +171,13 @@ void TestClasseFenetre::exporter()
 
 void TestClasseFenetre::duree()
 {
-    const int hugo = int(registre::listerEleves(eleves).indexOf(QStringLiteral("Hugo")));
+    const int hugo = int(registre::listerEleves(dossierClasse).indexOf(QStringLiteral("Hugo")));
     m_fenetre->choisir(hugo);
     m_fenetre->choixDuree()->setCurrentIndex(m_fenetre->choixDuree()->findData(int(DureePartie::Mode::SansHorloge)));
     QVERIFY(m_fenetre->rangees()->isEnabled());
     m_fenetre->rangees()->setValue(15);
     QVERIFY(m_fenetre->appliquerDuree());
-    QCOMPARE(DureesClasse(eleves).dureePour(QStringLiteral("Hugo")),
+    QCOMPARE(DureesClasse(dossierClasse).dureePour(QStringLiteral("Hugo")),
              (DureePartie{DureePartie::Mode::SansHorloge, 15}));
     QCOMPARE(m_fenetre->modele()->index(hugo, colonnesClasse::Duree).data().toString(),
              QStringLiteral("Sans horloge, 15 rangée(s)"));
@@ -203,13 +203,13 @@ void TestClasseFenetre::ouvrirDemandeLeCode()
     QFETCH(QString, code);
     QFETCH(QString, tape);
     if (!code.isEmpty())
-        QVERIFY(CodeEnseignant(eleves).definirCode(QString(), code));
+        QVERIFY(CodeEnseignant(dossierClasse).definirCode(QString(), code));
     int questions = 0;
     const auto ancienne = codeEnseignant::remplacerDemande([&](QWidget *, const QString &) {
         ++questions;
         return std::optional<QString>(tape);
     });
-    QPointer<FenetreClasse> f = FenetreClasse::ouvrir(nullptr, eleves, param);
+    QPointer<FenetreClasse> f = FenetreClasse::ouvrir(nullptr, dossierClasse);
     codeEnseignant::remplacerDemande(ancienne);
     QTEST(!f.isNull(), "ouverte");
     QTEST(questions, "questions");
@@ -222,7 +222,7 @@ void TestClasseFenetre::ouvrirDemandeLeCode()
 
 void TestClasseFenetre::ecrans()
 {
-    m_fenetre->choisir(int(registre::listerEleves(eleves).indexOf(QStringLiteral("Léa"))));
+    m_fenetre->choisir(int(registre::listerEleves(dossierClasse).indexOf(QStringLiteral("Léa"))));
     enregistrerEcran(m_fenetre.get(), QStringLiteral("classe"));
     const QString dossier = qEnvironmentVariable("SUITES_ECRANS", QDir::currentPath() + "/ecrans");
     const BilanEleve &lea = m_fenetre->modele()->eleve(m_fenetre->rangeeChoisie());

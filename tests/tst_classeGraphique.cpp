@@ -24,7 +24,7 @@ QList<PartieLue> parties(const QList<QPair<int, int>> &niveauxPoints, int illisi
             r.append(l.lire(QStringLiteral("une ligne abîmée")));
         const QDate d = QDate(2024, 9, 2).addDays(i * 3);
         r.append(l.lire(ligneResultat::niveau(d.toString(QStringLiteral("dd/MM/yyyy")), niveauxPoints.at(i).first,
-                                              QStringLiteral("C"), 0, 99, niveauxPoints.at(i).second)));
+                                              Sens::Croissant, 0, 99, niveauxPoints.at(i).second)));
     }
     return r;
 }

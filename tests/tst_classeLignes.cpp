@@ -9,12 +9,19 @@
 #include <QtTest>
 
 Q_DECLARE_METATYPE(PartieLue::Forme)
-Q_DECLARE_METATYPE(PartieLue::Sens)
+Q_DECLARE_METATYPE(std::optional<Sens>)
 Q_DECLARE_METATYPE(LecteurParties::Ordre)
 
 namespace {
 
 const QDate jour(2024, 12, 14);
+
+// A line read once, as the teacher's table reads each.
+PartieLue lirePartie(const QString &ligne)
+{
+    LecteurParties l;
+    return l.lire(ligne);
+}
 
 } // namespace
 
@@ -38,7 +45,7 @@ void TestClasseLignes::allerRetour_data()
     QTest::addColumn<QString>("ligne");
     QTest::addColumn<PartieLue::Forme>("forme");
     QTest::addColumn<int>("niveau");
-    QTest::addColumn<PartieLue::Sens>("sens");
+    QTest::addColumn<std::optional<Sens>>("sens");
     QTest::addColumn<QString>("de");
     QTest::addColumn<QString>("a");
     QTest::addColumn<int>("points");
@@ -52,33 +59,33 @@ void TestClasseLignes::allerRetour_data()
         {"m/j/aa", QStringLiteral("12/14/24")},
     };
     using F = PartieLue::Forme;
-    using S = PartieLue::Sens;
+    const std::optional<Sens> croissante = Sens::Croissant, decroissante = Sens::Decroissant;
     for (const auto &[nomDate, d] : dates) {
         // The row's name must outlive the call that gives it: a QByteArray, not its pointer.
         const auto ligne = [&](const char *forme) { return QStringLiteral("%1, %2").arg(forme, nomDate).toUtf8(); };
-        QTest::newRow(ligne("niveaux").constData()) << ligneResultat::niveau(d, 4, QStringLiteral("C"), 0, 99, 7) << F::Niveaux
-                                        << 4 << S::Croissante << "0" << "99" << 7 << d;
-        QTest::newRow(ligne("individuelle").constData()) << ligneResultat::individuel(d, QStringLiteral(" Suites décroissantes "),
-                                                                          QStringLiteral(" (- 3) "), QStringLiteral("10"),
+        QTest::newRow(ligne("niveaux").constData()) << ligneResultat::niveau(d, 4, Sens::Croissant, 0, 99, 7) << F::Niveaux
+                                        << 4 << croissante << "0" << "99" << 7 << d;
+        QTest::newRow(ligne("individuelle").constData()) << ligneResultat::individuel(d, {Sens::Decroissant, Sens::Decroissant, 3},
+                                                                          QStringLiteral("10"),
                                                                           QStringLiteral("80"), 5)
-                                             << F::Individuelle << 0 << S::Decroissante << "10" << "80" << 5 << d;
-        QTest::newRow(ligne("fermeture").constData()) << ligneResultat::cloture(d, 53, QStringLiteral(" Suites croissantes "),
-                                                                    QStringLiteral(" (+1) "), QStringLiteral("0"),
+                                             << F::Individuelle << 0 << decroissante << "10" << "80" << 5 << d;
+        QTest::newRow(ligne("fermeture").constData()) << ligneResultat::cloture(d, 53, {Sens::Croissant, Sens::Croissant, 1},
+                                                                    QStringLiteral("0"),
                                                                     QStringLiteral("99"), 12)
-                                          << F::Cloture << 53 << S::Croissante << "0" << "99" << 12 << d;
+                                          << F::Cloture << 53 << croissante << "0" << "99" << 12 << d;
     }
     const QString d = QStringLiteral("14/12/2024");
     QTest::newRow("niveaux décroissants, bornes négatives")
-        << ligneResultat::niveau(d, 12, QStringLiteral("D"), -20, 150, 10) << F::Niveaux << 12 << S::Decroissante
+        << ligneResultat::niveau(d, 12, Sens::Decroissant, -20, 150, 10) << F::Niveaux << 12 << decroissante
         << "-20" << "150" << 10 << d;
     QTest::newRow("individuelle, bornes vides d'un fichier de paramètres court")
-        << ligneResultat::individuel(d, QStringLiteral(" Suites croissantes "), QStringLiteral(" (+2) "), QString(),
+        << ligneResultat::individuel(d, {Sens::Croissant, Sens::Croissant, 2}, QString(),
                                      QString(), 3)
-        << F::Individuelle << 0 << S::Croissante << "" << "" << 3 << d;
+        << F::Individuelle << 0 << croissante << "" << "" << 3 << d;
     QTest::newRow("individuelle, bornes écrites telles quelles")
-        << ligneResultat::individuel(d, QStringLiteral(" Suites croissantes "), QStringLiteral(" (+10) "),
+        << ligneResultat::individuel(d, {Sens::Croissant, Sens::Croissant, 10},
                                      QStringLiteral("007"), QStringLiteral("1.5"), 1)
-        << F::Individuelle << 0 << S::Croissante << "007" << "1.5" << 1 << d;
+        << F::Individuelle << 0 << croissante << "007" << "1.5" << 1 << d;
 }
 
 void TestClasseLignes::allerRetour()
@@ -86,7 +93,7 @@ void TestClasseLignes::allerRetour()
     QFETCH(QString, ligne);
     QFETCH(PartieLue::Forme, forme);
     QFETCH(int, niveau);
-    QFETCH(PartieLue::Sens, sens);
+    QFETCH(std::optional<Sens>, sens);
     QFETCH(QString, de);
     QFETCH(QString, a);
     QFETCH(int, points);
@@ -134,7 +141,7 @@ void TestClasseLignes::illisibles()
 void TestClasseLignes::dateInconnue()
 {
     const PartieLue p = lirePartie(ligneResultat::niveau(QStringLiteral("le jour de la rentrée"), 2,
-                                                      QStringLiteral("C"), 0, 99, 4));
+                                                      Sens::Croissant, 0, 99, 4));
     QCOMPARE(p.forme, PartieLue::Forme::Niveaux);
     QVERIFY(!p.date.isValid());
     QCOMPARE(p.dateTexte, QStringLiteral("le jour de la rentrée"));
@@ -145,8 +152,8 @@ void TestClasseLignes::dateInconnue()
 // place, readable or not.
 void TestClasseLignes::historique()
 {
-    const QString a = ligneResultat::niveau(QStringLiteral("14/12/2024"), 1, QStringLiteral("C"), 0, 99, 3);
-    const QString b = ligneResultat::niveau(QStringLiteral("15/12/2024"), 1, QStringLiteral("C"), 0, 99, 11);
+    const QString a = ligneResultat::niveau(QStringLiteral("14/12/2024"), 1, Sens::Croissant, 0, 99, 3);
+    const QString b = ligneResultat::niveau(QStringLiteral("15/12/2024"), 1, Sens::Croissant, 0, 99, 11);
     LecteurParties lecteur;
     const QList<PartieLue> parties =
         lecteur.lireHistorique({QStringLiteral("Tes résultats :"), a, QString(), QStringLiteral("   "),
@@ -195,11 +202,11 @@ void TestClasseLignes::ordreDesDates()
         return;
     QStringList lignes{QStringLiteral("Tes résultats :")};
     for (const QString &date : dates)
-        lignes << ligneResultat::niveau(date, 1, QStringLiteral("C"), 0, 99, 3);
+        lignes << ligneResultat::niveau(date, 1, Sens::Croissant, 0, 99, 3);
     // One reader for the whole class: the order of one file never leaks into
     // the next.
     LecteurParties lecteur;
-    lecteur.lireHistorique({ligneResultat::niveau(QStringLiteral("12/31/26"), 1, QStringLiteral("C"), 0, 99, 3)});
+    lecteur.lireHistorique({ligneResultat::niveau(QStringLiteral("12/31/26"), 1, Sens::Croissant, 0, 99, 3)});
     const QList<PartieLue> parties = lecteur.lireHistorique(lignes);
     QCOMPARE(parties.size(), jours.size());
     for (qsizetype i = 0; i < jours.size(); ++i)

@@ -8,6 +8,7 @@
 #include "enseignant/codeEnseignant.h"
 #include "enseignant/dialogueCode.h"
 #include "regles/dureePartie.h"
+#include "commun/erreur.h"
 #include "outils.h"
 #include "classe/registre.h"
 
@@ -19,6 +20,7 @@ Q_DECLARE_METATYPE(DureePartie)
 namespace {
 
 const QString eleves = QStringLiteral("Eleves/VORLAN/");
+const DossierClasse dossierClasse{eleves};
 const QString code = QStringLiteral("Hibou-2025");
 
 // Stands in for the question box: counts the questions, answers as told.
@@ -94,7 +96,7 @@ void TestClasseReglages::cleanup()
 void TestClasseReglages::sansCode()
 {
     Demandes d;
-    CodeEnseignant c(eleves);
+    CodeEnseignant c(dossierClasse);
     QVERIFY(!c.codeDefini());
     QVERIFY(codeEnseignant::demanderCode(nullptr, c));
     QCOMPARE(d.posees, 0);
@@ -103,15 +105,15 @@ void TestClasseReglages::sansCode()
 
 void TestClasseReglages::codeDefini()
 {
-    CodeEnseignant c(eleves);
+    CodeEnseignant c(dossierClasse);
     QVERIFY(!c.definirCode(QString(), QString())); // an empty code is no code
     QVERIFY(c.definirCode(QString(), code));
     QVERIFY(c.codeDefini());
-    QVERIFY(CodeEnseignant(eleves).verifierCode(code));
-    QVERIFY(!CodeEnseignant(eleves).verifierCode(QStringLiteral("hibou-2025")));
-    QVERIFY(!CodeEnseignant(eleves).verifierCode(QString()));
+    QVERIFY(CodeEnseignant(dossierClasse).verifierCode(code));
+    QVERIFY(!CodeEnseignant(dossierClasse).verifierCode(QStringLiteral("hibou-2025")));
+    QVERIFY(!CodeEnseignant(dossierClasse).verifierCode(QString()));
     // The settings stay out of the pupils' list.
-    QCOMPARE(registre::listerEleves(eleves), QStringList{QStringLiteral("Léa")});
+    QCOMPARE(registre::listerEleves(dossierClasse), QStringList{QStringLiteral("Léa")});
     QVERIFY(c.chemin().startsWith(eleves + QStringLiteral(".classe/")));
 }
 
@@ -119,7 +121,7 @@ void TestClasseReglages::codeDefini()
 // gives another salt and another hash.
 void TestClasseReglages::seulementUneEmpreinte()
 {
-    CodeEnseignant c(eleves);
+    CodeEnseignant c(dossierClasse);
     QVERIFY(c.definirCode(QString(), code));
     const QByteArray premier = octetsDe(c.chemin());
     QVERIFY(!premier.contains(code.toUtf8()));
@@ -146,7 +148,7 @@ void TestClasseReglages::demande_data()
 void TestClasseReglages::demande()
 {
     QFETCH(std::optional<QString>, reponse);
-    CodeEnseignant c(eleves);
+    CodeEnseignant c(dossierClasse);
     QVERIFY(c.definirCode(QString(), code));
     Demandes d;
     d.reponse = reponse;
@@ -157,7 +159,7 @@ void TestClasseReglages::demande()
 
 void TestClasseReglages::changerEtRetirer()
 {
-    CodeEnseignant c(eleves);
+    CodeEnseignant c(dossierClasse);
     QVERIFY(c.definirCode(QString(), code));
     QVERIFY(!c.definirCode(QStringLiteral("faux"), QStringLiteral("nouveau")));
     QVERIFY(c.verifierCode(code));
@@ -176,7 +178,7 @@ void TestClasseReglages::changerEtRetirer()
 // which file to delete; nobody is asked a code that cannot be checked.
 void TestClasseReglages::fichierAbime()
 {
-    CodeEnseignant c(eleves);
+    CodeEnseignant c(dossierClasse);
     ecrireOctets(c.chemin(), octetsLignes({"[code]", "sel=zz", "iterations=1", "empreinte=1234"}));
     QVERIFY(c.codeDefini());
     QVERIFY(!c.verifierCode(QString()));
@@ -210,7 +212,7 @@ void TestClasseReglages::iterations()
 {
     QFETCH(QString, iterations);
     QFETCH(bool, lisible);
-    CodeEnseignant c(eleves);
+    CodeEnseignant c(dossierClasse);
     const QByteArray sel(reglagesCode::tailleSel, 'S');
     const QByteArray empreinte = lisible ? CodeEnseignant::empreinte(sel, code, iterations.toInt())
                                          : QByteArray(reglagesCode::tailleEmpreinte, 'E');
@@ -257,7 +259,7 @@ void TestClasseReglages::attenteCroissante()
 // long; the right code, once the wait is over, opens and clears the count.
 void TestClasseReglages::attenteAuxCommandes()
 {
-    CodeEnseignant c(eleves);
+    CodeEnseignant c(dossierClasse);
     QVERIFY(c.definirCode(QString(), code));
     Demandes d;
     d.reponse = QStringLiteral("faux-code");
@@ -293,29 +295,29 @@ void TestClasseReglages::attenteAuxCommandes()
 // The old code typed in the teacher's box counts as any code typed.
 void TestClasseReglages::attenteAuDialogue()
 {
-    QVERIFY(CodeEnseignant(eleves).definirCode(QString(), code));
-    DialogueCode d(eleves);
+    QVERIFY(CodeEnseignant(dossierClasse).definirCode(QString(), code));
+    DialogueCode d(dossierClasse);
     d.ancien()->setText(QStringLiteral("faux-code"));
     QVERIFY(!d.retirer());
     QVERIFY(m_boites->messages().constLast().contains(QStringLiteral("Attendez 1 seconde ")));
     d.ancien()->setText(code);
     QVERIFY(!d.retirer());
     QVERIFY(m_boites->messages().constLast().contains(QStringLiteral("attendez encore 1 seconde")));
-    QVERIFY(CodeEnseignant(eleves).codeDefini());
+    QVERIFY(CodeEnseignant(dossierClasse).codeDefini());
     m_maintenant += std::chrono::seconds(1);
     QVERIFY(d.retirer());
-    QVERIFY(!CodeEnseignant(eleves).codeDefini());
+    QVERIFY(!CodeEnseignant(dossierClasse).codeDefini());
 }
 
 // A code of fewer than 6 characters is refused, and the box says so.
 void TestClasseReglages::longueurMinimale()
 {
-    CodeEnseignant c(eleves);
+    CodeEnseignant c(dossierClasse);
     QVERIFY(!c.definirCode(QString(), QStringLiteral("12345")));
     QVERIFY(!QFile::exists(c.chemin()));
     QVERIFY(c.definirCode(QString(), QStringLiteral("123456")));
     QVERIFY(c.verifierCode(QStringLiteral("123456")));
-    DialogueCode d(eleves);
+    DialogueCode d(dossierClasse);
     d.ancien()->setText(QStringLiteral("123456"));
     d.nouveau()->setText(QStringLiteral("4321"));
     d.confirmation()->setText(QStringLiteral("4321"));
@@ -328,26 +330,26 @@ void TestClasseReglages::longueurMinimale()
 void TestClasseReglages::dialogue()
 {
     {
-        DialogueCode d(eleves);
+        DialogueCode d(dossierClasse);
         QVERIFY(!d.boutonRetirer()->isEnabled());
         d.nouveau()->setText(code);
         d.confirmation()->setText(QStringLiteral("autre"));
         QVERIFY(!d.enregistrer()); // the two new codes differ
-        QVERIFY(!CodeEnseignant(eleves).codeDefini());
+        QVERIFY(!CodeEnseignant(dossierClasse).codeDefini());
         d.nouveau()->setText(code);
         d.confirmation()->setText(code);
         QVERIFY(d.enregistrer());
-        QVERIFY(CodeEnseignant(eleves).verifierCode(code));
+        QVERIFY(CodeEnseignant(dossierClasse).verifierCode(code));
     }
-    DialogueCode d(eleves);
+    DialogueCode d(dossierClasse);
     QVERIFY(d.boutonRetirer()->isEnabled());
     d.ancien()->setText(QStringLiteral("faux"));
     QVERIFY(!d.retirer());
-    QVERIFY(CodeEnseignant(eleves).codeDefini());
+    QVERIFY(CodeEnseignant(dossierClasse).codeDefini());
     m_maintenant += std::chrono::seconds(1); // the wait after a wrong code
     d.ancien()->setText(code);
     QVERIFY(d.retirer());
-    QVERIFY(!CodeEnseignant(eleves).codeDefini());
+    QVERIFY(!CodeEnseignant(dossierClasse).codeDefini());
 }
 
 void TestClasseReglages::durees_data()
@@ -364,20 +366,20 @@ void TestClasseReglages::durees()
 {
     QFETCH(QString, nom);
     QFETCH(DureePartie, duree);
-    DureesClasse(eleves).definirDuree(QStringLiteral("Tom"), {DureePartie::Mode::SansHorloge, 8});
-    DureesClasse(eleves).definirDuree(nom, duree);
-    QCOMPARE(DureesClasse(eleves).dureePour(nom), duree);
+    DureesClasse(dossierClasse).definirDuree(QStringLiteral("Tom"), {DureePartie::Mode::SansHorloge, 8});
+    DureesClasse(dossierClasse).definirDuree(nom, duree);
+    QCOMPARE(DureesClasse(dossierClasse).dureePour(nom), duree);
     // Another pupil's length is kept.
-    QCOMPARE(DureesClasse(eleves).dureePour(QStringLiteral("Tom")), (DureePartie{DureePartie::Mode::SansHorloge, 8}));
+    QCOMPARE(DureesClasse(dossierClasse).dureePour(QStringLiteral("Tom")), (DureePartie{DureePartie::Mode::SansHorloge, 8}));
     // Back to normal: the line goes.
-    DureesClasse(eleves).definirDuree(nom, {});
-    QCOMPARE(DureesClasse(eleves).dureePour(nom), DureePartie());
-    QCOMPARE(DureesClasse(eleves).toutes().size(), 1);
+    DureesClasse(dossierClasse).definirDuree(nom, {});
+    QCOMPARE(DureesClasse(dossierClasse).dureePour(nom), DureePartie());
+    QCOMPARE(DureesClasse(dossierClasse).toutes().size(), 1);
 }
 
 void TestClasseReglages::dureeParDefautEtFichier()
 {
-    DureesClasse d(eleves);
+    DureesClasse d(dossierClasse);
     QCOMPARE(d.dureePour(QStringLiteral("Léa")), DureePartie());
     QVERIFY_THROWS_EXCEPTION(ErreurSuites, d.definirDuree(QStringLiteral("Léa"), {DureePartie::Mode::SansHorloge, 0}));
     d.definirDuree(QStringLiteral("Léa"), {DureePartie::Mode::SansHorloge, 20});
@@ -385,7 +387,7 @@ void TestClasseReglages::dureeParDefautEtFichier()
     QVERIFY(octetsDe(d.chemin()).contains(QStringLiteral("sans-horloge 20;Léa\r\n").toUtf8()));
     // The pupil's file and listing are as they were.
     QCOMPARE(octetsDe(eleves + QStringLiteral("Léa")), octetsLignes({"*_*", "1", "Tes résultats :"}));
-    QCOMPARE(registre::listerEleves(eleves), QStringList{QStringLiteral("Léa")});
+    QCOMPARE(registre::listerEleves(dossierClasse), QStringList{QStringLiteral("Léa")});
     // A line nobody can read leaves that pupil's games as designed.
     ecrireOctets(d.chemin(), octetsLignes({"x3;Léa", "x2;Tom"}));
     QCOMPARE(d.dureePour(QStringLiteral("Léa")), DureePartie());
@@ -399,14 +401,14 @@ void TestClasseReglages::partieSansHorloge()
     const DureePartie d{DureePartie::Mode::SansHorloge, 12};
     QVERIFY(!d.finie(dureePartie::ticsParPartie * 5, 11));
     QVERIFY(d.finie(0, 12));
-    QCOMPARE(d.avancement(500, 3), 25);
-    QCOMPARE(d.avancement(0, 12), 100);
+    QCOMPARE(d.avancement(500, 3).centiemes, 25);
+    QCOMPARE(d.avancement(0, 12).centiemes, 100);
     QCOMPARE(d.intervallePour(2000), 2000);
 
     const DureePartie normale;
     QVERIFY(!normale.finie(dureePartie::ticsParPartie - 1, 50));
     QVERIFY(normale.finie(dureePartie::ticsParPartie, 0));
-    QCOMPARE(normale.avancement(50, 40), 50);
+    QCOMPARE(normale.avancement(50, 40).centiemes, 50);
 }
 
 void TestClasseReglages::intervalles_data()

@@ -17,17 +17,17 @@
 namespace {
 
 const QString eleves = QStringLiteral("Eleves/VORLAN/");
-const QString param = QStringLiteral("Eleves/VORLAN/Param/");
+const DossierClasse dossierClasse{eleves};
 
 QString niveau(int n, int points, const QString &date = QStringLiteral("14/12/2024"))
 {
-    return ligneResultat::niveau(date, n, QStringLiteral("C"), 0, 99, points);
+    return ligneResultat::niveau(date, n, Sens::Croissant, 0, 99, points);
 }
 
 QString individuelle(int points)
 {
-    return ligneResultat::individuel(QStringLiteral("16/12/2024"), QStringLiteral(" Suites croissantes "),
-                                     QStringLiteral(" (+2) "), QStringLiteral("0"), QStringLiteral("99"), points);
+    return ligneResultat::individuel(QStringLiteral("16/12/2024"), {Sens::Croissant, Sens::Croissant, 2},
+                                     QStringLiteral("0"), QStringLiteral("99"), points);
 }
 
 void eleve(const QString &nom, const QString &niveauTexte, const QStringList &lignes,
@@ -38,7 +38,7 @@ void eleve(const QString &nom, const QString &niveauTexte, const QStringList &li
                               + lignes));
     QStringList p = fichierParam::versLignes(fichierParam::nouvelEleve());
     p[0] = mode;
-    ecrireOctets(fichierParam::chemin(param, nom), octetsLignes(p));
+    ecrireOctets(dossierClasse.parametres(nom), octetsLignes(p));
 }
 
 // Five pupils, each showing one thing, and the hidden settings folder.
@@ -126,7 +126,7 @@ void TestClasseTableau::bilans_data()
 void TestClasseTableau::bilans()
 {
     QFETCH(QString, nom);
-    const QList<BilanEleve> c = bilanClasse::chargerClasse(eleves, param);
+    const QList<BilanEleve> c = bilanClasse::chargerClasse(dossierClasse);
     const BilanEleve &b = ligneDe(c, nom);
     QVERIFY2(b.erreur.isEmpty(), qPrintable(b.erreur));
     QTEST(b.niveau, "niveau");
@@ -143,11 +143,11 @@ void TestClasseTableau::bilans()
 // One row per pupil, in the chooser's order; the settings folder is no pupil.
 void TestClasseTableau::ordreDuChoix()
 {
-    const QList<BilanEleve> c = bilanClasse::chargerClasse(eleves, param);
+    const QList<BilanEleve> c = bilanClasse::chargerClasse(dossierClasse);
     QStringList noms;
     for (const BilanEleve &b : c)
         noms.append(b.nom);
-    QCOMPARE(noms, registre::listerEleves(eleves));
+    QCOMPARE(noms, registre::listerEleves(dossierClasse));
     QCOMPARE(noms.size(), 5);
 
     const BilanEleve &bruno = ligneDe(c, QStringLiteral("Bruno"));
@@ -159,7 +159,7 @@ void TestClasseTableau::ordreDuChoix()
 // and the pupils after him are read all the same.
 void TestClasseTableau::fichierIllisible()
 {
-    const QList<BilanEleve> c = bilanClasse::chargerClasse(eleves, param);
+    const QList<BilanEleve> c = bilanClasse::chargerClasse(dossierClasse);
     const BilanEleve &abel = ligneDe(c, QStringLiteral("Abel"));
     QVERIFY(abel.erreur.contains(QStringLiteral("Abel")));
     QVERIFY(abel.erreur.contains(QStringLiteral("deux")));
@@ -173,7 +173,7 @@ void TestClasseTableau::fichierIllisible()
 
 void TestClasseTableau::modele()
 {
-    ModeleClasse m(eleves, param);
+    ModeleClasse m{dossierClasse};
     QCOMPARE(m.rowCount(), 5);
     QCOMPARE(m.columnCount(), int(colonnesClasse::Nombre));
     QCOMPARE(m.headerData(0, Qt::Horizontal).toString(), QStringLiteral("Élève"));
@@ -206,7 +206,7 @@ void TestClasseTableau::tri_data()
 void TestClasseTableau::tri()
 {
     QFETCH(int, colonne);
-    ModeleClasse m(eleves, param);
+    ModeleClasse m{dossierClasse};
     TriClasse t;
     t.setSourceModel(&m);
     t.sort(colonne, Qt::AscendingOrder);
@@ -215,17 +215,17 @@ void TestClasseTableau::tri()
 
 void TestClasseTableau::dureeModifiee()
 {
-    ModeleClasse m(eleves, param);
-    const int bruno = int(registre::listerEleves(eleves).indexOf(QStringLiteral("Bruno")));
+    ModeleClasse m{dossierClasse};
+    const int bruno = int(registre::listerEleves(dossierClasse).indexOf(QStringLiteral("Bruno")));
     QSignalSpy change(&m, &QAbstractItemModel::dataChanged);
     m.definirDuree(bruno, {DureePartie::Mode::SansHorloge, 12});
     QCOMPARE(change.size(), 1);
     QCOMPARE(m.index(bruno, colonnesClasse::Duree).data().toString(), QStringLiteral("Sans horloge, 12 rangée(s)"));
-    QCOMPARE(DureesClasse(eleves).dureePour(QStringLiteral("Bruno")),
+    QCOMPARE(DureesClasse(dossierClasse).dureePour(QStringLiteral("Bruno")),
              (DureePartie{DureePartie::Mode::SansHorloge, 12}));
     // The pupil files and the parameter files keep their form.
-    QCOMPARE(fichierTexte::lireLignes(fichierParam::chemin(param, QStringLiteral("Bruno"))).size(), 9);
-    QCOMPARE(registre::listerEleves(eleves).size(), 5);
+    QCOMPARE(fichierTexte::lireLignes(dossierClasse.parametres(QStringLiteral("Bruno"))).size(), 9);
+    QCOMPARE(registre::listerEleves(dossierClasse).size(), 5);
 }
 
 QTEST_MAIN(TestClasseTableau)

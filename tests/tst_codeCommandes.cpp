@@ -60,7 +60,7 @@ void TestCodeCommandes::commande()
     QFETCH(bool, fait);
     FenetreTest &f = *m_banc->form;
     if (!code.isEmpty())
-        QVERIFY(CodeEnseignant(f.classe().dossierEleves()).definirCode(QString(), code));
+        QVERIFY(CodeEnseignant(f.classe().dossier()).definirCode(QString(), code));
     int questions = 0;
     m_ancienne = codeEnseignant::remplacerDemande([&](QWidget *, const QString &) -> std::optional<QString> {
         ++questions;
@@ -75,7 +75,7 @@ void TestCodeCommandes::commande()
     f.findChild<QAction *>(action)->trigger();
     QCOMPARE(questions, demande ? 1 : 0);
     const bool parametresOuverts = !f.Param->isHidden();
-    const bool niveauChange = f.etat().niveau != 4;
+    const bool niveauChange = f.etat().eleve.niveau != 4;
     QCOMPARE(action == QLatin1String("MenuItem8") ? parametresOuverts : niveauChange, fait);
     if (!fait)
         QCOMPARE(ecran(f), QStringLiteral("en jeu"));

@@ -61,8 +61,8 @@ void TestCommandes::enJeu(int niveau)
 void TestCommandes::fini()
 {
     FenetreTest &f = *m_banc->form;
-    while (f.etat().ticsJeu < 100)
-        f.essai().ticHorloge();
+    while (f.etat().horloge.ticsJeu < 100)
+        f.partie().ticHorloge();
     QCOMPARE(ecran(f), QStringLiteral("fini"));
     m_banc->boites.vider();
 }
@@ -94,7 +94,7 @@ void TestCommandes::jouer()
         QVERIFY(QDir().mkpath(fichier));
     else if (!fichier.isEmpty())
         ecrireOctets(fichier, "*_*\r\n1\r\nTes r\xC3\xA9sultats :\r\n");
-    f.etat().joueur = joueur;
+    f.partie().choisirEleve(joueur);
     f.BitBtn1->setEnabled(true);
 
     f.partie().jouer();
@@ -108,21 +108,24 @@ void TestCommandes::commencer()
 {
     FenetreTest &f = *m_banc->form;
     eleveInscrit(f, QStringLiteral("Léa"), 9);
-    f.etat().cumul = 220;
+    // A poor game at level 9 (2200 ms) slows the next one by 220 ms.
     f.partie().jouer();
+    f.partie().commencer();
+    marquer(f, 1);
+    fini();
+    QCOMPARE(f.etat().horloge.cumul, 220);
+    f.BitBtn2->click();
     QCOMPARE(ecran(f), QStringLiteral("prepare"));
-    f.etat().enregistre = 1;
-    f.etat().points = 4;
-    f.etat().ticsJeu = 37;
+    QCOMPARE(f.etat().horloge.ticsJeu, 100);
 
     f.partie().commencer();
     QCOMPARE(ecran(f), QStringLiteral("en jeu"));
     // The clock keeps the interval the game was prepared with, bonus included.
     QCOMPARE(f.Timer2->interval(), 2420);
-    QCOMPARE(f.etat().cumul, 0);
-    QCOMPARE(f.etat().enregistre, 0);
+    QCOMPARE(f.etat().horloge.cumul, 0);
+    QCOMPARE(f.etat().enregistre, false);
     QCOMPARE(f.etat().points, 0);
-    QCOMPARE(f.etat().ticsJeu, 0);
+    QCOMPARE(f.etat().horloge.ticsJeu, 0);
     QCOMPARE(f.windowTitle(), QStringLiteral(" Compléter des suites de nombres. Tu es Léa et tu joues au niveau 9."));
     // The first row is on show: level 9 has six boxes.
     QVERIFY(!f.Panel1->isHidden());
@@ -155,8 +158,8 @@ void TestCommandes::niveauSurDepart()
         f.partie().niveauPrecedent();
     QCOMPARE(m_banc->boites.messages(),
              QStringList{QStringLiteral("Il est nécessaire de commencer le jeu\rpour faire cette opération")});
-    QCOMPARE(f.etat().niveau, niveau);
-    QCOMPARE(f.etat().nbCases, 0);
+    QCOMPARE(f.etat().eleve.niveau, niveau);
+    QCOMPARE(f.etat().rangee.nbCases, 0);
     QCOMPARE(ecran(f), QStringLiteral("depart"));
     QCOMPARE(octetsDe(QStringLiteral("Eleves/VORLAN/Paul")), avant);
 }
@@ -170,11 +173,13 @@ void TestCommandes::changerNiveau_data()
     QTest::addColumn<int>("cases"); // of the level on screen
     QTest::addColumn<int>("intervalle");
 
-    QTest::newRow("suivant de 5") << true << 5 << 6 << "prepare" << 7 << 2000;
-    QTest::newRow("precedent de 5") << false << 5 << 4 << "prepare" << 5 << 2000;
-    QTest::newRow("suivant de 51") << true << 51 << 52 << "prepare" << 8 << 2800;
-    QTest::newRow("precedent de 2") << false << 2 << 1 << "prepare" << 5 << 2000;
-    QTest::newRow("suivant de 28") << true << 28 << 29 << "prepare" << 8 << 2400;
+    // The part of the game recorded before (one point, a poor game) slows the
+    // next game by a tenth of its level's tick.
+    QTest::newRow("suivant de 5") << true << 5 << 6 << "prepare" << 7 << 2000 + 200;
+    QTest::newRow("precedent de 5") << false << 5 << 4 << "prepare" << 5 << 2000 + 200;
+    QTest::newRow("suivant de 51") << true << 51 << 52 << "prepare" << 8 << 2800 + 280;
+    QTest::newRow("precedent de 2") << false << 2 << 1 << "prepare" << 5 << 2000 + 200;
+    QTest::newRow("suivant de 28") << true << 28 << 29 << "prepare" << 8 << 2400 + 260;
     // At the bounds the game goes on untouched.
     QTest::newRow("suivant a 52") << true << 52 << 52 << "en jeu" << 8 << 2800;
     QTest::newRow("precedent a 1") << false << 1 << 1 << "en jeu" << 5 << 2000;
@@ -190,20 +195,21 @@ void TestCommandes::changerNiveau()
     QFETCH(int, intervalle);
     FenetreTest &f = *m_banc->form;
     enJeu(niveau);
-    f.etat().ticsJeu = 20;
-    f.etat().enregistre = 1;
+    partieDejaEnregistree(f);
+    laisserPasser(f, 20);
+    QCOMPARE(f.etat().enregistre, true);
 
     if (suivant)
         f.partie().niveauSuivant();
     else
         f.partie().niveauPrecedent();
-    QCOMPARE(f.etat().niveau, attendu);
+    QCOMPARE(f.etat().eleve.niveau, attendu);
     QCOMPARE(ecran(f), ecranAttendu);
-    QCOMPARE(f.etat().nbCases, cases);
+    QCOMPARE(f.etat().rangee.nbCases, cases);
     QCOMPARE(f.Timer2->interval(), intervalle);
-    QCOMPARE(f.etat().ticsJeu, 20);
+    QCOMPARE(f.etat().horloge.ticsJeu, 20);
     // A new game is set up only when the level changed.
-    QCOMPARE(f.etat().enregistre, ecranAttendu == QLatin1String("prepare") ? 0 : 1);
+    QCOMPARE(f.etat().enregistre, ecranAttendu != QLatin1String("prepare"));
     QVERIFY(m_banc->boites.messages().isEmpty());
 }
 
@@ -229,7 +235,7 @@ void TestCommandes::niveauEnregistre()
     QFETCH(int, niveauApres);
     FenetreTest &f = *m_banc->form;
     enJeu(5);
-    f.etat().points = points;
+    marquer(f, points);
 
     if (suivant)
         f.MenuItem9->trigger();
@@ -239,7 +245,7 @@ void TestCommandes::niveauEnregistre()
     const QStringList lignes = fichierTexte::lireLignes(QStringLiteral("Eleves/VORLAN/Paul"));
     QCOMPARE(lignes, (QStringList{QStringLiteral("*_*"), QString::number(niveauApres),
                                   QStringLiteral("Tes résultats :"), ligneResultat::dateDuJour() + ligne}));
-    QCOMPARE(f.etat().niveau, niveauApres);
+    QCOMPARE(f.etat().eleve.niveau, niveauApres);
     QCOMPARE(f.etat().points, 0);
     QCOMPARE(ecran(f), QStringLiteral("prepare"));
     QVERIFY(f.windowTitle().endsWith(QStringLiteral(" au niveau %1.").arg(niveauApres)));
@@ -270,7 +276,7 @@ void TestCommandes::finDePartie()
     QCOMPARE(m_banc->boites.terminaisons, terminaisons);
     QVERIFY(m_banc->boites.erreurs().isEmpty());
     // The pupil stays chosen, with the history as it stands.
-    QCOMPARE(f.etat().joueur, QStringLiteral("Paul"));
+    QCOMPARE(f.etat().eleve.nom, QStringLiteral("Paul"));
     QCOMPARE(f.Memo1->toPlainText(), QStringLiteral("Tes résultats :\nune ligne tapée"));
     QCOMPARE(f.BitBtn1->isEnabled(), attendu == QLatin1String("depart"));
 }
@@ -283,8 +289,8 @@ void TestCommandes::autreJoueurPuisJouer()
     f.partie().autreJoueur();
     f.partie().jouer();
     QCOMPARE(ecran(f), QStringLiteral("prepare"));
-    QCOMPARE(f.etat().joueur, QStringLiteral("Paul"));
-    QCOMPARE(f.etat().nbCases, 5);
+    QCOMPARE(f.etat().eleve.nom, QStringLiteral("Paul"));
+    QCOMPARE(f.etat().rangee.nbCases, 5);
 }
 
 void TestCommandes::niveauDerriereLaFin()
@@ -294,7 +300,7 @@ void TestCommandes::niveauDerriereLaFin()
     fini();
     // Prepared behind the end panel, which stays.
     f.partie().niveauSuivant();
-    QCOMPARE(f.etat().niveau, 13);
+    QCOMPARE(f.etat().eleve.niveau, 13);
     QVERIFY(!f.Fini->isHidden());
     f.BitBtn2->click();
     QVERIFY(m_banc->boites.erreurs().isEmpty());
@@ -327,13 +333,13 @@ void TestCommandes::quitterMenu()
     QFETCH(int, lignes);
     FenetreTest &f = *m_banc->form;
     enJeu(2);
-    f.etat().points = points;
+    marquer(f, points);
     // The file as it stands when the program is told to end.
     QStringList fichier;
-    auto fin = plateforme::remplacerTerminaison(
+    auto fin = terminaison::remplacer(
         [&] { fichier = fichierTexte::lireLignes(QStringLiteral("Eleves/VORLAN/Paul")); });
     f.MenuItem4->trigger();
-    plateforme::remplacerTerminaison(std::move(fin));
+    terminaison::remplacer(std::move(fin));
     QVERIFY(m_banc->boites.erreurs().isEmpty());
     QCOMPARE(fichier.size(), lignes);
     if (points)

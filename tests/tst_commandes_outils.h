@@ -5,6 +5,7 @@
 
 #include "fenetreTest.h"
 #include "outils.h"
+#include "parties.h"
 #include "regles/ligneResultat.h"
 
 #include <QComboBox>
@@ -30,11 +31,11 @@ private:
 // chosen by typing the name into the chooser.
 inline void eleveInscrit(FenetreTest &f, const QString &nom, int niveau = 1)
 {
-    ecrireOctets(f.classe().dossierEleves() + nom,
+    ecrireOctets(f.classe().dossier().racine() + nom,
                  "*_*\r\n" + QByteArray::number(niveau) + "\r\nTes r\xC3\xA9sultats :\r\n");
     f.ComboBox1->setEditText(nom);
-    QCOMPARE(f.etat().joueur, nom);
-    QCOMPARE(f.etat().niveau, niveau);
+    QCOMPARE(f.etat().eleve.nom, nom);
+    QCOMPARE(f.etat().eleve.niveau, niveau);
 }
 
 // The screens as the panels, the two game buttons and the clock define them;
@@ -59,7 +60,7 @@ inline QString ecran(const FenetreTest &f)
 // presses "Vérifier".
 inline void repondreAuClavier(FenetreTest &f)
 {
-    for (int k = 1; k <= f.etat().nbCases; ++k) {
+    for (int k = 1; k <= f.etat().rangee.nbCases; ++k) {
         QLineEdit *c = f.caseRangee(k);
         QVERIFY(c);
         if (!c->isReadOnly())
@@ -71,7 +72,7 @@ inline void repondreAuClavier(FenetreTest &f)
 // The nine lines of a parameter file, without their ends.
 inline QStringList lignesParam(const FenetreTest &f, const QString &nom)
 {
-    const QByteArray octets = octetsDe(f.classe().dossierParam() + nom + QStringLiteral(".param"));
+    const QByteArray octets = octetsDe(f.classe().dossier().param() + nom + QStringLiteral(".param"));
     QStringList lignes = QString::fromUtf8(octets).split(QStringLiteral("\r\n"));
     if (!lignes.isEmpty() && lignes.constLast().isEmpty())
         lignes.removeLast();

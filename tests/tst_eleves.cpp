@@ -5,6 +5,7 @@
 #include "commun/fichierTexte.h"
 #include "outils.h"
 #include "pannes.h"
+#include "parties.h"
 #include "regles/fichierParam.h"
 #include "classe/registre.h"
 
@@ -18,6 +19,7 @@
 namespace {
 
 const QString eleves = QStringLiteral("Eleves/VORLAN/");
+const DossierClasse dossierClasse{eleves};
 const QString param = QStringLiteral("Eleves/VORLAN/Param/");
 const QByteArray fichierNeuf("*_*\r\n1\r\nTes r\xc3\xa9sultats :\r\n");
 const QByteArray parametresNeufs("non\r\n1\r\nC\r\n1\r\n5\r\n40\r\n0\r\n99\r\noui\r\n");
@@ -93,7 +95,7 @@ void TestEleves::depart()
     QVERIFY(QFileInfo(eleves).isDir());
     QCOMPARE(m_banc->form->ComboBox1->count(), 0);
     QCOMPARE(m_banc->form->ComboBox1->currentText(), QStringLiteral("Qui joue ?"));
-    QCOMPARE(m_banc->form->etat().joueur, QString());
+    QCOMPARE(m_banc->form->etat().eleve.nom, QString());
     QVERIFY(!m_banc->form->BitBtn1->isEnabled());
     QVERIFY(m_banc->boites.erreurs().isEmpty());
 }
@@ -107,11 +109,11 @@ void TestEleves::lister()
     for (const char *f : {"Zoé", "copie.txt", ".cache"})
         ecrireOctets(eleves + QString::fromUtf8(f), fichierNeuf);
     QVERIFY(QDir().mkpath(eleves + QStringLiteral("sous-dossier")));
-    m_banc->form->essai().listerEleves();
-    QCOMPARE(itemsDe(m_banc->form->ComboBox1), registre::listerEleves(eleves));
+    m_banc->form->partie().listerEleves();
+    QCOMPARE(itemsDe(m_banc->form->ComboBox1), registre::listerEleves(dossierClasse));
     QCOMPARE(m_banc->form->ComboBox1->count(), 3); // .cache is hidden
     QCOMPARE(m_banc->form->ComboBox1->currentText(), QStringLiteral("Qui joue ?"));
-    QCOMPARE(m_banc->form->etat().joueur, QStringLiteral("Paul"));
+    QCOMPARE(m_banc->form->etat().eleve.nom, QStringLiteral("Paul"));
     QCOMPARE(m_banc->form->Memo1->toPlainText(), QStringLiteral("Tes résultats :"));
     QVERIFY(m_banc->form->BitBtn1->isEnabled());
 }
@@ -130,7 +132,7 @@ void TestEleves::restesDeSauvegardes()
         QVERIFY(v.open(QIODevice::ReadWrite));
         QVERIFY(v.setFileTime(QDateTime::currentDateTime().addDays(-1), QFileDevice::FileModificationTime));
     }
-    m_banc->form->essai().listerEleves();
+    m_banc->form->partie().listerEleves();
     QVERIFY(!QFileInfo::exists(vieux));
     QVERIFY(!QFileInfo::exists(vieuxParam));
     QVERIFY(QFileInfo::exists(jeune));
@@ -178,7 +180,7 @@ void TestEleves::inscrire()
     QCOMPARE(m_banc->form->Edit2->text(), nom);
     QVERIFY(QFileInfo(param).isDir());
     QCOMPARE(m_banc->form->ComboBox1->currentText(), QStringLiteral("Qui joue ?"));
-    QCOMPARE(m_banc->form->etat().joueur, QString());
+    QCOMPARE(m_banc->form->etat().eleve.nom, QString());
     QVERIFY(!m_banc->form->BitBtn1->isEnabled());
     if (!inscrit) {
         QCOMPARE(tousLesFichiers(), QStringList{});
@@ -299,24 +301,24 @@ void TestEleves::choisir()
     QFETCH(bool, charge);
     inscrire(QStringLiteral("Paul"));
     ecrireOctets(eleves + QStringLiteral("sous/Paul"), fichierNeuf);
-    m_banc->form->etat().parametres = ParametresIndividuels();
+    QCOMPARE(m_banc->form->etat().eleve.parametres, ParametresIndividuels());
     m_banc->form->Memo1->setPlainText(QStringLiteral("ancien"));
     m_banc->form->ComboBox1->setEditText(texte);
-    QCOMPARE(m_banc->form->etat().joueur, texte);
+    QCOMPARE(m_banc->form->etat().eleve.nom, texte);
     QVERIFY(m_banc->boites.erreurs().isEmpty());
     if (!charge) {
         QCOMPARE(m_banc->form->Memo1->toPlainText(), QString());
         QVERIFY(!m_banc->form->BitBtn1->isEnabled());
         QCOMPARE(m_banc->form->windowTitle(), QStringLiteral("Compléter des suites numériques."));
-        QCOMPARE(m_banc->form->etat().parametres, ParametresIndividuels());
+        QCOMPARE(m_banc->form->etat().eleve.parametres, ParametresIndividuels());
         return;
     }
     QCOMPARE(m_banc->form->Memo1->toPlainText(), QStringLiteral("Tes résultats :"));
     QVERIFY(m_banc->form->BitBtn1->isEnabled());
     QCOMPARE(m_banc->form->windowTitle(),
              QStringLiteral(" Compléter des suites de nombres. Tu es Paul et tu joues au niveau 1."));
-    QCOMPARE(m_banc->form->etat().niveau, 1);
-    QCOMPARE(m_banc->form->etat().parametres, fichierParam::nouvelEleve());
+    QCOMPARE(m_banc->form->etat().eleve.niveau, 1);
+    QCOMPARE(m_banc->form->etat().eleve.parametres, fichierParam::nouvelEleve());
 }
 
 // Each key reloads; while the text is not a whole name the history is empty
@@ -328,14 +330,14 @@ void TestEleves::taperLeNom()
     QLineEdit *saisie = m_banc->form->ComboBox1->lineEdit();
     saisie->selectAll();
     QTest::keyClicks(saisie, QStringLiteral("Pau"));
-    QCOMPARE(m_banc->form->etat().joueur, QStringLiteral("Pau"));
+    QCOMPARE(m_banc->form->etat().eleve.nom, QStringLiteral("Pau"));
     QVERIFY(!m_banc->form->BitBtn1->isEnabled());
     QTest::keyClicks(saisie, QStringLiteral("L"));
-    QCOMPARE(m_banc->form->etat().joueur, QStringLiteral("PauL"));
+    QCOMPARE(m_banc->form->etat().eleve.nom, QStringLiteral("PauL"));
     QTest::keyClick(saisie, Qt::Key_Backspace);
     QTest::keyClicks(saisie, QStringLiteral("l"));
-    QCOMPARE(m_banc->form->etat().joueur, QStringLiteral("Paul"));
-    QCOMPARE(m_banc->form->etat().niveau, 3);
+    QCOMPARE(m_banc->form->etat().eleve.nom, QStringLiteral("Paul"));
+    QCOMPARE(m_banc->form->etat().eleve.niveau, 3);
     QCOMPARE(m_banc->form->Memo1->toPlainText(), QStringLiteral("Tes résultats :\nligne"));
     QVERIFY(m_banc->form->BitBtn1->isEnabled());
     QTest::keyClick(saisie, Qt::Key_Backspace);
@@ -359,34 +361,46 @@ void TestEleves::fichierIllisible()
     QFETCH(QByteArray, octets);
     inscrire(QStringLiteral("Paul"));
     ecrireOctets(eleves + QStringLiteral("Paul"), "*_*\r\n3\r\nTes r\xc3\xa9sultats :\r\n");
+    ParametresIndividuels propres = fichierParam::nouvelEleve();
+    poserLigne(propres, 0, QStringLiteral("oui"));
+    ecrireOctets(param + QStringLiteral("Paul.param"), octetsLignes(lignesDuJeu(propres)));
     ecrireOctets(eleves + QStringLiteral("Abîmé"), octets);
-    m_banc->form->essai().listerEleves();
+    m_banc->form->partie().listerEleves();
     choisir(QStringLiteral("Paul"));
+    // A game under way: the chooser, hidden by the game, still takes a text.
+    FenetreTest &f = *m_banc->form;
+    f.partie().jouer();
+    f.partie().commencer();
+    marquer(f, 3);
     const QString legende = m_banc->form->windowTitle();
-    poserLigne(m_banc->form->etat().parametres, 0, QStringLiteral("oui"));
     ecrireOctets(param + QStringLiteral("Abîmé.param"), "non\r\n");
 
     choisir(QStringLiteral("Abîmé"));
     QCOMPARE(m_banc->boites.erreurs().size(), 1);
     const QString erreur = m_banc->boites.erreurs().constFirst();
     QVERIFY2(erreur.contains(QDir::toNativeSeparators(eleves + QStringLiteral("Abîmé"))), qPrintable(erreur));
-    QCOMPARE(m_banc->form->etat().joueur, QString());
+    QCOMPARE(m_banc->form->etat().eleve.nom, QString());
     QVERIFY(!m_banc->form->BitBtn1->isEnabled());
     QCOMPARE(m_banc->form->Memo1->toPlainText(), QString());
-    QCOMPARE(m_banc->form->etat().niveau, 3);
+    QCOMPARE(m_banc->form->etat().eleve.niveau, 3);
     QCOMPARE(m_banc->form->windowTitle(), legende);
-    QCOMPARE(lignesDuJeu(m_banc->form->etat().parametres).at(0), QStringLiteral("oui"));
+    QCOMPARE(lignesDuJeu(m_banc->form->etat().eleve.parametres).at(0), QStringLiteral("oui"));
 
-    // A game that was under way, or one started by "Changer de joueur"
-    // enabling "Jouer", records nothing into the damaged file.
-    m_banc->form->etat().points = 12;
-    m_banc->form->etat().enregistre = 0;
-    m_banc->form->essai().sauverResultat();
-    m_banc->form->etat().points = 5;
-    m_banc->form->etat().enregistre = 0;
-    m_banc->form->partie().fermer();
+    // The game that was under way records nothing into the damaged file,
+    // neither when a command leaves it nor when the window closes.
+    QCOMPARE(f.etat().points, 3);
+    f.partie().changerJoueur();
     QCOMPARE(octetsDe(eleves + QStringLiteral("Abîmé")), octets);
-    QCOMPARE(m_banc->boites.erreurs().size(), 1);
+    choisir(QStringLiteral("Paul"));
+    f.partie().jouer();
+    f.partie().commencer();
+    marquer(f, 5);
+    choisir(QStringLiteral("Abîmé"));
+    QCOMPARE(f.etat().points, 5);
+    f.partie().fermer();
+    QCOMPARE(octetsDe(eleves + QStringLiteral("Abîmé")), octets);
+    QCOMPARE(m_banc->boites.erreurs().size(), 2);
+    QCOMPARE(m_banc->boites.erreurs().at(1), erreur);
 }
 
 // During a game: the clock stops, the game so far is recorded, and the start
@@ -395,22 +409,22 @@ void TestEleves::changerDeJoueur()
 {
     inscrire(QStringLiteral("Paul"));
     choisir(QStringLiteral("Paul"));
-    EtatJeu &e = m_banc->form->etat();
-    poserLigne(e.parametres, 0, QStringLiteral("non"));
-    e.points = 7;
-    e.enregistre = 0;
-    e.intervalle = 2000;
-    m_banc->form->Entree->hide();
-    m_banc->form->BitBtn1->setEnabled(false);
-    m_banc->form->Timer2->start(100000);
+    FenetreTest &f = *m_banc->form;
+    f.partie().jouer();
+    f.partie().commencer();
+    marquer(f, 7);
+    QVERIFY(f.Entree->isHidden());
+    QVERIFY(!f.BitBtn1->isEnabled());
+    QVERIFY(f.Timer2->isActive());
     m_banc->form->MenuItem6->trigger();
     QVERIFY(!m_banc->form->Timer2->isActive());
     QCOMPARE(fichierTexte::lireLignes(eleves + QStringLiteral("Paul")).size(), 4);
+    const EtatJeu &e = f.etat();
     QCOMPARE(e.points, 0);
-    QCOMPARE(e.cumul, 200);
+    QCOMPARE(e.horloge.cumul, 200);
     QVERIFY(m_banc->form->BitBtn1->isEnabled());
     QVERIFY(!m_banc->form->Entree->isHidden());
-    QCOMPARE(e.joueur, QStringLiteral("Paul"));
+    QCOMPARE(e.eleve.nom, QStringLiteral("Paul"));
     QVERIFY(m_banc->boites.erreurs().isEmpty());
 }
 

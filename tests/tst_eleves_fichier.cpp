@@ -1,6 +1,7 @@
 // The pupil file, the names a pupil may have and the listing of the register,
 // without the window.
 
+#include "classe/fichiersEleve.h"
 #include "commun/fichierTexte.h"
 #include "outils.h"
 #include "regles/fichierEleve.h"
@@ -99,7 +100,7 @@ void TestElevesFichier::lire()
     ecrireOctets(QStringLiteral("Paul"), octets);
     if (niveau == refuse) {
         try {
-            fichierEleve::lire(QStringLiteral("Paul"));
+            fichiersEleve::lireEleve(QStringLiteral("Paul"));
             QFAIL("chargé");
         } catch (const ErreurSuites &e) {
             const QString absolu = QDir::toNativeSeparators(QFileInfo(QStringLiteral("Paul")).absoluteFilePath());
@@ -108,7 +109,7 @@ void TestElevesFichier::lire()
         }
         return;
     }
-    const fichierEleve::Contenu c = fichierEleve::lire(QStringLiteral("Paul"));
+    const fichierEleve::Contenu c = fichiersEleve::lireEleve(QStringLiteral("Paul"));
     QCOMPARE(c.niveau, niveau);
     QCOMPARE(c.historique, historique);
 }
@@ -122,11 +123,12 @@ void TestElevesFichier::ecrireRelire()
     const QString ligne = QStringLiteral("14/12/2024 -> Niveau 4 (D) 0 à 99 : 12 point(s).");
     const QStringList historique{QStringLiteral("Tes résultats :"), QStringLiteral("tapé\u00a0à la main"),
                                  QString()};
-    fichierTexte::ecrireLignes(QStringLiteral("Paul"), fichierEleve::avecResultat(5, historique, ligne));
+    fichierTexte::ecrireLignes(QStringLiteral("Paul"),
+                               QStringList{fichierEleve::marqueur, QStringLiteral("5")} + historique + QStringList{ligne});
     QCOMPARE(octetsDe(QStringLiteral("Paul")),
              QByteArray("*_*\r\n5\r\nTes r\xc3\xa9sultats :\r\ntap\xc3\xa9\xc2\xa0\xc3\xa0 la main\r\n\r\n")
                  + ligne.toUtf8() + "\r\n");
-    const fichierEleve::Contenu c = fichierEleve::lire(QStringLiteral("Paul"));
+    const fichierEleve::Contenu c = fichiersEleve::lireEleve(QStringLiteral("Paul"));
     QCOMPARE(c.niveau, 5);
     QCOMPARE(c.historique, historique + QStringList{ligne});
     QCOMPARE(c.derniereLigne, ligne);
@@ -160,7 +162,7 @@ void TestElevesFichier::lignesHistorique()
     QTextCursor curseur(&document);
     curseur.movePosition(QTextCursor::End);
     curseur.insertText(tape);
-    QCOMPARE(fichierEleve::lignesHistorique(document), lignes);
+    QCOMPARE(::lignesHistorique(document), lignes);
 }
 
 void TestElevesFichier::examinerNom_data()
@@ -296,8 +298,7 @@ void TestElevesFichier::examinerNom()
     const QString eleves = QStringLiteral("Eleves/VORLAN/");
     ecrireOctets(eleves + QStringLiteral("Inscrit"), "*_*\r\n1\r\n");
     QDir().mkpath(eleves + QStringLiteral("Param"));
-    const registre::Refus r = registre::examinerNom(nom, QStringLiteral("Inscrire nouveau joueur ici."), eleves,
-                                                    eleves + QStringLiteral("Param/"), windows);
+    const registre::Refus r = registre::examinerNom(nom, QStringLiteral("Inscrire nouveau joueur ici."), DossierClasse(eleves), windows);
     QCOMPARE(r.refuse, refuse);
     QCOMPARE(!r.message.isEmpty(), dit);
 }
@@ -326,18 +327,16 @@ void TestElevesFichier::memeFichier()
     ecrireOctets(eleves + inscrit, "*_*\r\n4\r\n");
     ecrireOctets(eleves + QStringLiteral("Bruno"), "*_*\r\n1\r\n");
     QDir().mkpath(eleves + QStringLiteral("Param"));
-    const registre::Refus r = registre::examinerNom(nom, QStringLiteral("Inscrire nouveau joueur ici."), eleves,
-                                                    eleves + QStringLiteral("Param/"), false);
+    const registre::Refus r = registre::examinerNom(nom, QStringLiteral("Inscrire nouveau joueur ici."), DossierClasse(eleves), false);
     QVERIFY(r.refuse);
     QVERIFY2(r.message.contains(QStringLiteral("« %1 »").arg(inscrit)), qPrintable(r.message));
     QVERIFY2(r.message.contains(QStringLiteral("« %1 »").arg(nom)), qPrintable(r.message));
     QCOMPARE(octetsDe(eleves + inscrit), QByteArray("*_*\r\n4\r\n"));
     // Made by hand on a system that tells them apart, both stay listed.
     ecrireOctets(eleves + nom, "*_*\r\n2\r\n");
-    QCOMPARE(registre::listerEleves(eleves).size(), 3);
+    QCOMPARE(registre::listerEleves(DossierClasse(eleves)).size(), 3);
     // The very same name stays a silent refusal.
-    QCOMPARE(registre::examinerNom(inscrit, QStringLiteral("Inscrire nouveau joueur ici."), eleves,
-                                   eleves + QStringLiteral("Param/"), false)
+    QCOMPARE(registre::examinerNom(inscrit, QStringLiteral("Inscrire nouveau joueur ici."), DossierClasse(eleves), false)
                  .message,
              QString());
 }
@@ -349,9 +348,9 @@ void TestElevesFichier::cheminAbsoluLong()
     const QString profond = QString(200, QLatin1Char('p'));
     QVERIFY(QDir().mkpath(profond));
     QVERIFY(QDir::setCurrent(profond));
-    const QString param = QStringLiteral("Eleves/VORLAN/Param/");
-    QVERIFY(registre::obstacle(QStringLiteral("Paul"), param, false).isEmpty());
-    QVERIFY(!registre::obstacle(QStringLiteral("Paul"), param, true).isEmpty());
+    const DossierClasse classe;
+    QVERIFY(registre::obstacle(QStringLiteral("Paul"), classe, false).isEmpty());
+    QVERIFY(!registre::obstacle(QStringLiteral("Paul"), classe, true).isEmpty());
 }
 
 // Only pupils are listed: folders, hidden files and what systems and editors
@@ -359,13 +358,13 @@ void TestElevesFichier::cheminAbsoluLong()
 void TestElevesFichier::lister()
 {
     const QString eleves = QStringLiteral("Eleves/VORLAN/");
-    QCOMPARE(registre::listerEleves(eleves), QStringList{});
+    QCOMPARE(registre::listerEleves(DossierClasse(eleves)), QStringList{});
     for (const char *f : {"Paul", "Zoé", "copie.txt", "  ", "Thumbs.db", "desktop.ini", ".DS_Store", "._Paul",
                           "Paul~", ".~lock.Paul#", ".Paul.swp", "Paul.swp", "s.tmp", "~$Paul", "Paul.lock", ".cache"})
         ecrireOctets(eleves + QString::fromUtf8(f), "*_*\r\n1\r\n");
     for (const char *d : {"Param", ".ecriture", "sous-dossier"})
         QVERIFY(QDir().mkpath(eleves + QString::fromUtf8(d)));
-    QCOMPARE(registre::listerEleves(eleves),
+    QCOMPARE(registre::listerEleves(DossierClasse(eleves)),
              (QStringList{QStringLiteral("  "), QStringLiteral("copie.txt"), QStringLiteral("Paul"),
                           QStringLiteral("Zoé")}));
 }
@@ -420,8 +419,9 @@ void TestElevesFichier::trierCommeLeCollateur()
     for (int essai = 0; essai < 3000; ++essai) {
         const QString a = nom(simples), b = nom(simples);
         QVERIFY2(ordreNoms::simple(a) && ordreNoms::simple(b), qPrintable(a + QLatin1Char('|') + b));
-        const int attendu = francais.compare(a, b);
-        QVERIFY2(ordreNoms::comparer(a, b) == (attendu > 0) - (attendu < 0),
+        QStringList paire{a, b};
+        ordreNoms::trier(paire);
+        QVERIFY2(paire == (ordreCollateur(a, b) ? QStringList{a, b} : QStringList{b, a}),
                  qPrintable(QStringLiteral("« %1 » et « %2 »").arg(a, b)));
     }
     for (int essai = 0; essai < 200; ++essai) {

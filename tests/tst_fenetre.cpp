@@ -1,9 +1,12 @@
 // The window as designed, its start-up and the preparation of a game.
 
 #include "fenetreTest.h"
-#include "regles/dimensions.h"
+#include "commun/fichierTexte.h"
+#include "commun/nombres.h"
+#include "ecrans/dimensions.h"
 #include "ecrans/polices.h"
 #include "outils.h"
+#include "parties.h"
 
 #include <QAction>
 #include <QApplication>
@@ -310,11 +313,11 @@ void TestFenetre::depart()
     FenetreTest &f = *m_banc->form;
     QCOMPARE(f.windowTitle(), QStringLiteral("Compléter des suites numériques."));
     QCOMPARE(f.centralWidget()->height(), 423);
-    QCOMPARE(f.etat().joueur, QString());
+    QCOMPARE(f.etat().eleve.nom, QString());
     // The history is shown, never typed into.
     QVERIFY(f.Memo1->isReadOnly());
-    QCOMPARE(f.etat().mini, 0);
-    QCOMPARE(f.etat().maxi, 99);
+    QCOMPARE(f.etat().rangee.mini, 0);
+    QCOMPARE(f.etat().rangee.maxi, 99);
     QVERIFY(!f.BitBtn1->isEnabled());
     QCOMPARE(f.palette().color(QPalette::Window), couleurLcl(0x00FFAEF9));
     QVERIFY(!f.Timer2->isActive());
@@ -331,7 +334,7 @@ void TestFenetre::depart()
     f.ComboBox5->hidePopup();
     QCOMPARE(itemsDe(f.ComboBox5), polices::proposees());
     QCOMPARE(f.ComboBox5->currentText(), QStringLiteral("Arial"));
-    QCOMPARE(f.etat().police, QStringLiteral("Arial"));
+    QCOMPARE(f.etat().eleve.police, QStringLiteral("Arial"));
 
     QCOMPARE(f.Image1->pixmap().size(), QSize(126, 126));
     QCOMPARE(f.Image2->pixmap().size(), QSize(160, 80));
@@ -369,63 +372,94 @@ void TestFenetre::dimensions()
     QCOMPARE(f.Memo1->height(), 328);
 }
 
+namespace {
+
+// A pupil of the class, at this level, with this parameter set, chosen.
+void choisir(FenetreTest &f, const QString &nom, int niveau,
+             const ParametresIndividuels &parametres = fichierParam::nouvelEleve())
+{
+    const DossierClasse &d = f.classe().dossier();
+    fichierTexte::ecrireLignes(d.eleve(nom), {QStringLiteral("*_*"), QString::number(niveau),
+                                              QStringLiteral("Tes résultats :")});
+    fichierTexte::ecrireLignes(d.parametres(nom), fichierParam::versLignes(parametres));
+    f.partie().choisirEleve(nom);
+}
+
+// A game of the pupil's level played to its end with one point: the next
+// game's clock is slower.
+void partieLente(FenetreTest &f)
+{
+    f.partie().jouer();
+    f.partie().commencer();
+    marquer(f, 1);
+    laisserPasser(f, dureePartie::ticsParPartie);
+}
+
+} // namespace
+
 void TestFenetre::jouerNiveau()
 {
     FenetreTest &f = *m_banc->form;
-    f.etat().niveau = 9;
-    f.etat().cumul = 220;
-    f.Timer2->start();
-    f.essai().preparer();
+    choisir(f, QStringLiteral("Léa"), 9);
+    partieLente(f);
+    QCOMPARE(f.etat().horloge.cumul, 220);
+    f.partie().continuer();
     QVERIFY(!f.Timer2->isActive());
     QCOMPARE(f.Timer2->interval(), 2420);
-    QCOMPARE(f.etat().nbCases, 6);
+    QCOMPARE(f.etat().rangee.nbCases, 6);
     QVERIFY(!f.BitBtn8->isHidden());
     QVERIFY(f.Entree->isHidden());
     QVERIFY(!f.BitBtn1->isEnabled());
-    QCOMPARE(f.etat().enregistre, 0);
+    QCOMPARE(f.etat().enregistre, false);
 
-    // Above the ladder the level itself is lowered.
-    f.etat().niveau = 60;
-    f.etat().cumul = 0;
-    f.essai().preparer();
-    QCOMPARE(f.etat().niveau, 52);
+    // Above the ladder the level itself is lowered; the bonus lasted one game.
+    f.partie().commencer();
+    f.partie().changerJoueur();
+    choisir(f, QStringLiteral("Zoé"), 60);
+    f.partie().jouer();
+    QCOMPARE(f.etat().eleve.niveau, 52);
     QCOMPARE(f.Timer2->interval(), 2800);
 }
 
 void TestFenetre::jouerParametres()
 {
     FenetreTest &f = *m_banc->form;
-    poserLigne(f.etat().parametres, 0, QStringLiteral("oui"));
-    f.essai().preparer();
+    ParametresIndividuels propres = fichierParam::nouvelEleve();
+    poserLigne(propres, 0, QStringLiteral("oui"));
+    choisir(f, QStringLiteral("Léa"), 32, propres);
+    f.partie().jouer();
     // Right after start the pupil's own set ticks at the window's 2000 ms.
     QCOMPARE(f.Timer2->interval(), 2000);
 
-    poserLigne(f.etat().parametres, 0, QStringLiteral("non"));
-    f.etat().niveau = 32;
-    f.essai().preparer();
+    // The levels, then the own set again: it keeps the clock it last had.
+    f.partie().nePasDifferencier();
     QCOMPARE(f.Timer2->interval(), 3200);
-    poserLigne(f.etat().parametres, 0, QStringLiteral("oui"));
-    f.essai().preparer();
+    f.partie().differencier(f.etat().eleve.parametres);
     QCOMPARE(f.Timer2->interval(), 3200);
+    QVERIFY(m_banc->boites.erreurs().isEmpty());
 }
 
 void TestFenetre::reinitialiserPartie()
 {
     FenetreTest &f = *m_banc->form;
-    f.etat().joueur = QStringLiteral("Léa");
-    f.etat().niveau = 3;
-    f.etat().points = 8;
-    f.etat().ticsJeu = 40;
-    f.etat().cumul = 200;
-    f.etat().sens = QStringLiteral("D");
-    f.essai().reinitialiser();
+    // Level 4 plays decreasing rows; the set (line 3 « C ») says increasing.
+    choisir(f, QStringLiteral("Léa"), 4);
+    partieLente(f);
+    f.partie().continuer();
+    QCOMPARE(f.etat().horloge.cumul, 200);
+    QCOMPARE(f.etat().horloge.ticsJeu, 100);
+    f.partie().commencer();
     QCOMPARE(f.windowTitle(),
-             QStringLiteral(" Compléter des suites de nombres. Tu es Léa et tu joues au niveau 3."));
-    QCOMPARE(f.etat().typeSuite, QStringLiteral(" Suites croissantes ")); // parametres[2] is "C"
-    QCOMPARE(f.etat().couleurJauge, couleurLcl(0x00AA10AA));
+             QStringLiteral(" Compléter des suites de nombres. Tu es Léa et tu joues au niveau 4."));
     QCOMPARE(f.etat().points, 0);
-    QCOMPARE(f.etat().ticsJeu, 0);
-    QCOMPARE(f.etat().cumul, 0);
+    QCOMPARE(f.etat().horloge.ticsJeu, 0);
+    QCOMPARE(f.etat().horloge.cumul, 0);
+    // The closing line names the set's increasing sequences.
+    marquer(f, 1);
+    f.partie().fermer();
+    const QString ligne = fichierTexte::lireLignes(f.classe().dossier().eleve(QStringLiteral("Léa"))).constLast();
+    QVERIFY2(ligne.endsWith(QStringLiteral(" -> Niveau 4 ->  Suites croissantes -> (- 2)  de 0 à 99 : 1 point(s).")),
+             qPrintable(ligne));
 }
 
 void TestFenetre::erreurArreteLeGestionnaire()
@@ -433,8 +467,8 @@ void TestFenetre::erreurArreteLeGestionnaire()
     // A step that fails stops its handler there and shows the error box; the
     // program goes on.
     int apres = 0;
-    plateforme::executer(m_banc->form.get(), [&] {
-        plateforme::versEntier(QStringLiteral("douze"));
+    boites::executer(m_banc->form.get(), [&] {
+        nombres::versEntier(QStringLiteral("douze"));
         ++apres;
     });
     QCOMPARE(apres, 0);
@@ -463,9 +497,9 @@ void TestFenetre::versEntier()
     QFETCH(bool, valide);
     QFETCH(int, valeur);
     if (valide) {
-        QCOMPARE(plateforme::versEntier(texte), valeur);
+        QCOMPARE(nombres::versEntier(texte), valeur);
     } else {
-        QVERIFY_THROWS_EXCEPTION(ErreurSuites, plateforme::versEntier(texte));
+        QVERIFY_THROWS_EXCEPTION(ErreurSuites, nombres::versEntier(texte));
     }
 }
 
@@ -487,13 +521,13 @@ void TestFenetre::boiteBornee()
 {
     QFETCH(QString, texte);
     QFETCH(bool, entier);
-    const QString montre = plateforme::texteDeBoite(texte);
+    const QString montre = boites::texteDeBoite(texte);
     QCOMPARE(montre == texte, entier);
-    QVERIFY(montre.size() <= plateforme::caracteresDeBoiteMax + 1);
-    QVERIFY(montre.count(QLatin1Char('\n')) < plateforme::lignesDeBoiteMax);
+    QVERIFY(montre.size() <= boites::caracteresDeBoiteMax + 1);
+    QVERIFY(montre.count(QLatin1Char('\n')) < boites::lignesDeBoiteMax);
 
     // The real box, without the recorder of the tests.
-    const plateforme::Recepteur recepteur = plateforme::remplacer(nullptr);
+    const boites::Recepteur recepteur = boites::remplacer(nullptr);
     int hauteur = -1;
     int ecran = 0;
     QTimer::singleShot(0, [&] {
@@ -503,8 +537,8 @@ void TestFenetre::boiteBornee()
         ecran = boite->screen()->availableGeometry().height();
         boite->close();
     });
-    plateforme::erreur(m_banc->form.get(), texte);
-    plateforme::remplacer(recepteur);
+    boites::erreur(m_banc->form.get(), texte);
+    boites::remplacer(recepteur);
     QVERIFY2(hauteur > 0 && hauteur <= ecran, qPrintable(QStringLiteral("%1 px sur %2").arg(hauteur).arg(ecran)));
 }
 

@@ -4,6 +4,7 @@
 // of its change, finished or undone at the next start).
 
 #include "classe/bilanClasse.h"
+#include "classe/fichiersEleve.h"
 #include "classe/classe.h"
 #include "classe/gestionEleves.h"
 #include "classe/registre.h"
@@ -234,8 +235,8 @@ void TestGestionEleves::commandes()
     preparerClasses(m_racine);
     const QString erreur = lancer(commande);
     QVERIFY2(erreur.isEmpty(), qPrintable(erreur));
-    QCOMPARE(Classe(m_cm1).listerEleves(), eleves1);
-    QCOMPARE(Classe(m_cm2).listerEleves(), eleves2);
+    QCOMPARE(Classe{DossierClasse(m_cm1)}.listerEleves(), eleves1);
+    QCOMPARE(Classe{DossierClasse(m_cm2)}.listerEleves(), eleves2);
     for (auto it = fichiers.cbegin(); it != fichiers.cend(); ++it) {
         const QString chemin = m_racine + QLatin1Char('/') + it.key();
         if (it.value().isEmpty())
@@ -251,23 +252,23 @@ void TestGestionEleves::commandes()
 void TestGestionEleves::niveauSeul()
 {
     ecrireOctets(m_cm1 + QStringLiteral("Paul"), "marque\n7\nnote \xc3\xa0 moi\n\n");
-    gestionEleves::changerNiveau(m_cm1, QStringLiteral("Paul"), 52);
+    gestionEleves::changerNiveau(DossierClasse(m_cm1), QStringLiteral("Paul"), 52);
     QCOMPARE(octetsDe(m_cm1 + QStringLiteral("Paul")), QByteArray("marque\r\n52\r\nnote \xc3\xa0 moi\r\n\r\n"));
     for (const int n : {0, 53}) {
-        QVERIFY(erreurDe([&] { gestionEleves::changerNiveau(m_cm1, QStringLiteral("Paul"), n); })
+        QVERIFY(erreurDe([&] { gestionEleves::changerNiveau(DossierClasse(m_cm1), QStringLiteral("Paul"), n); })
                     .contains(QStringLiteral("de 1 à 52")));
     }
-    QCOMPARE(fichierEleve::lire(m_cm1 + QStringLiteral("Paul")).niveau, 52);
+    QCOMPARE(fichiersEleve::lireEleve(m_cm1 + QStringLiteral("Paul")).niveau, 52);
 }
 
 // A second archive the same day follows the first; the level kept stays.
 void TestGestionEleves::archiverDeuxFois()
 {
     preparerClasses(m_racine);
-    gestionEleves::archiver(m_cm1, {QStringLiteral("Zoé")}, false, jour);
+    gestionEleves::archiver(DossierClasse(m_cm1), {QStringLiteral("Zoé")}, false, jour);
     fichierTexte::ecrireLignes(m_cm1 + QStringLiteral("Zoé"),
                                {QStringLiteral("*_*"), QStringLiteral("4"), entete, QStringLiteral("seconde")});
-    gestionEleves::archiver(m_cm1, {QStringLiteral("Zoé")}, false, jour);
+    gestionEleves::archiver(DossierClasse(m_cm1), {QStringLiteral("Zoé")}, false, jour);
     QCOMPARE(fichierTexte::lireLignes(m_cm1 + QStringLiteral("Zoé")),
              (QStringList{QStringLiteral("*_*"), QStringLiteral("4"), entete}));
     QCOMPARE(fichierTexte::lireLignes(m_cm1 + QStringLiteral(".classe/archives/2027-07-01/Zoé")),
@@ -279,22 +280,22 @@ void TestGestionEleves::archiverDeuxFois()
 void TestGestionEleves::archivesRelues()
 {
     preparerClasses(m_racine);
-    gestionEleves::archiver(m_cm1, {QStringLiteral("Paul"), QStringLiteral("Zoé")}, false, jour);
-    gestionEleves::retirer(m_cm1, QStringLiteral("Zoé"), jour);
-    const QList<gestionEleves::Archive> a = gestionEleves::archives(m_cm1);
+    gestionEleves::archiver(DossierClasse(m_cm1), {QStringLiteral("Paul"), QStringLiteral("Zoé")}, false, jour);
+    gestionEleves::retirer(DossierClasse(m_cm1), QStringLiteral("Zoé"), jour);
+    const QList<gestionEleves::Archive> a = gestionEleves::archives(DossierClasse(m_cm1));
     QStringList libelles;
     for (const auto &x : a)
         libelles.append(x.libelle());
     QCOMPARE(libelles, (QStringList{QStringLiteral("Archive du 01/07/2027"),
                                     QStringLiteral("Élèves retirés le 01/07/2027"),
                                     QStringLiteral("Archive du 01/07/2026")}));
-    const QList<BilanEleve> archivee = bilanClasse::chargerClasse(a.at(0).dossier, m_cm1 + QStringLiteral("Param/"));
+    const QList<BilanEleve> archivee = bilanClasse::chargerArchive(a.at(0).dossier, DossierClasse(m_cm1));
     // Zoé's archive left with her.
     QCOMPARE(archivee.size(), 1);
     QCOMPARE(archivee.at(0).nom, QStringLiteral("Paul"));
     QCOMPARE(archivee.at(0).niveau, 7);
     QCOMPARE(archivee.at(0).parties.size(), 3);
-    QCOMPARE(bilanClasse::chargerClasse(m_cm1, m_cm1 + QStringLiteral("Param/")).at(0).parties.size(), 0);
+    QCOMPARE(bilanClasse::chargerClasse(DossierClasse(m_cm1)).at(0).parties.size(), 0);
     QCOMPARE(registre::listerEleves(a.at(1).dossier), QStringList{QStringLiteral("Zoé")});
     QCOMPARE(gestionEleves::archives(a.at(1).dossier).size(), 1);
 }
@@ -317,7 +318,7 @@ void TestGestionEleves::nomsRefuses()
     QFETCH(QString, dit);
     preparerClasses(m_racine);
     const Instantane avant = instantane(m_racine);
-    const QString erreur = erreurDe([&] { gestionEleves::renommer(m_cm1, QStringLiteral("Paul"), nouveau); });
+    const QString erreur = erreurDe([&] { gestionEleves::renommer(DossierClasse(m_cm1), QStringLiteral("Paul"), nouveau); });
     QVERIFY2(erreur.contains(dit) && !erreur.isEmpty(), qPrintable(erreur));
     QCOMPARE(differences(avant, instantane(m_racine)), QString());
 }
@@ -436,7 +437,7 @@ void TestGestionEleves::tueeEnCours()
     QVERIFY(enfant->waitForFinished(20000));
     QCOMPARE(enfant->exitCode(), 9);
     // The next start.
-    Classe(m_cm1).listerEleves();
+    Classe{DossierClasse(m_cm1)}.listerEleves();
     QCOMPARE(differences(fini ? attendu : avant, instantane(m_racine)), QString());
     // The locks the dead program left do not stop the same command again.
     if (!fini) {
@@ -456,13 +457,13 @@ void TestGestionEleves::journalVivant()
                                          QStringLiteral("en cours"), QStringLiteral("C;") + m_cm1 + QStringLiteral("Zoé")});
     auto tient = lancerSauveur({QStringLiteral("tenir"), journal});
     QVERIFY(tient->waitForReadyRead(10000));
-    Classe(m_cm1).listerEleves();
+    Classe{DossierClasse(m_cm1)}.listerEleves();
     QVERIFY(QFileInfo::exists(m_cm1 + QStringLiteral("Zoé")));
     QVERIFY(QFileInfo::exists(journal));
     tient->closeWriteChannel();
     QVERIFY(tient->waitForFinished(5000));
     // Its program gone, the change it had begun is undone.
-    QCOMPARE(Classe(m_cm1).listerEleves(), QStringList{QStringLiteral("Paul")});
+    QCOMPARE(Classe{DossierClasse(m_cm1)}.listerEleves(), QStringList{QStringLiteral("Paul")});
     QVERIFY(!QFileInfo::exists(journal));
 }
 

@@ -57,26 +57,25 @@ bool encre(const QColor &c) { return c.red() < 100 && c.green() < 100 && c.blue(
 void TestHorloge::jauge_data()
 {
     QTest::addColumn<int>("ecran");
-    QTest::addColumn<int>("tics");
+    QTest::addColumn<int>("centiemes"); // of the game done
     QTest::addColumn<int>("derniere");
-    QTest::newRow("326, 0 tic") << 1024 << 0 << -1;
-    QTest::newRow("326, 1 tic") << 1024 << 1 << 2;
-    QTest::newRow("326, 50 tics") << 1024 << 50 << 162;
-    QTest::newRow("326, 100 tics") << 1024 << 100 << 325;
-    QTest::newRow("552, 0 tic") << 1280 << 0 << -1;
-    QTest::newRow("552, 1 tic") << 1280 << 1 << 4;
-    QTest::newRow("552, 50 tics") << 1280 << 50 << 275;
-    QTest::newRow("552, 100 tics") << 1280 << 100 << 551;
+    QTest::newRow("326, rien") << 1024 << 0 << -1;
+    QTest::newRow("326, 1 %") << 1024 << 1 << 2;
+    QTest::newRow("326, 50 %") << 1024 << 50 << 162;
+    QTest::newRow("326, tout") << 1024 << 100 << 325;
+    QTest::newRow("552, rien") << 1280 << 0 << -1;
+    QTest::newRow("552, 1 %") << 1280 << 1 << 4;
+    QTest::newRow("552, 50 %") << 1280 << 50 << 275;
+    QTest::newRow("552, tout") << 1280 << 100 << 551;
 }
 
 void TestHorloge::jauge()
 {
     QFETCH(int, ecran);
-    QFETCH(int, tics);
+    QFETCH(int, centiemes);
     QFETCH(int, derniere);
     f().ajusterLargeursPour(ecran);
-    f().etat().couleurJauge = fondJauge;
-    f().dessinerProgression(tics);
+    f().dessinerProgression(centiemes);
     const int w = f().gauge->width(), h = f().gauge->height();
     QCOMPARE(f().gauge->toile().size(), QSize(w, h));
     QCOMPARE(finDeBarre(f()), derniere);
@@ -120,15 +119,13 @@ void TestHorloge::points()
     QFETCH(int, ecran);
     QFETCH(int, points);
     f().ajusterLargeursPour(ecran);
-    f().etat().couleurJauge = fondJauge;
-    f().etat().ticsJeu = 50;
     f().dessinerProgression(50);
     const QImage sansTexte = f().gauge->toile().copy();
-    f().dessinerPoints(points);
+    f().dessinerPoints(points, 50);
     const QImage seul = f().gauge->toile().copy();
     // Drawn over an old score: the gauge is drawn afresh under the figures.
-    f().dessinerPoints(888);
-    f().dessinerPoints(points);
+    f().dessinerPoints(888, 50);
+    f().dessinerPoints(points, 50);
     const QImage &avecTexte = f().gauge->toile();
     QCOMPARE(avecTexte, seul);
 
@@ -157,13 +154,13 @@ void TestHorloge::pointAussitot()
 {
     commencerNiveau(f(), 1);
     for (int i = 0; i < 30; ++i)
-        f().essai().ticHorloge();
+        f().partie().ticHorloge();
     const QImage avant = f().gauge->toile().copy();
     repondreJuste(f());
     f().verifierRangee();
     QCOMPARE(f().etat().points, 1);
     QVERIFY(f().gauge->toile() != avant);
-    QCOMPARE(f().etat().ticsJeu, 30);
+    QCOMPARE(f().etat().horloge.ticsJeu, 30);
     QCOMPARE(finDeBarre(f()), 326 * 30 / 100 - 1);
 }
 
@@ -175,7 +172,7 @@ void TestHorloge::partieEntiere()
 
     bool vu = false;
     std::array<int, 4> historiqueALaFin{};
-    m_t->boites.pendant = [&](plateforme::Boite, const QString &) {
+    m_t->boites.pendant = [&](boites::Boite, const QString &) {
         // While the message is up: the row is gone, the end panel not yet shown.
         vu = true;
         QVERIFY(f().Fini->isHidden());
@@ -192,7 +189,7 @@ void TestHorloge::partieEntiere()
 
     int justes = 0;
     for (int tic = 1; tic <= 99; ++tic) {
-        f().essai().ticHorloge();
+        f().partie().ticHorloge();
         if (tic % 10 == 0) {
             repondreJuste(f());
             f().verifierRangee();
@@ -209,15 +206,15 @@ void TestHorloge::partieEntiere()
     repondreJuste(f());
     f().verifierRangee();
     QVERIFY(f().Timer4->isActive());
-    f().essai().ticHorloge();
+    f().partie().ticHorloge();
 
     QVERIFY(vu);
     QCOMPARE(m_t->boites.messages(), QStringList{QStringLiteral("C'est fini pour cette fois.")});
     QVERIFY(!f().Fini->isHidden());
     QVERIFY(!f().Timer2->isActive());
     QVERIFY(!f().Timer4->isActive());
-    QCOMPARE(f().etat().ticsJeu, 100);
-    QCOMPARE(f().etat().nbCases, 5);
+    QCOMPARE(f().etat().horloge.ticsJeu, 100);
+    QCOMPARE(f().etat().rangee.nbCases, 5);
     QCOMPARE(finDeBarre(f()), 325);
     QVERIFY(m_t->boites.erreurs().isEmpty());
 }
@@ -234,6 +231,7 @@ void TestHorloge::ecranDeJeu()
     QFETCH(int, ecran);
     f().ajusterLargeursPour(ecran);
     commencerNiveau(f(), 14);
+    marquer(f(), 7);
     // Some answers right, one wrong, one left empty.
     const QList<QLineEdit *> cases = casesDe(f());
     QList<QLineEdit *> aRemplir;
@@ -244,9 +242,7 @@ void TestHorloge::ecranDeJeu()
     aRemplir.at(1)->setText(aRemplir.at(1)->text() + QLatin1Char('1'));
     aRemplir.last()->clear();
     f().verifierRangee();
-    f().etat().points = 7;
-    for (int i = 0; i < 50; ++i)
-        f().essai().ticHorloge();
+    laisserPasser(f(), 50);
     enregistrerEcran(&f(), QStringLiteral("jeu-%1").arg(ecran));
 
     QCOMPARE(couleurDe(aRemplir.at(0)), vert);

@@ -1,7 +1,8 @@
 // The readers that turn a text into a whole number: what a file or a field
 // holds is taken whole or refused, nothing after a NUL or a blank.
 
-#include "commun/plateforme.h"
+#include "commun/nombres.h"
+#include "commun/erreur.h"
 #include "regles/reglesParam.h"
 
 #include <QtTest>
@@ -47,9 +48,9 @@ void TestLecteurs::versEntier()
     QFETCH(bool, valide);
     QFETCH(int, valeur);
     if (valide)
-        QCOMPARE(plateforme::versEntier(texte), valeur);
+        QCOMPARE(nombres::versEntier(texte), valeur);
     else
-        QVERIFY_THROWS_EXCEPTION(ErreurSuites, plateforme::versEntier(texte));
+        QVERIFY_THROWS_EXCEPTION(ErreurSuites, nombres::versEntier(texte));
 }
 
 void TestLecteurs::champs_data()

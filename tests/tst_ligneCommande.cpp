@@ -3,7 +3,7 @@
 
 #include "classe/classe.h"
 #include "fenetre/fenetrePrincipale.h"
-#include "commun/plateforme.h"
+#include "commun/boites.h"
 #include "fenetre/ligneCommande.h"
 
 #include <QDialogButtonBox>
@@ -180,12 +180,12 @@ void TestLigneCommande::analyser()
     if (action == Lancement::Erreur)
         QVERIFY2(l.message.startsWith(QStringLiteral("suites : ")), qPrintable(l.message));
     if (action == Lancement::Fenetre) {
-        QCOMPARE(l.dossierEleves, dossierEleves);
-        QCOMPARE(l.dossierParam, dossierEleves + QStringLiteral("Param/"));
+        QCOMPARE(l.classe.racine(), dossierEleves);
+        QCOMPARE(l.classe.param(), dossierEleves + QStringLiteral("Param/"));
         QCOMPARE(l.parDefaut, dossierEleves == QStringLiteral("Eleves/VORLAN/")
-                                  || dossierEleves == Classe::dossierPersonnel());
+                                  || dossierEleves == DossierClasse::personnel().racine());
         // The window's caption names a folder exactly when the command line does.
-        QCOMPARE(Classe(l.dossierEleves).parDefaut(), l.parDefaut);
+        QCOMPARE(l.classe.parDefaut(), l.parDefaut);
     }
 }
 
@@ -213,8 +213,8 @@ void TestLigneCommande::exporter()
     const Lancement l = ligneCommande::analyser(arguments, QString());
     QCOMPARE(int(l.action), int(Lancement::Exporter));
     QCOMPARE(l.exporter, fichier);
-    QCOMPARE(l.dossierEleves, dossierEleves);
-    QCOMPARE(l.dossierParam, dossierEleves + QStringLiteral("Param/"));
+    QCOMPARE(l.classe.racine(), dossierEleves);
+    QCOMPARE(l.classe.param(), dossierEleves + QStringLiteral("Param/"));
 
     const Lancement sansValeur = ligneCommande::analyser({QStringLiteral("--exporter")}, QString());
     QCOMPARE(int(sansValeur.action), int(Lancement::Erreur));
@@ -271,8 +271,8 @@ void TestLigneCommande::exporterDepuis()
     QVERIFY(QDir::setCurrent(racine.filePath(courant)));
     const Lancement l = ligneCommande::analyser(arguments, QString());
     QDir::setCurrent(precedent);
-    QCOMPARE(l.dossierEleves, dossierEleves);
-    QCOMPARE(l.dossierParam, dossierEleves + QStringLiteral("Param/"));
+    QCOMPARE(l.classe.racine(), dossierEleves);
+    QCOMPARE(l.classe.param(), dossierEleves + QStringLiteral("Param/"));
 }
 
 void TestLigneCommande::rapport_data()
@@ -346,20 +346,20 @@ void TestLigneCommande::legendeDossier()
     QFETCH(QString, legende);
     QFETCH(bool, parDefaut);
     QFETCH(QString, attendue);
-    QCOMPARE(ligneCommande::legendeDossier(legende, QStringLiteral("/media/cle/CM1/"), parDefaut), attendue);
+    QCOMPARE(ligneCommande::legendeDossier(legende, DossierClasse(QStringLiteral("/media/cle/CM1/")), parDefaut), attendue);
 }
 
 // The window works on the class folder it is given, and its caption says
 // which one when it is not the usual one.
 void TestLigneCommande::fenetreMontreLeDossier()
 {
-    const plateforme::Recepteur ancien = plateforme::remplacer([](plateforme::Boite, const QString &) {});
+    const boites::Recepteur ancien = boites::remplacer([](boites::Boite, const QString &) {});
     QTemporaryDir dossier;
     const QString cm1 = dossier.filePath(QStringLiteral("CM1/"));
     {
-        FenetrePrincipale fenetre(cm1);
-        QCOMPARE(fenetre.classe().dossierEleves(), cm1);
-        QCOMPARE(fenetre.classe().dossierParam(), cm1 + QStringLiteral("Param/"));
+        FenetrePrincipale fenetre{DossierClasse(cm1)};
+        QCOMPARE(fenetre.classe().dossier().racine(), cm1);
+        QCOMPARE(fenetre.classe().dossier().param(), cm1 + QStringLiteral("Param/"));
         QVERIFY(QFileInfo(cm1).isDir());
         QVERIFY2(fenetre.windowTitle().endsWith(QDir::toNativeSeparators(cm1)), qPrintable(fenetre.windowTitle()));
         fenetre.partie().inscrire(QStringLiteral("Zoé"));
@@ -370,7 +370,7 @@ void TestLigneCommande::fenetreMontreLeDossier()
     QDir::setCurrent(dossier.path());
     FenetrePrincipale habituelle;
     QCOMPARE(habituelle.windowTitle(), QStringLiteral("Compléter des suites numériques."));
-    plateforme::remplacer(ancien);
+    boites::remplacer(ancien);
 }
 
 void TestLigneCommande::boutonsQtEnFrancais()

@@ -4,7 +4,6 @@
 #include "classe/dureesClasse.h"
 #include "commun/fichierTexte.h"
 #include "regles/niveaux.h"
-#include "commun/plateforme.h"
 #include "partieEssai.h"
 #include "outils.h"
 #include "classe/classe.h"
@@ -28,7 +27,7 @@ struct Moteur
         QObject::connect(&partie, &Partie::message, [this](const QString &t) { messages.append(t); });
         QObject::connect(&partie, &Partie::erreur, [this](const QString &t) { erreurs.append(t); });
         QObject::connect(&partie, &Partie::legendeChangee, [this](const QString &t) { legende = t; });
-        essai.hasard().fixer(2024);
+        essai.fixerHasard(2024);
         partie.demarrer();
     }
     ~Moteur() { ligneResultat::remplacerJour(std::move(m_jour)); }
@@ -41,14 +40,14 @@ struct Moteur
             textes.append(QString::number(v));
         partie.verifierRangee(textes);
         for (int i = 0; i < dureePartie::ticsPause; ++i)
-            essai.ticPause();
+            partie.ticPause();
     }
     void finirPartie()
     {
         while (essai.horloge()->isActive())
-            essai.ticHorloge();
+            partie.ticHorloge();
     }
-    QStringList lignes(const QString &nom) { return fichierTexte::lireLignes(classe.dossierEleves() + nom); }
+    QStringList lignes(const QString &nom) { return fichierTexte::lireLignes(classe.dossier().racine() + nom); }
 
     DossierDeTravail dossier;
     Classe classe;
@@ -119,12 +118,12 @@ void TestMoteur::partieEntiere()
     QCOMPARE(m.essai.etat().points, points);
     m.finirPartie();
 
-    QCOMPARE(m.essai.etat().ticsJeu, 100);
+    QCOMPARE(m.essai.etat().horloge.ticsJeu, 100);
     QCOMPARE(m.messages, QStringList{QStringLiteral("C'est fini pour cette fois.")});
     QVERIFY(m.partie.estMontre(Partie::Element::Fin));
     QVERIFY(m.erreurs.isEmpty());
-    QCOMPARE(m.essai.etat().niveau, niveauApres);
-    QCOMPARE(m.essai.etat().cumul, cumulApres);
+    QCOMPARE(m.essai.etat().eleve.niveau, niveauApres);
+    QCOMPARE(m.essai.etat().horloge.cumul, cumulApres);
     QStringList attendu{QStringLiteral("*_*"), QString::number(niveauApres), QStringLiteral("Tes résultats :")};
     if (points)
         attendu.append(date() + QStringLiteral(" -> Niveau 1 (C) 0 à 99 : %1 point(s).").arg(points));
@@ -155,7 +154,7 @@ void TestMoteur::commandeDeNiveau()
     QFETCH(int, niveauApres);
     Moteur m;
     m.partie.inscrire(QStringLiteral("Paul"));
-    fichierTexte::ecrireLignes(m.classe.dossierEleves() + QStringLiteral("Paul"),
+    fichierTexte::ecrireLignes(m.classe.dossier().racine() + QStringLiteral("Paul"),
                                {QStringLiteral("*_*"), QString::number(niveau), QStringLiteral("Tes résultats :")});
     m.partie.choisirEleve(QStringLiteral("Paul"));
     m.partie.jouer();
@@ -164,7 +163,7 @@ void TestMoteur::commandeDeNiveau()
     m.rangeeJuste();
     suivant ? m.partie.niveauSuivant() : m.partie.niveauPrecedent();
 
-    QCOMPARE(m.essai.etat().niveau, niveauApres);
+    QCOMPARE(m.essai.etat().eleve.niveau, niveauApres);
     const QStringList lignes = m.lignes(QStringLiteral("Paul"));
     if (niveauApres == niveau) {
         QCOMPARE(lignes.size(), 3);
@@ -177,7 +176,7 @@ void TestMoteur::commandeDeNiveau()
     // The new level waits for "Commencer".
     QVERIFY(!m.essai.horloge()->isActive());
     QVERIFY(m.partie.estMontre(Partie::Element::Commencer));
-    QCOMPARE(m.essai.etat().nbCases, ligneNiveau(niveauApres)->nbCases);
+    QCOMPARE(m.essai.etat().rangee.nbCases, ligneNiveau(niveauApres)->nbCases);
 }
 
 // A pupil registered while another plays leaves the one in play recording
@@ -197,7 +196,7 @@ void TestMoteur::inscriptionPendantLaPartie()
         m.rangeeJuste();
         m.finirPartie();
         m.partie.continuer();
-        QCOMPARE(m.essai.etat().joueur, QStringLiteral("Paul"));
+        QCOMPARE(m.essai.etat().eleve.nom, QStringLiteral("Paul"));
         QCOMPARE(m.lignes(QStringLiteral("Paul")).size(), 3 + partie);
     }
     QCOMPARE(m.lignes(QStringLiteral("Zoé")).size(), 3);
@@ -229,21 +228,25 @@ void TestMoteur::sansFichierDeParametres()
     Moteur m;
     m.partie.inscrire(QStringLiteral("Paul"));
     m.partie.inscrire(QStringLiteral("Zoé"));
+    // Paul plays his own set of 8 boxes.
+    ParametresIndividuels propres = fichierParam::nouvelEleve();
+    poserLigne(propres, 0, QStringLiteral("oui"));
+    poserLigne(propres, 4, QStringLiteral("8"));
+    m.classe.sauverParametres(QStringLiteral("Paul"), propres);
     m.partie.choisirEleve(QStringLiteral("Paul"));
-    poserLigne(m.essai.etat().parametres, 0, QStringLiteral("oui"));
-    poserLigne(m.essai.etat().parametres, 4, QStringLiteral("8"));
-    QVERIFY(QFile::remove(m.classe.dossierParam() + QStringLiteral("Zoé.param")));
+    QCOMPARE(m.essai.etat().eleve.parametres, propres);
+    QVERIFY(QFile::remove(m.classe.dossier().parametres(QStringLiteral("Zoé"))));
     m.partie.choisirEleve(QStringLiteral("Zoé"));
-    QCOMPARE(lignesDuJeu(m.essai.etat().parametres).at(0), QStringLiteral("non"));
-    QCOMPARE(lignesDuJeu(m.essai.etat().parametres).at(5), QStringLiteral("40"));
-    QCOMPARE(fichierTexte::lireLignes(m.classe.dossierParam() + QStringLiteral("Zoé.param")).size(), 9);
+    QCOMPARE(lignesDuJeu(m.essai.etat().eleve.parametres).at(0), QStringLiteral("non"));
+    QCOMPARE(lignesDuJeu(m.essai.etat().eleve.parametres).at(5), QStringLiteral("40"));
+    QCOMPARE(fichierTexte::lireLignes(m.classe.dossier().parametres(QStringLiteral("Zoé"))).size(), 9);
 }
 
 // "null" is a name like any other: no pupil is no name at all.
 void TestMoteur::eleveNommeNull()
 {
     Moteur m;
-    QVERIFY(m.essai.etat().joueur.isEmpty());
+    QVERIFY(m.essai.etat().eleve.nom.isEmpty());
     m.partie.inscrire(QStringLiteral("null"));
     m.partie.choisirEleve(QStringLiteral("null"));
     m.partie.jouer();
@@ -282,21 +285,21 @@ void TestMoteur::dureeDeLaPartie()
     DureePartie duree;
     duree.mode = DureePartie::Mode(mode);
     duree.rangees = 3;
-    DureesClasse(m.classe.dossierEleves()).definirDuree(QStringLiteral("Zoé"), duree);
+    DureesClasse(m.classe.dossier()).definirDuree(QStringLiteral("Zoé"), duree);
     QList<int> jauge;
-    QObject::connect(&m.partie, &Partie::jaugeChangee, [&](int avancement, int, const QColor &) { jauge.append(avancement); });
+    QObject::connect(&m.partie, &Partie::jaugeChangee, [&](PartFaite faite, int) { jauge.append(faite.centiemes); });
     m.partie.choisirEleve(QStringLiteral("Zoé"));
     m.partie.jouer();
     m.partie.commencer();
     QCOMPARE(m.essai.horloge()->interval(), intervalle);
     if (duree.mode != DureePartie::Mode::SansHorloge) {
         m.finirPartie();
-        QCOMPARE(m.essai.etat().ticsJeu, 100);
+        QCOMPARE(m.essai.etat().horloge.ticsJeu, 100);
         QCOMPARE(jauge.constLast(), 100);
         return;
     }
     for (int i = 0; i < 300; ++i)
-        m.essai.ticHorloge();
+        m.partie.ticHorloge();
     QVERIFY(m.messages.isEmpty());
     m.rangeeJuste();
     m.rangeeJuste();
@@ -327,7 +330,7 @@ void TestMoteur::sansHorlogeNiNiveauNiVitesse()
     QFETCH(int, rangees);
     Moteur m;
     m.partie.inscrire(QStringLiteral("Zoé"));
-    DureesClasse(m.classe.dossierEleves()).definirDuree(QStringLiteral("Zoé"), {DureePartie::Mode::SansHorloge, rangees});
+    DureesClasse(m.classe.dossier()).definirDuree(QStringLiteral("Zoé"), {DureePartie::Mode::SansHorloge, rangees});
     m.partie.choisirEleve(QStringLiteral("Zoé"));
     m.partie.jouer();
     m.partie.commencer();
@@ -339,9 +342,9 @@ void TestMoteur::sansHorlogeNiNiveauNiVitesse()
     QCOMPARE(lignes.at(1), QStringLiteral("1"));
     QCOMPARE(lignes.constLast(),
              date() + QStringLiteral(" -> Niveau 1 (C) 0 à 99 : %1 point(s).").arg(rangees));
-    QCOMPARE(m.essai.etat().cumul, 0);
+    QCOMPARE(m.essai.etat().horloge.cumul, 0);
     m.partie.continuer();
-    QCOMPARE(m.essai.etat().niveau, 1);
+    QCOMPARE(m.essai.etat().eleve.niveau, 1);
     QCOMPARE(m.essai.horloge()->interval(), 2000);
 }
 
@@ -366,7 +369,7 @@ void TestMoteur::dureeAnnoncee()
     QString annonce;
     QObject::connect(&m.partie, &Partie::dureeAnnoncee, [&](const QString &t) { annonce = t; });
     m.partie.inscrire(QStringLiteral("Zoé"));
-    DureesClasse(m.classe.dossierEleves()).definirDuree(QStringLiteral("Zoé"), duree);
+    DureesClasse(m.classe.dossier()).definirDuree(QStringLiteral("Zoé"), duree);
     m.partie.choisirEleve(QStringLiteral("Zoé"));
     m.partie.jouer();
     QCOMPARE(annonce, texte);

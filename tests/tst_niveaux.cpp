@@ -1,6 +1,7 @@
 // The ladder of levels and the rules around it, without a window.
 
-#include "regles/dimensions.h"
+#include "ecrans/dimensions.h"
+#include "regles/ligneResultat.h"
 #include "regles/niveaux.h"
 #include "outilsParam.h"
 
@@ -80,19 +81,17 @@ void TestNiveaux::table()
     QFETCH(int, intervalle);
     QFETCH(QString, operateur);
 
-    EtatJeu etat;
-    etat.niveau = niveau;
-    etat.mini = 7; // any value: every level starts its range at 0
-    QCOMPARE(appliquerNiveau(etat), intervalle);
-    QCOMPARE(etat.sens, sens);
-    QCOMPARE(etat.ecart, ecart);
-    QCOMPARE(etat.nbCases, cases);
-    QCOMPARE(etat.pourcentVides, vides);
-    QCOMPARE(etat.mini, 0);
-    QCOMPARE(etat.maxi, maxi);
-    QCOMPARE(etat.intervalle, intervalle);
-    QCOMPARE(etat.operateur, operateur == QLatin1String("oui"));
-    QCOMPARE(etat.niveau, niveau);
+    const ReglagesRangee r = rangeeDuNiveau(niveau);
+    QCOMPARE(intervalleDuNiveau(niveau), intervalle);
+    QCOMPARE(sens::lettre(r.sens), sens);
+    QCOMPARE(r.ecart, ecart);
+    QCOMPARE(r.nbCases, cases);
+    QCOMPARE(r.pourcentVides, vides);
+    // Every level starts its range at 0.
+    QCOMPARE(r.mini, 0);
+    QCOMPARE(r.maxi, maxi);
+    QCOMPARE(r.operateur, operateur == QLatin1String("oui"));
+    QCOMPARE(niveauJouable(niveau), niveau);
 }
 
 void TestNiveaux::horsTable()
@@ -131,27 +130,18 @@ void TestNiveaux::niveau_data()
 void TestNiveaux::niveau()
 {
     QFETCH(int, niveau);
-    EtatJeu etat;
-    etat.niveau = niveau;
-    etat.nbCases = 6;
-    etat.ecart = 3;
-    etat.pourcentVides = 55;
-    etat.sens = QStringLiteral("D");
-    etat.operateur = false;
-    etat.maxi = 500;
-    etat.cumul = 0;
-    const int intervalle = appliquerNiveau(etat);
+    const ReglagesRangee r = rangeeDuNiveau(niveau);
 
-    QTEST(etat.niveau, "niveauJoue");
-    QTEST(etat.nbCases, "cases");
-    QTEST(etat.ecart, "ecart");
-    QTEST(etat.pourcentVides, "vides");
-    QTEST(etat.maxi, "maxi");
-    QTEST(etat.sens, "sens");
+    QTEST(niveauJouable(niveau), "niveauJoue");
+    QTEST(r.nbCases, "cases");
+    QTEST(r.ecart, "ecart");
+    QTEST(r.pourcentVides, "vides");
+    QTEST(r.maxi, "maxi");
+    QTEST(sens::lettre(r.sens), "sens");
     QFETCH(QString, operateur);
-    QCOMPARE(etat.operateur, operateur == QLatin1String("oui"));
-    QTEST(intervalle, "intervalle");
-    QCOMPARE(etat.mini, 0);
+    QCOMPARE(r.operateur, operateur == QLatin1String("oui"));
+    QTEST(intervalleDuNiveau(niveau), "intervalle");
+    QCOMPARE(r.mini, 0);
 }
 
 void TestNiveaux::legendes()
@@ -161,14 +151,14 @@ void TestNiveaux::legendes()
     QCOMPARE(legendeParametres(QStringLiteral("Paul")),
              QStringLiteral(" Compléter des suites de nombres. Tu es Paul et tu joues avec tes paramètres."));
 
-    EtatJeu etat;
-    etat.joueur = QStringLiteral("Léa");
-    etat.niveau = 12;
-    QCOMPARE(legendeJeu(etat), legendeNiveau(QStringLiteral("Léa"), 12));
+    EleveEnJeu eleve;
+    eleve.nom = QStringLiteral("Léa");
+    eleve.niveau = 12;
+    QCOMPARE(legendeJeu(eleve), legendeNiveau(QStringLiteral("Léa"), 12));
     // Any mode text other than "non" is the pupil's own set.
     for (const char *mode : {"oui", "", "OUI", "Non"}) {
-        poserLigne(etat.parametres, 0, QString::fromLatin1(mode));
-        QCOMPARE(legendeJeu(etat), legendeParametres(QStringLiteral("Léa")));
+        poserLigne(eleve.parametres, 0, QString::fromLatin1(mode));
+        QCOMPARE(legendeJeu(eleve), legendeParametres(QStringLiteral("Léa")));
     }
 }
 
@@ -191,26 +181,24 @@ void TestNiveaux::typeSuite()
 {
     QFETCH(QString, element2);
     QFETCH(QString, sens);
-    EtatJeu etat;
-    poserLigne(etat.parametres, 2, element2);
-    etat.sens = sens;
-    QTEST(typeSuitePour(etat), "attendu");
+    ParametresIndividuels parametres;
+    poserLigne(parametres, 2, element2);
+    const Sens nommees = ligneResultat::suitesNommees(parametres.sens, *sens::depuisLettre(sens));
+    QTEST(QLatin1Char(' ') + sens::suites(nommees) + QLatin1Char(' '), "attendu");
 }
 
 void TestNiveaux::cumulSurDeuxParties()
 {
     // Level 9 (2200 ms): a game with 1 to 9 points slows the next one by 10 %.
-    EtatJeu etat;
-    etat.niveau = 9;
-    QCOMPARE(appliquerNiveau(etat), 2200);
-    etat.cumul = cumulApresPartie(etat.cumul, etat.intervalle);
-    QCOMPARE(etat.cumul, 220);
-    QCOMPARE(appliquerNiveau(etat), 2420);
+    const int intervalle = intervalleDuNiveau(9);
+    QCOMPARE(intervalle, 2200);
+    int cumul = cumulApresPartie(0, intervalle);
+    QCOMPARE(cumul, 220);
+    QCOMPARE(intervalle + cumul, 2420);
     // The next game starts: its interval is set, then the bonus is dropped, so
     // a second weak game gives 2420 again, never 2640.
-    etat.cumul = 0;
-    etat.cumul = cumulApresPartie(etat.cumul, etat.intervalle);
-    QCOMPARE(appliquerNiveau(etat), 2420);
+    cumul = cumulApresPartie(0, intervalle);
+    QCOMPARE(intervalle + cumul, 2420);
     // The cap is a third of the interval.
     QCOMPARE(cumulApresPartie(700, 2000), 666);
     QCOMPARE(cumulApresPartie(0, 2800), 280);

@@ -3,6 +3,7 @@
 // behind by a dead program or held by a live one, here or on another PC.
 
 #include "commun/fichierTexte.h"
+#include "classe/fichiersEleve.h"
 #include "commun/verrou.h"
 #include "outils.h"
 #include "pannes.h"
@@ -10,6 +11,7 @@
 #include "regles/niveaux.h"
 #include "classe/dossierClasse.h"
 #include "classe/dureesClasse.h"
+#include "classe/reglagesClasse.h"
 #include "classe/enregistrement.h"
 #include "classe/policesEleves.h"
 #include "classe/registre.h"
@@ -94,7 +96,7 @@ void ecrireVerrouDossier(const QString &fichier, const QByteArray &octets, const
 bool gagnePaul(const QString &eleves)
 {
     try {
-        enregistrement::enregistrerPartie(eleves, QStringLiteral("Paul"), QStringLiteral("L"), true);
+        enregistrement::enregistrerPartie(DossierClasse(eleves), QStringLiteral("Paul"), QStringLiteral("L"), true);
     } catch (const ErreurSuites &) {
         return false;
     }
@@ -215,14 +217,14 @@ void TestPannesClasse::partie()
     QFETCH(QByteArray, apres);
     QFETCH(int, niveau);
     ecrireOctets(m_eleves + QStringLiteral("Paul"), avant);
-    const fichierEleve::Contenu c = enregistrement::enregistrerPartie(
-        m_eleves, QStringLiteral("Paul"), QStringLiteral("L"), gagne,
+    const fichierEleve::Contenu c = enregistrement::enregistrerPartie(DossierClasse(
+        m_eleves), QStringLiteral("Paul"), QStringLiteral("L"), gagne,
         choisi ? std::optional<int>(choisi) : std::nullopt);
     QCOMPARE(octetsDe(m_eleves + QStringLiteral("Paul")), apres);
     QCOMPARE(c.niveau, niveau);
     QCOMPARE(c.derniereLigne, QStringLiteral("L"));
     QCOMPARE(c.historique, fichierTexte::lireLignes(m_eleves + QStringLiteral("Paul")).mid(2));
-    QCOMPARE(registre::listerEleves(m_eleves), QStringList{QStringLiteral("Paul")});
+    QCOMPARE(registre::listerEleves(DossierClasse(m_eleves)), QStringList{QStringLiteral("Paul")});
 }
 
 void TestPannesClasse::partieSansFichier_data()
@@ -249,7 +251,7 @@ void TestPannesClasse::partieSansFichier()
         ecrireOctets(chemin, octets);
     QString erreur;
     try {
-        enregistrement::enregistrerPartie(m_eleves, QStringLiteral("Paul"), QStringLiteral("L"), true);
+        enregistrement::enregistrerPartie(DossierClasse(m_eleves), QStringLiteral("Paul"), QStringLiteral("L"), true);
     } catch (const ErreurSuites &e) {
         erreur = e.texte();
     }
@@ -261,10 +263,10 @@ void TestPannesClasse::partieSansFichier()
 
 void TestPannesClasse::inscrire()
 {
-    QVERIFY(enregistrement::inscrire(m_eleves, m_param, QStringLiteral("Zoé")));
+    QVERIFY(enregistrement::inscrire(DossierClasse(m_eleves), QStringLiteral("Zoé")));
     QCOMPARE(octetsDe(m_eleves + QStringLiteral("Zoé")), QByteArray("*_*\r\n1\r\nTes r\xc3\xa9sultats :\r\n"));
-    QCOMPARE(fichierParam::lire(m_param + QStringLiteral("Zoé.param")), fichierParam::nouvelEleve());
-    QCOMPARE(registre::listerEleves(m_eleves), QStringList{QStringLiteral("Zoé")});
+    QCOMPARE(fichiersEleve::lireParametres(m_param + QStringLiteral("Zoé.param")), fichierParam::nouvelEleve());
+    QCOMPARE(registre::listerEleves(DossierClasse(m_eleves)), QStringList{QStringLiteral("Zoé")});
 }
 
 // A pupil registered meanwhile (by another PC) is left as it is.
@@ -272,7 +274,7 @@ void TestPannesClasse::inscrireDejaLa()
 {
     ecrireOctets(m_eleves + QStringLiteral("Zoé"), "*_*\r\n9\r\n");
     ecrireOctets(m_param + QStringLiteral("Zoé.param"), "oui\r\n");
-    QVERIFY(!enregistrement::inscrire(m_eleves, m_param, QStringLiteral("Zoé")));
+    QVERIFY(!enregistrement::inscrire(DossierClasse(m_eleves), QStringLiteral("Zoé")));
     QCOMPARE(octetsDe(m_eleves + QStringLiteral("Zoé")), QByteArray("*_*\r\n9\r\n"));
     QCOMPARE(octetsDe(m_param + QStringLiteral("Zoé.param")), QByteArray("oui\r\n"));
 }
@@ -281,9 +283,9 @@ void TestPannesClasse::inscrireDejaLa()
 void TestPannesClasse::inscrireEchecDuSecond()
 {
     QVERIFY(QDir().mkpath(m_eleves + QStringLiteral("Zoé/dedans")));
-    QVERIFY_THROWS_EXCEPTION(ErreurSuites, enregistrement::inscrire(m_eleves, m_param, QStringLiteral("Zoé")));
+    QVERIFY_THROWS_EXCEPTION(ErreurSuites, enregistrement::inscrire(DossierClasse(m_eleves), QStringLiteral("Zoé")));
     QVERIFY(!QFileInfo::exists(m_param + QStringLiteral("Zoé.param")));
-    QCOMPARE(registre::listerEleves(m_eleves), QStringList{});
+    QCOMPARE(registre::listerEleves(DossierClasse(m_eleves)), QStringList{});
 }
 
 // A pupil without a parameter file plays with the default set, never with
@@ -293,14 +295,14 @@ void TestPannesClasse::parametresManquants()
     ParametresIndividuels paul = fichierParam::nouvelEleve();
     paul.mode = ParametresIndividuels::Mode::Individuels;
     paul.maxi = QStringLiteral("500");
-    enregistrement::sauverParametres(m_param, QStringLiteral("Paul"), paul);
+    enregistrement::sauverParametres(DossierClasse(m_eleves), QStringLiteral("Paul"), paul);
     bool cree = true;
-    QCOMPARE(enregistrement::lireParametres(m_param, QStringLiteral("Paul"), &cree), paul);
+    QCOMPARE(enregistrement::lireParametres(DossierClasse(m_eleves), QStringLiteral("Paul"), &cree), paul);
     QVERIFY(!cree);
-    QCOMPARE(enregistrement::lireParametres(m_param, QStringLiteral("Zoé"), &cree), fichierParam::nouvelEleve());
+    QCOMPARE(enregistrement::lireParametres(DossierClasse(m_eleves), QStringLiteral("Zoé"), &cree), fichierParam::nouvelEleve());
     QVERIFY(cree);
-    QCOMPARE(fichierParam::lire(m_param + QStringLiteral("Zoé.param")), fichierParam::nouvelEleve());
-    QCOMPARE(enregistrement::lireParametres(m_param, QStringLiteral("Zoé"), &cree), fichierParam::nouvelEleve());
+    QCOMPARE(fichiersEleve::lireParametres(m_param + QStringLiteral("Zoé.param")), fichierParam::nouvelEleve());
+    QCOMPARE(enregistrement::lireParametres(DossierClasse(m_eleves), QStringLiteral("Zoé"), &cree), fichierParam::nouvelEleve());
     QVERIFY(!cree);
 }
 
@@ -330,7 +332,7 @@ void TestPannesClasse::pannes()
         lignes.append(QStringLiteral("ancienne partie %1").arg(i));
     fichierTexte::ecrireLignes(chemin, lignes);
     // The lock's folder is there already, as after any earlier save.
-    enregistrement::enregistrerPartie(dossier, QStringLiteral("Paul"), QStringLiteral("partie 0"), false);
+    enregistrement::enregistrerPartie(DossierClasse(dossier), QStringLiteral("Paul"), QStringLiteral("partie 0"), false);
     const QByteArray avant = octetsDe(chemin);
     const QString longue = QStringLiteral("partie 1 ") + QString(9000, QLatin1Char('x'));
 
@@ -338,7 +340,7 @@ void TestPannesClasse::pannes()
     SAUTER_SI_INDISPONIBLE(panne);
     QString erreur;
     try {
-        enregistrement::enregistrerPartie(dossier, QStringLiteral("Paul"), longue, true);
+        enregistrement::enregistrerPartie(DossierClasse(dossier), QStringLiteral("Paul"), longue, true);
     } catch (const ErreurSuites &e) {
         erreur = e.texte();
     }
@@ -348,9 +350,9 @@ void TestPannesClasse::pannes()
     QVERIFY2(erreur.contains(QDir::toNativeSeparators(QFileInfo(chemin).absoluteFilePath())), qPrintable(erreur));
     QVERIFY2(erreur.contains(QStringLiteral("recommencez")), qPrintable(erreur));
     QCOMPARE(octetsDe(chemin), avant);
-    QCOMPARE(registre::listerEleves(dossier), QStringList{QStringLiteral("Paul")});
+    QCOMPARE(registre::listerEleves(DossierClasse(dossier)), QStringList{QStringLiteral("Paul")});
 
-    const fichierEleve::Contenu c = enregistrement::enregistrerPartie(dossier, QStringLiteral("Paul"), longue, true);
+    const fichierEleve::Contenu c = enregistrement::enregistrerPartie(DossierClasse(dossier), QStringLiteral("Paul"), longue, true);
     QCOMPARE(c.niveau, 4);
     lignes[1] = QStringLiteral("4");
     QCOMPARE(fichierTexte::lireLignes(chemin), (lignes + QStringList{QStringLiteral("partie 0"), longue}));
@@ -362,7 +364,7 @@ void TestPannesClasse::lectureSeule()
 {
     const QString chemin = m_eleves + QStringLiteral("Paul");
     fichierTexte::ecrireLignes(chemin, fichierEleve::nouveau(QStringLiteral("5")));
-    enregistrement::enregistrerPartie(m_eleves, QStringLiteral("Paul"), QStringLiteral("partie 0"), false);
+    enregistrement::enregistrerPartie(DossierClasse(m_eleves), QStringLiteral("Paul"), QStringLiteral("partie 0"), false);
     const QByteArray avant = octetsDe(chemin);
     const QFileDevice::Permissions lecture = QFileDevice::ReadOwner | QFileDevice::ExeOwner;
     const QString travail = m_eleves + QStringLiteral(".ecriture");
@@ -379,7 +381,7 @@ void TestPannesClasse::lectureSeule()
     }
     QString erreur;
     try {
-        enregistrement::enregistrerPartie(m_eleves, QStringLiteral("Paul"), QStringLiteral("partie 1"), true);
+        enregistrement::enregistrerPartie(DossierClasse(m_eleves), QStringLiteral("Paul"), QStringLiteral("partie 1"), true);
     } catch (const ErreurSuites &e) {
         erreur = e.texte();
     }
@@ -387,7 +389,7 @@ void TestPannesClasse::lectureSeule()
     QCOMPARE(octetsDe(chemin), avant);
     QFile::setPermissions(travail, lecture | QFileDevice::WriteOwner);
     QFile::setPermissions(m_eleves, lecture | QFileDevice::WriteOwner);
-    QCOMPARE(enregistrement::enregistrerPartie(m_eleves, QStringLiteral("Paul"), QStringLiteral("partie 1"), true)
+    QCOMPARE(enregistrement::enregistrerPartie(DossierClasse(m_eleves), QStringLiteral("Paul"), QStringLiteral("partie 1"), true)
                  .niveau,
              6);
 }
@@ -427,14 +429,14 @@ void TestPannesClasse::tueeEnEnregistrant()
                  qPrintable(QStringLiteral("%1 parties après le rapport %2").arg(total).arg(dernier)));
         QCOMPARE(lignes, (QStringList{QStringLiteral("*_*"), QString::number(niveauApres(total))} + historique
                           + lignesDe(QStringLiteral("partie"), 0, total)));
-        QCOMPARE(registre::listerEleves(m_eleves), QStringList{QStringLiteral("Paul")});
+        QCOMPARE(registre::listerEleves(DossierClasse(m_eleves)), QStringList{QStringLiteral("Paul")});
         faites = total;
     }
     // A program killed between making its lock and writing who holds it
     // leaves an empty lock, given up after a few seconds: the last save
     // waits as long as the program does, not this suite's short wait.
     Verrou::remplacerAttente(m_attente);
-    QCOMPARE(enregistrement::enregistrerPartie(m_eleves, QStringLiteral("Paul"), QStringLiteral("fin"), true).niveau,
+    QCOMPARE(enregistrement::enregistrerPartie(DossierClasse(m_eleves), QStringLiteral("Paul"), QStringLiteral("fin"), true).niveau,
              niveauApres(faites + 1));
 }
 
@@ -448,7 +450,7 @@ void TestPannesClasse::tueeEnInscrivant()
     QRandomGenerator hasard(1712);
     long long suivant = 0;
     for (int essai = 0; essai < 12; ++essai) {
-        auto enfant = lancer({QStringLiteral("inscrire"), m_eleves, m_param, QStringLiteral("eleve"),
+        auto enfant = lancer({QStringLiteral("inscrire"), m_eleves, QStringLiteral("eleve"),
                               QString::number(suivant)});
         QVERIFY(enfant->waitForStarted());
         QByteArray sortie;
@@ -460,17 +462,17 @@ void TestPannesClasse::tueeEnInscrivant()
         sortie += enfant->readAllStandardOutput();
         suivant = rapports(*enfant, 0, sortie).constLast() + 2;
     }
-    const QStringList eleves = registre::listerEleves(m_eleves);
+    const QStringList eleves = registre::listerEleves(DossierClasse(m_eleves));
     QVERIFY(eleves.size() >= 12);
     for (const QString &nom : eleves) {
         QVERIFY2(nom.startsWith(QStringLiteral("eleve")), qPrintable(nom));
         QCOMPARE(fichierTexte::lireLignes(m_eleves + nom), fichierEleve::nouveau(QStringLiteral("1")));
-        QCOMPARE(fichierParam::lire(m_param + nom + QStringLiteral(".param")), fichierParam::nouvelEleve());
+        QCOMPARE(fichiersEleve::lireParametres(m_param + nom + QStringLiteral(".param")), fichierParam::nouvelEleve());
     }
     // The locks the killed programs left do not stop a registration (one
     // left empty is given up after a few seconds, within the program's wait).
     Verrou::remplacerAttente(m_attente);
-    QVERIFY(enregistrement::inscrire(m_eleves, m_param, QStringLiteral("eleve") + QString::number(suivant)));
+    QVERIFY(enregistrement::inscrire(DossierClasse(m_eleves), QStringLiteral("eleve") + QString::number(suivant)));
 }
 
 // Two programs record games for one pupil at the same time (two PCs on one
@@ -492,7 +494,7 @@ void TestPannesClasse::deuxProgrammes()
     while (a->state() != QProcess::NotRunning || b->state() != QProcess::NotRunning) {
         QVERIFY(!limite.hasExpired());
         // The level read at any moment never goes back.
-        const int niveau = fichierEleve::lire(chemin).niveau;
+        const int niveau = fichiersEleve::lireEleve(chemin).niveau;
         QVERIFY2(niveau >= niveauVu, qPrintable(QStringLiteral("%1 après %2").arg(niveau).arg(niveauVu)));
         niveauVu = niveau;
         a->waitForFinished(20);
@@ -500,7 +502,7 @@ void TestPannesClasse::deuxProgrammes()
     }
     QVERIFY2(a->exitCode() == 0, a->readAllStandardError().constData());
     QVERIFY2(b->exitCode() == 0, b->readAllStandardError().constData());
-    const fichierEleve::Contenu c = fichierEleve::lire(chemin);
+    const fichierEleve::Contenu c = fichiersEleve::lireEleve(chemin);
     QCOMPARE(c.niveau, niveauApres(2 * parties));
     QStringList lignesA;
     QStringList lignesB;
@@ -526,8 +528,8 @@ void TestPannesClasse::deuxProgrammesReglages()
         QVERIFY(p->waitForFinished(120000));
         QVERIFY2(p->exitCode() == 0, p->readAllStandardError().constData());
     }
-    const QMap<QString, QString> polices = dossierClasse::lireParEleve(PolicesEleves(m_eleves).chemin());
-    const QHash<QString, DureePartie> durees = DureesClasse(m_eleves).toutes();
+    const QMap<QString, QString> polices = reglagesClasse::lireParEleve(PolicesEleves(DossierClasse(m_eleves)).chemin());
+    const QHash<QString, DureePartie> durees = DureesClasse(DossierClasse(m_eleves)).toutes();
     int perdues = 0;
     for (const QString &prefixe : {QStringLiteral("A"), QStringLiteral("B")})
         for (int k = 0; k < parProgramme; ++k) {
@@ -541,7 +543,7 @@ void TestPannesClasse::deuxProgrammesReglages()
     QCOMPARE(polices.size(), 2 * parProgramme);
     QCOMPARE(durees.size(), 2 * parProgramme);
     // None of it shows as a pupil.
-    QCOMPARE(registre::listerEleves(m_eleves), QStringList{});
+    QCOMPARE(registre::listerEleves(DossierClasse(m_eleves)), QStringList{});
 }
 
 // A program killed while it held the lock: the next save on this PC takes
@@ -558,7 +560,7 @@ void TestPannesClasse::verrouMort()
     tient->kill();
     QVERIFY(tient->waitForFinished(5000));
     QVERIFY(QFileInfo::exists(Verrou::chemin(chemin)));
-    QCOMPARE(enregistrement::enregistrerPartie(m_eleves, QStringLiteral("Paul"), QStringLiteral("L"), true).niveau, 2);
+    QCOMPARE(enregistrement::enregistrerPartie(DossierClasse(m_eleves), QStringLiteral("Paul"), QStringLiteral("L"), true).niveau, 2);
     QVERIFY(!QFileInfo::exists(Verrou::chemin(chemin)));
 }
 
@@ -584,7 +586,7 @@ void TestPannesClasse::marqueLaissee()
         dater(Verrou::chemin(chemin), QDateTime::currentDateTime().addSecs(-60));
         SAUTER_SI_DATE_PERDUE(Verrou::chemin(chemin), QDateTime::currentDateTime().addSecs(-60));
     }
-    QCOMPARE(enregistrement::enregistrerPartie(m_eleves, QStringLiteral("Paul"), QStringLiteral("L"), true).niveau, 2);
+    QCOMPARE(enregistrement::enregistrerPartie(DossierClasse(m_eleves), QStringLiteral("Paul"), QStringLiteral("L"), true).niveau, 2);
     QVERIFY(!QFileInfo::exists(marque));
     QVERIFY(!QFileInfo::exists(Verrou::chemin(chemin)));
 }
@@ -603,7 +605,7 @@ void TestPannesClasse::verrouVivant()
     t.start();
     QString erreur;
     try {
-        enregistrement::enregistrerPartie(m_eleves, QStringLiteral("Paul"), QStringLiteral("L"), true);
+        enregistrement::enregistrerPartie(DossierClasse(m_eleves), QStringLiteral("Paul"), QStringLiteral("L"), true);
     } catch (const ErreurSuites &e) {
         erreur = e.texte();
     }
@@ -614,7 +616,7 @@ void TestPannesClasse::verrouVivant()
 
     tient->closeWriteChannel();
     QVERIFY(tient->waitForFinished(5000));
-    QCOMPARE(enregistrement::enregistrerPartie(m_eleves, QStringLiteral("Paul"), QStringLiteral("L"), true).niveau, 2);
+    QCOMPARE(enregistrement::enregistrerPartie(DossierClasse(m_eleves), QStringLiteral("Paul"), QStringLiteral("L"), true).niveau, 2);
 }
 
 void TestPannesClasse::verrouLaisse_data()
@@ -649,7 +651,7 @@ void TestPannesClasse::verrouLaisse()
                  QDateTime::currentDateTime().addSecs(-ageSecondes));
     SAUTER_SI_DATE_PERDUE(Verrou::chemin(chemin), QDateTime::currentDateTime().addSecs(-ageSecondes));
     QCOMPARE(gagnePaul(m_eleves), repris);
-    QCOMPARE(fichierEleve::lire(chemin).niveau, repris ? 2 : 1);
+    QCOMPARE(fichiersEleve::lireEleve(chemin).niveau, repris ? 2 : 1);
 }
 
 void TestPannesClasse::verrouEntrePostes_data()
@@ -710,7 +712,7 @@ void TestPannesClasse::verrouEntrePostes()
     SAUTER_SI_DATE_PERDUE(
         Verrou::chemin(chemin) + (qui == QLatin1String("vide") ? QString() : QStringLiteral("/q.mort01")), date);
     QCOMPARE(gagnePaul(m_eleves), repris);
-    QCOMPARE(fichierEleve::lire(chemin).niveau, repris ? 2 : 1);
+    QCOMPARE(fichiersEleve::lireEleve(chemin).niveau, repris ? 2 : 1);
     if (repris) {
         // Nothing of the takeover stays behind.
         QVERIFY(!QFileInfo::exists(Verrou::chemin(chemin)));
@@ -775,7 +777,7 @@ void TestPannesClasse::fichierEtranger()
     t.start();
     QString erreur;
     try {
-        const fichierEleve::Contenu c = fichierEleve::lire(chemin);
+        const fichierEleve::Contenu c = fichiersEleve::lireEleve(chemin);
         QCOMPARE(c.niveau, 3);
     } catch (const ErreurSuites &e) {
         erreur = e.texte();
@@ -791,7 +793,7 @@ void TestPannesClasse::fichierEtranger()
              qPrintable(erreur));
     QVERIFY2(erreur.size() < 400 + chemin.size(), qPrintable(erreur));
 
-    QVERIFY_THROWS_EXCEPTION(ErreurSuites, enregistrement::enregistrerPartie(m_eleves, QStringLiteral("Paul"),
+    QVERIFY_THROWS_EXCEPTION(ErreurSuites, enregistrement::enregistrerPartie(DossierClasse(m_eleves), QStringLiteral("Paul"),
                                                                               QStringLiteral("L"), true));
     QCOMPARE(octetsDe(lien ? cible : chemin), avant);
     QCOMPARE(QFileInfo(chemin).isSymLink(), lien);
@@ -833,7 +835,7 @@ void TestPannesClasse::jamaisATraversUnLien()
     QString erreur;
     try {
         if (fichier == QLatin1String("Paul"))
-            enregistrement::enregistrerPartie(m_eleves, QStringLiteral("Paul"), QStringLiteral("L"), true);
+            enregistrement::enregistrerPartie(DossierClasse(m_eleves), QStringLiteral("Paul"), QStringLiteral("L"), true);
         else
             fichierTexte::ecrireLignes(m_eleves + fichier, {QStringLiteral("Helvetica;Paul")});
     } catch (const ErreurSuites &e) {
@@ -855,7 +857,7 @@ void TestPannesClasse::dossierALaPlace()
     QVERIFY(QDir().mkpath(m_eleves + QStringLiteral("Paul/dedans")));
     QString erreur;
     try {
-        enregistrement::enregistrerPartie(m_eleves, QStringLiteral("Paul"), QStringLiteral("L"), true);
+        enregistrement::enregistrerPartie(DossierClasse(m_eleves), QStringLiteral("Paul"), QStringLiteral("L"), true);
     } catch (const ErreurSuites &e) {
         erreur = e.texte();
     }
@@ -892,7 +894,7 @@ void TestPannesClasse::nettoyageGardeLesVerrous()
     QVERIFY(QFileInfo::exists(Verrou::chemin(chemin)));
     // Nor does the probe of the disk's clock stay behind.
     QCOMPARE(QDir(m_eleves + QStringLiteral(".ecriture")).entryList(QDir::Files | QDir::Hidden), QStringList{});
-    QVERIFY_THROWS_EXCEPTION(ErreurSuites, enregistrement::enregistrerPartie(m_eleves, QStringLiteral("Paul"),
+    QVERIFY_THROWS_EXCEPTION(ErreurSuites, enregistrement::enregistrerPartie(DossierClasse(m_eleves), QStringLiteral("Paul"),
                                                                               QStringLiteral("L"), true));
     tient->closeWriteChannel();
     QVERIFY(tient->waitForFinished(5000));

@@ -2,7 +2,9 @@
 // three ways to close it; and the parameter files behind it.
 
 #include "fenetreTest.h"
+#include "classe/fichiersEleve.h"
 #include "commun/fichierTexte.h"
+#include "commun/messages.h"
 #include "regles/fichierParam.h"
 #include "regles/ligneResultat.h"
 #include "tst_commandes_outils.h"
@@ -75,6 +77,9 @@ private slots:
     void allerRetour();
 
 private:
+    // Paul registered if he is not, his parameter file holding these
+    // lines, then chosen: his set is in force.
+    void choisirAvec(const QStringList &lignes);
     // A pupil just registered, chosen: pupil file, new parameter file, loaded.
     void nouvelEleve(int niveau = 1);
     void ouvrir();
@@ -94,6 +99,15 @@ void TestParametres::nouvelEleve(int niveau)
     f.partie().inscrire(f.Edit2->text());
     QVERIFY(QFileInfo::exists(cheminPaul));
     eleveInscrit(f, Paul, niveau);
+}
+
+void TestParametres::choisirAvec(const QStringList &lignes)
+{
+    FenetreTest &f = *m_banc->form;
+    if (!QFileInfo::exists(f.classe().dossier().eleve(Paul)))
+        nouvelEleve();
+    ecrireOctets(cheminPaul, octetsLignes(lignes));
+    f.partie().choisirEleve(Paul);
 }
 
 void TestParametres::ouvrir()
@@ -129,7 +143,8 @@ void TestParametres::sansEleve()
     ecrireOctets(QStringLiteral("Eleves/Paul"), "*_*\r\n1\r\n");
     if (!dossier.isEmpty())
         QVERIFY(QDir().mkpath(dossier));
-    f.etat().joueur = joueur;
+    // Typed into the chooser, hidden by the game.
+    f.partie().choisirEleve(joueur);
 
     f.MenuItem8->trigger();
     QCOMPARE(m_banc->boites.messages(), QStringList{QStringLiteral("Choisissez un joueur SVP.")});
@@ -141,8 +156,8 @@ void TestParametres::panneauPendantLaPartie()
 {
     FenetreTest &f = *m_banc->form;
     enJeu();
-    f.etat().points = 3;
-    f.etat().ticsJeu = 40;
+    marquer(f, 3);
+    laisserPasser(f, 40);
     const QList<int> rangee = f.etat().valeurs;
 
     // Opening records the game so far.
@@ -160,13 +175,13 @@ void TestParametres::panneauPendantLaPartie()
     f.BitBtn7->click();
     QCOMPARE(ecran(f), QStringLiteral("en jeu"));
     QCOMPARE(f.etat().valeurs, rangee);
-    QCOMPARE(f.etat().ticsJeu, 40);
+    QCOMPARE(f.etat().horloge.ticsJeu, 40);
     repondreAuClavier(f);
     QCOMPARE(f.etat().points, 1);
 
     // Its end records nothing more.
-    while (f.etat().ticsJeu < 100)
-        f.essai().ticHorloge();
+    while (f.etat().horloge.ticsJeu < 100)
+        f.partie().ticHorloge();
     QCOMPARE(ecran(f), QStringLiteral("fini"));
     lignes = fichierTexte::lireLignes(QStringLiteral("Eleves/VORLAN/Paul"));
     QCOMPARE(lignes.size(), 4);
@@ -224,11 +239,11 @@ void TestParametres::affichage()
     f.TrackBar1->setValue(7);
     f.TrackBar2->setValue(7);
     f.ComboBox3->setEditText(QStringLiteral("croissante"));
-    f.etat().parametres = jeuDeLignes(parametres);
+    choisirAvec(parametres);
     QSignalSpy bouge1(f.TrackBar1, &QSlider::valueChanged);
     QSignalSpy bouge2(f.TrackBar2, &QSlider::valueChanged);
 
-    f.essai().afficherParametres();
+    ouvrir();
     QVERIFY(!f.Param->isHidden());
     QCOMPARE(f.ComboBox3->currentIndex(), sens);
     QCOMPARE(f.ComboBox3->currentText(), f.ComboBox3->itemText(sens));
@@ -261,7 +276,8 @@ void TestParametres::lecture()
     QFETCH(QString, texteSens);
     QFETCH(QString, sens);
     FenetreTest &f = *m_banc->form;
-    f.etat().parametres = jeuDeLignes({QStringLiteral("x"), QStringLiteral("y"), {}, {}, {}, {}, {}, {}, {}});
+    choisirAvec({QStringLiteral("x"), QStringLiteral("y"), {}, {}, {}, {}, {}, {}, {}});
+    ouvrir();
     f.ComboBox3->setEditText(texteSens);
     f.ComboBox2->setEditText(QStringLiteral("3"));
     f.TrackBar1->setValue(7);
@@ -270,16 +286,17 @@ void TestParametres::lecture()
     f.Edit4->setText(QStringLiteral("80"));
     f.ComboBox4->setCurrentIndex(1);
 
-    f.essai().prendreChamps(f.parametres()->champs());
-    QCOMPARE(lignesDuJeu(f.etat().parametres),
-             (QStringList{"x", "y", sens, "3", "7", "50", "12", "80", "non"}));
-    QCOMPARE(f.etat().sens, sens);
-    QCOMPARE(f.etat().ecart, 3);
-    QCOMPARE(f.etat().nbCases, 7);
-    QCOMPARE(f.etat().pourcentVides, 50);
-    QCOMPARE(f.etat().mini, 12);
-    QCOMPARE(f.etat().maxi, 80);
-    QVERIFY(!f.etat().operateur);
+    // The fields become the set and are played; the second line stays.
+    f.partie().differencier(f.parametres()->champs());
+    QCOMPARE(lignesDuJeu(f.etat().eleve.parametres),
+             (QStringList{"oui", "y", sens, "3", "7", "50", "12", "80", "non"}));
+    QCOMPARE(sens::lettre(f.etat().rangee.sens), sens);
+    QCOMPARE(f.etat().rangee.ecart, 3);
+    QCOMPARE(f.etat().rangee.nbCases, 7);
+    QCOMPARE(f.etat().rangee.pourcentVides, 50);
+    QCOMPARE(f.etat().rangee.mini, 12);
+    QCOMPARE(f.etat().rangee.maxi, 80);
+    QVERIFY(!f.etat().rangee.operateur);
     QVERIFY(m_banc->boites.messages().isEmpty());
 }
 
@@ -308,7 +325,7 @@ void TestParametres::differencier()
     FenetreTest &f = *m_banc->form;
     eleveInscrit(f, Paul);
     ecrireOctets(cheminPaul, octetsLignes(fichier));
-    f.essai().chargerParametres(Paul);
+    f.partie().choisirEleve(Paul);
     ouvrir();
     if (!reglages.isEmpty()) {
         f.ComboBox3->setCurrentText(reglages.at(0));
@@ -323,10 +340,10 @@ void TestParametres::differencier()
     f.BitBtn10->click();
     QVERIFY(m_banc->boites.erreurs().isEmpty());
     QCOMPARE(lignesParam(f, Paul), attendu);
-    QCOMPARE(lignesDuJeu(f.etat().parametres), attendu);
+    QCOMPARE(lignesDuJeu(f.etat().eleve.parametres), attendu);
     QVERIFY(f.Param->isHidden());
     QCOMPARE(ecran(f), QStringLiteral("prepare"));
-    QCOMPARE(f.etat().nbCases, attendu.at(4).toInt());
+    QCOMPARE(f.etat().rangee.nbCases, attendu.at(4).toInt());
     // The pupil's own set keeps the clock as it was.
     QCOMPARE(f.Timer2->interval(), 2000);
 }
@@ -394,8 +411,8 @@ void TestParametres::apresLaFin()
     QFETCH(int, cases);
     FenetreTest &f = *m_banc->form;
     enJeu();
-    while (f.etat().ticsJeu < 100)
-        f.essai().ticHorloge();
+    while (f.etat().horloge.ticsJeu < 100)
+        f.partie().ticHorloge();
     // The row is gone already; the panel removes it again without failing.
     ouvrir();
     f.TrackBar1->setValue(7);
@@ -428,9 +445,7 @@ void TestParametres::nePasDifferencierSelonEcran()
     FenetreTest &f = *m_banc->form;
     nouvelEleve(3);
     // Paul played with his own set of 8 boxes until now.
-    f.etat().parametres = jeuDeLignes({QStringLiteral("oui"), QStringLiteral("1"), QStringLiteral("C"), QStringLiteral("1"),
-                           QStringLiteral("8"), QStringLiteral("60"), QStringLiteral("0"), QStringLiteral("99"),
-                           QStringLiteral("oui")});
+    choisirAvec(neuf("oui,1,C,1,8,60,0,99,oui"));
     if (avant != QLatin1String("depart"))
         f.partie().jouer();
     if (avant == QLatin1String("en jeu"))
@@ -440,10 +455,10 @@ void TestParametres::nePasDifferencierSelonEcran()
 
     f.BitBtn5->click();
     QCOMPARE(ecran(f), apres);
-    QCOMPARE(lignesDuJeu(f.etat().parametres).at(0), QStringLiteral("non"));
+    QCOMPARE(lignesDuJeu(f.etat().eleve.parametres).at(0), QStringLiteral("non"));
     if (apres == QLatin1String("prepare")) {
         // Level 3's row, ready for "Commencer".
-        QCOMPARE(f.etat().nbCases, 5);
+        QCOMPARE(f.etat().rangee.nbCases, 5);
         QCOMPARE(f.Panel1->findChildren<QLineEdit *>().size(), 5);
     }
 }
@@ -471,18 +486,13 @@ void TestParametres::neRienChanger()
         f.partie().jouer();
     } else {
         enJeu();
+        laisserPasser(f, tics);
     }
-    if (avant == QLatin1String("fini")) {
-        f.Timer2->stop();
-        f.BitBtn6->hide();
-        f.Fini->show();
-    } else if (avant == QLatin1String("depart")) {
+    if (avant == QLatin1String("depart"))
         f.partie().changerJoueur();
-    }
-    f.etat().ticsJeu = tics;
     QCOMPARE(ecran(f), avant);
     const QList<int> rangee = f.etat().valeurs;
-    const ParametresIndividuels set = f.etat().parametres;
+    const ParametresIndividuels set = f.etat().eleve.parametres;
     const QByteArray fichier = octetsDe(cheminPaul);
     ouvrir();
     f.Edit3->setText(QStringLiteral("30"));
@@ -491,13 +501,13 @@ void TestParametres::neRienChanger()
     f.BitBtn7->click();
     QVERIFY(f.Param->isHidden());
     QCOMPARE(ecran(f), apres);
-    QCOMPARE(f.etat().ticsJeu, tics);
+    QCOMPARE(f.etat().horloge.ticsJeu, tics);
     if (apres == QLatin1String("en jeu")) {
         // The game goes on with its row.
         QCOMPARE(f.etat().valeurs, rangee);
-        QVERIFY(f.caseRangee(f.etat().nbCases));
+        QVERIFY(f.caseRangee(f.etat().rangee.nbCases));
     }
-    QVERIFY(f.etat().parametres == set);
+    QVERIFY(f.etat().eleve.parametres == set);
     QCOMPARE(octetsDe(cheminPaul), fichier);
     // The next opening shows the set again.
     ouvrir();
@@ -597,7 +607,7 @@ void TestParametres::sortieParLeFocus()
     f.Edit4->clear();
     QTest::keyClicks(f.Edit4, QStringLiteral("19"));
     // Pressing a button takes the focus: the field is checked before the click.
-    m_banc->boites.pendant = [&](plateforme::Boite, const QString &) { QVERIFY(!f.Param->isHidden()); };
+    m_banc->boites.pendant = [&](boites::Boite, const QString &) { QVERIFY(!f.Param->isHidden()); };
     QTest::mouseClick(f.BitBtn7, Qt::LeftButton);
     QCOMPARE(m_banc->boites.messages(), QStringList{messageTropPetit.arg(QStringLiteral("19"), QStringLiteral("20"))});
     QCOMPARE(f.Edit4->text(), QStringLiteral("20"));
@@ -627,8 +637,10 @@ void TestParametres::frappe()
     QFETCH(QString, apres);
     FenetreTest &f = *m_banc->form;
     QLineEdit *champ = droite ? f.Edit4 : f.Edit3;
-    poserLigne(f.etat().parametres, droite ? 7 : 6, avant);
-    f.essai().afficherParametres();
+    QStringList lignes = lignesDuJeu(ParametresIndividuels());
+    lignes[droite ? 7 : 6] = avant;
+    choisirAvec(lignes);
+    ouvrir();
     champ->end(false);
     for (const QChar c : tape) {
         if (c == QLatin1Char('<'))
@@ -673,9 +685,8 @@ void TestParametres::barres()
     QFETCH(QString, label6);
     FenetreTest &f = *m_banc->form;
     // Start elsewhere, so that every row moves both bars.
-    poserLigne(f.etat().parametres, 4, QStringLiteral("6"));
-    poserLigne(f.etat().parametres, 5, QStringLiteral("60"));
-    f.essai().afficherParametres();
+    choisirAvec(neuf("non,1,C,1,6,60,0,99,oui"));
+    ouvrir();
     f.TrackBar1->setValue(cases);
     f.TrackBar2->setValue(vides);
     QCOMPARE(f.Label7->text(), label7);
@@ -755,28 +766,27 @@ void TestParametres::corrections()
     QFETCH(QStringList, corriges);
     QFETCH(QStringList, dits);
     FenetreTest &f = *m_banc->form;
-    f.etat().joueur = Paul;
-    f.etat().parametres = jeuDeLignes(parametres);
+    choisirAvec(parametres);
 
-    f.essai().preparer();
-    QCOMPARE(lignesDuJeu(f.etat().parametres), corriges);
-    QCOMPARE(f.etat().sens, corriges.at(2));
-    QCOMPARE(f.etat().ecart, corriges.at(3).toInt());
-    QCOMPARE(f.etat().nbCases, corriges.at(4).toInt());
-    QCOMPARE(f.etat().pourcentVides, corriges.at(5).toInt());
-    QCOMPARE(f.etat().mini, corriges.at(6).toInt());
-    QCOMPARE(f.etat().maxi, corriges.at(7).toInt());
-    QCOMPARE(f.etat().operateur, corriges.at(8) == QLatin1String("oui"));
+    f.partie().jouer();
+    QCOMPARE(lignesDuJeu(f.etat().eleve.parametres), corriges);
+    QCOMPARE(sens::lettre(f.etat().rangee.sens), corriges.at(2));
+    QCOMPARE(f.etat().rangee.ecart, corriges.at(3).toInt());
+    QCOMPARE(f.etat().rangee.nbCases, corriges.at(4).toInt());
+    QCOMPARE(f.etat().rangee.pourcentVides, corriges.at(5).toInt());
+    QCOMPARE(f.etat().rangee.mini, corriges.at(6).toInt());
+    QCOMPARE(f.etat().rangee.maxi, corriges.at(7).toInt());
+    QCOMPARE(f.etat().rangee.operateur, corriges.at(8) == QLatin1String("oui"));
     if (dits.isEmpty()) {
         QVERIFY(m_banc->boites.messages().isEmpty());
     } else {
         const QStringList attendu{
-            (QStringList{QStringLiteral("Les paramètres individuels de Paul ont été corrigés :")} + dits).join(QChar(13))};
+            messages::lignes(QStringList{QStringLiteral("Les paramètres individuels de Paul ont été corrigés :")} + dits)};
         QCOMPARE(m_banc->boites.messages(), attendu);
     }
     // Told once: the set in force is now playable.
     m_banc->boites.vider();
-    f.essai().appliquerParametres();
+    f.partie().jouer();
     QVERIFY(m_banc->boites.messages().isEmpty());
 }
 
@@ -798,8 +808,8 @@ void TestParametres::sauvegardeEchouee()
     // The steps after the save did not run; the set keeps its new values.
     QVERIFY(!f.Param->isHidden());
     QCOMPARE(ecran(f), QStringLiteral("depart"));
-    QCOMPARE(lignesDuJeu(f.etat().parametres).at(0), QStringLiteral("oui"));
-    QCOMPARE(lignesDuJeu(f.etat().parametres).at(4), QStringLiteral("7"));
+    QCOMPARE(lignesDuJeu(f.etat().eleve.parametres).at(0), QStringLiteral("oui"));
+    QCOMPARE(lignesDuJeu(f.etat().eleve.parametres).at(4), QStringLiteral("7"));
 }
 
 void TestParametres::ecranParam()
@@ -818,9 +828,9 @@ void TestParametres::ecranParam()
 void TestParametres::creer()
 {
     FenetreTest &f = *m_banc->form;
-    QVERIFY(QDir().mkpath(f.classe().dossierParam()));
+    QVERIFY(QDir().mkpath(f.classe().dossier().param()));
     ecrireOctets(cheminPaul, "oui\r\nvieux\r\n");
-    f.classe().creerParametres(Paul);
+    f.classe().sauverParametres(Paul, fichierParam::nouvelEleve());
     QCOMPARE(octetsDe(cheminPaul), QByteArray("non\r\n1\r\nC\r\n1\r\n5\r\n40\r\n0\r\n99\r\noui\r\n"));
 }
 
@@ -849,10 +859,10 @@ void TestParametres::charger()
     QFETCH(QStringList, attendu);
     FenetreTest &f = *m_banc->form;
     // A set belongs to a registered pupil.
-    ecrireOctets(f.classe().dossierEleves() + Paul, "*_*\r\n1\r\nTes r\xC3\xA9sultats :\r\n");
+    ecrireOctets(f.classe().dossier().racine() + Paul, "*_*\r\n1\r\nTes r\xC3\xA9sultats :\r\n");
     ecrireOctets(cheminPaul, octets);
-    f.essai().chargerParametres(Paul);
-    QCOMPARE(lignesDuJeu(f.etat().parametres), attendu);
+    f.partie().choisirEleve(Paul);
+    QCOMPARE(lignesDuJeu(f.etat().eleve.parametres), attendu);
 }
 
 // A file read then written again by the program, as a save after "Ne pas
@@ -885,10 +895,10 @@ void TestParametres::reecrire()
     QFETCH(QByteArray, octets);
     QFETCH(QByteArray, ecrits);
     FenetreTest &f = *m_banc->form;
-    QVERIFY(QDir().mkpath(f.classe().dossierParam()));
+    QVERIFY(QDir().mkpath(f.classe().dossier().param()));
     ecrireOctets(cheminPaul, octets);
-    const QString copie = fichierParam::chemin(f.classe().dossierParam(), QStringLiteral("Copie"));
-    fichierParam::ecrire(copie, fichierParam::lire(cheminPaul));
+    const QString copie = f.classe().dossier().parametres(QStringLiteral("Copie"));
+    fichiersEleve::ecrireParametres(copie, fichiersEleve::lireParametres(cheminPaul));
     QCOMPARE(octetsDe(copie), ecrits);
 }
 
@@ -915,27 +925,30 @@ void TestParametres::chargerRien()
     else if (!fichier.isEmpty())
         ecrireOctets(fichier, "non\r\n1\r\nD\r\n3\r\n8\r\n70\r\n0\r\n99\r\nnon\r\n");
     // The previous pupil's set stays in force, "oui" included.
-    poserLigne(f.etat().parametres, 0, QStringLiteral("oui"));
-    const ParametresIndividuels avant = f.etat().parametres;
-    f.essai().chargerParametres(nom);
-    QVERIFY(f.etat().parametres == avant);
+    const DossierClasse &d = f.classe().dossier();
+    ecrireOctets(d.eleve(QStringLiteral("Zoé")), "*_*\r\n1\r\nTes r\xC3\xA9sultats :\r\n");
+    ecrireOctets(d.parametres(QStringLiteral("Zoé")), "oui\r\n1\r\nC\r\n1\r\n5\r\n40\r\n0\r\n99\r\noui\r\n");
+    f.partie().choisirEleve(QStringLiteral("Zoé"));
+    const ParametresIndividuels avant = f.etat().eleve.parametres;
+    QCOMPARE(lignesDuJeu(avant).at(0), QStringLiteral("oui"));
+    f.partie().choisirEleve(nom);
+    QVERIFY(f.etat().eleve.parametres == avant);
     QVERIFY(m_banc->boites.erreurs().isEmpty());
 }
 
 void TestParametres::allerRetour()
 {
     FenetreTest &f = *m_banc->form;
-    QVERIFY(QDir().mkpath(f.classe().dossierParam()));
-    ecrireOctets(f.classe().dossierEleves() + Paul, "*_*\r\n1\r\nTes r\xC3\xA9sultats :\r\n");
+    QVERIFY(QDir().mkpath(f.classe().dossier().param()));
+    ecrireOctets(f.classe().dossier().racine() + Paul, "*_*\r\n1\r\nTes r\xC3\xA9sultats :\r\n");
     const ParametresIndividuels ecrits = jeuDeLignes({QStringLiteral("oui"), QString(), QStringLiteral("Décroissante ?"),
                             QStringLiteral(" 2 "), QStringLiteral("6"), QStringLiteral("70"),
                             QStringLiteral("10"), QStringLiteral("1094"), QString()});
-    f.etat().parametres = ecrits;
-    f.classe().sauverParametres(Paul, f.etat().parametres);
+    f.classe().sauverParametres(Paul, ecrits);
     QCOMPARE(octetsDe(cheminPaul).count("\r\n"), 9);
-    f.etat().parametres = ParametresIndividuels();
-    f.essai().chargerParametres(Paul);
-    QVERIFY(f.etat().parametres == ecrits);
+    QVERIFY(f.etat().eleve.parametres != ecrits);
+    f.partie().choisirEleve(Paul);
+    QVERIFY(f.etat().eleve.parametres == ecrits);
 }
 
 QTEST_MAIN(TestParametres)

@@ -33,7 +33,7 @@ void TestPartie::partieEntiere()
 {
     FenetreTest &f = *m_banc->form;
     const QString Zoe = QStringLiteral("Zoé");
-    f.essai().hasard().fixer(2024); // the same rows at every run
+    f.essai().fixerHasard(2024); // the same rows at every run
 
     // Registered on the start panel, then picked in the list.
     QTest::mouseDClick(f.Edit2, Qt::LeftButton);
@@ -52,33 +52,33 @@ void TestPartie::partieEntiere()
     QCOMPARE(ecran(f), QStringLiteral("prepare"));
     QTest::mouseClick(f.BitBtn8, Qt::LeftButton);
     QCOMPARE(ecran(f), QStringLiteral("en jeu"));
-    QCOMPARE(f.etat().nbCases, 5);
+    QCOMPARE(f.etat().rangee.nbCases, 5);
 
     // Ten rows right, while the clock goes on.
     for (int points = 1; points <= 10; ++points) {
         repondreAuClavier(f);
         QCOMPARE(f.etat().points, points);
         for (int i = 0; i < dureePartie::ticsPause; ++i)
-            f.essai().ticPause();
+            f.partie().ticPause();
         for (int i = 0; i < 5; ++i)
-            f.essai().ticHorloge();
+            f.partie().ticHorloge();
     }
-    QCOMPARE(f.etat().ticsJeu, 50);
+    QCOMPARE(f.etat().horloge.ticsJeu, 50);
 
     // The message comes over the game; the end panel only once it is closed.
-    m_banc->boites.pendant = [&](plateforme::Boite, const QString &) {
+    m_banc->boites.pendant = [&](boites::Boite, const QString &) {
         QVERIFY(f.Fini->isHidden());
         QVERIFY(!f.caseRangee(1));
     };
-    while (f.etat().ticsJeu < 100)
-        f.essai().ticHorloge();
+    while (f.etat().horloge.ticsJeu < 100)
+        f.partie().ticHorloge();
     QCOMPARE(m_banc->boites.messages(), QStringList{QStringLiteral("C'est fini pour cette fois.")});
     QVERIFY(m_banc->boites.erreurs().isEmpty());
     QCOMPARE(ecran(f), QStringLiteral("fini"));
     enregistrerEcran(&f, QStringLiteral("partie-finie"));
 
     // Level 1 passed: recorded under level 1, level 2 to play next.
-    const QStringList lignes = fichierTexte::lireLignes(f.classe().dossierEleves() + Zoe);
+    const QStringList lignes = fichierTexte::lireLignes(f.classe().dossier().racine() + Zoe);
     QCOMPARE(lignes.size(), 4);
     QCOMPARE(lignes.at(0), QStringLiteral("*_*"));
     QCOMPARE(lignes.at(1), QStringLiteral("2"));
@@ -94,11 +94,11 @@ void TestPartie::partieEntiere()
     QCOMPARE(ecran(f), QStringLiteral("prepare"));
     QTest::mouseClick(f.BitBtn8, Qt::LeftButton);
     QCOMPARE(ecran(f), QStringLiteral("en jeu"));
-    QCOMPARE(f.etat().niveau, 2);
-    QCOMPARE(f.etat().sens, QStringLiteral("D"));
+    QCOMPARE(f.etat().eleve.niveau, 2);
+    QCOMPARE(f.etat().rangee.sens, Sens::Decroissant);
     QVERIFY(f.etat().valeurs.constFirst() > f.etat().valeurs.constLast());
     QCOMPARE(f.etat().points, 0);
-    QCOMPARE(f.etat().ticsJeu, 0);
+    QCOMPARE(f.etat().horloge.ticsJeu, 0);
 }
 
 QTEST_MAIN(TestPartie)

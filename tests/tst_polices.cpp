@@ -133,7 +133,7 @@ void TestPolices::retenirParEleve()
     FenetreTest &f = m_banc->f();
     for (const char *nom : {"Paul", "Zoé"})
         f.classe().inscrire(QString::fromUtf8(nom));
-    f.essai().listerEleves();
+    f.partie().listerEleves();
     f.ComboBox5->showPopup();
     f.ComboBox5->hidePopup();
     const QString autre = itemsDe(f.ComboBox5).value(1);
@@ -141,27 +141,27 @@ void TestPolices::retenirParEleve()
 
     f.partie().choisirEleve(QStringLiteral("Paul"));
     f.ComboBox5->setCurrentIndex(1); // Paul picks the second face
-    QCOMPARE(f.etat().police, autre);
+    QCOMPARE(f.etat().eleve.police, autre);
     f.partie().choisirEleve(QStringLiteral("Zoé"));
     // Zoé chose nothing: the designed face, not Paul's.
-    QCOMPARE(f.ComboBox5->currentText(), EtatJeu::policeDessinee);
-    QCOMPARE(f.etat().police, EtatJeu::policeDessinee);
+    QCOMPARE(f.ComboBox5->currentText(), EleveEnJeu::policeDessinee);
+    QCOMPARE(f.etat().eleve.police, EleveEnJeu::policeDessinee);
     f.ComboBox5->setCurrentIndex(0);
     f.partie().choisirEleve(QStringLiteral("Paul"));
     QCOMPARE(f.ComboBox5->currentText(), autre);
-    QCOMPARE(f.etat().police, autre);
+    QCOMPARE(f.etat().eleve.police, autre);
     f.partie().choisirEleve(QStringLiteral("Zoé"));
     QCOMPARE(f.ComboBox5->currentIndex(), 0);
     // Typing on the way to a name is not a choice.
     f.ComboBox5->setEditText(QStringLiteral("Andi"));
-    QCOMPARE(PolicesEleves(f.classe().dossierEleves()).policeDe(QStringLiteral("Zoé")),
+    QCOMPARE(PolicesEleves(f.classe().dossier()).policeDe(QStringLiteral("Zoé")),
              itemsDe(f.ComboBox5).value(0));
 }
 
 void TestPolices::fichierDesPolices()
 {
     const QString dossier = QStringLiteral("Eleves/CM1/");
-    PolicesEleves polices(dossier);
+    PolicesEleves polices{DossierClasse(dossier)};
     QCOMPARE(polices.chemin(), dossier + QStringLiteral(".classe/polices.ini"));
     QCOMPARE(polices.policeDe(QStringLiteral("Paul")), QString());
     polices.retenir(QStringLiteral("Zoé"), QStringLiteral("Andika"));
@@ -176,7 +176,7 @@ void TestPolices::fichierDesPolices()
 
 void TestPolices::nomAvecPointVirgule()
 {
-    PolicesEleves polices(QStringLiteral("Eleves/"));
+    PolicesEleves polices{DossierClasse(QStringLiteral("Eleves/"))};
     polices.retenir(QStringLiteral("Paul;Marie"), QStringLiteral("Andika"));
     QCOMPARE(polices.policeDe(QStringLiteral("Paul;Marie")), QStringLiteral("Andika"));
     QVERIFY_THROWS_EXCEPTION(ErreurSuites, polices.retenir(QStringLiteral("Paul"), QStringLiteral("a;b")));

@@ -3,13 +3,15 @@
 
 #include "commun/hasard.h"
 #include "regles/niveaux.h"
-#include "commun/plateforme.h"
+#include "commun/erreur.h"
+#include "ecrans/ecranJeu.h"
+#include "regles/fichierParam.h"
+#include "regles/ligneResultat.h"
 #include "regles/rangee.h"
 
 #include <QSet>
 #include <QtTest>
 
-Q_DECLARE_METATYPE(EtatJeu)
 
 class TestRangee : public QObject
 {
@@ -39,31 +41,29 @@ private slots:
 
 namespace {
 
-EtatJeu etatPour(int nbCases, int ecart, int pourcentVides, int mini, int maxi, const char *sens = "C")
+// A row's settings and the start values of the rows before it.
+struct Etat
 {
-    EtatJeu e;
-    e.nbCases = nbCases;
-    e.ecart = ecart;
-    e.pourcentVides = pourcentVides;
-    e.mini = mini;
-    e.maxi = maxi;
-    e.sens = QString::fromLatin1(sens);
-    return e;
+    ReglagesRangee rangee;
+    DepartsRecents derniers{0, 0, 0, 0};
+};
+
+Etat etatPour(int nbCases, int ecart, int pourcentVides, int mini, int maxi, Sens sens = Sens::Croissant)
+{
+    return {{nbCases, ecart, pourcentVides, sens, mini, maxi, true}};
 }
 
-EtatJeu etatNiveau(int niveau)
-{
-    EtatJeu e;
-    e.niveau = niveau;
-    appliquerNiveau(e);
-    return e;
-}
+Etat etatNiveau(int niveau) { return {rangeeDuNiveau(niveau)}; }
+
+Rangee faireRangee(Etat &e, Hasard &h) { return ::faireRangee(e.rangee, e.derniers, h); }
 
 // What the next draw would be: two generators agree on it only when they
 // have drawn the same number of times.
 int prochainTirage(Hasard h) { return h.tirer(1 << 30); }
 
 } // namespace
+
+Q_DECLARE_METATYPE(Etat)
 
 void TestRangee::nombreDeRemplies_data()
 {
@@ -89,10 +89,10 @@ void TestRangee::nombreDeRemplies()
 
 void TestRangee::reglesSurChaqueNiveau_data()
 {
-    QTest::addColumn<EtatJeu>("depart");
+    QTest::addColumn<Etat>("depart");
     for (int n = 1; n <= niveauMaximum; ++n)
         QTest::addRow("niveau %d", n) << etatNiveau(n);
-    QTest::newRow("paramètres 5 cases, 20 à 60") << etatPour(5, 3, 50, 20, 60, "D");
+    QTest::newRow("paramètres 5 cases, 20 à 60") << etatPour(5, 3, 50, 20, 60, Sens::Decroissant);
     QTest::newRow("paramètres 8 cases, 999 à 1094") << etatPour(8, 10, 70, 999, 1094);
     QTest::newRow("paramètres au plus étroit") << etatPour(6, 2, 70, 0, 6 * 2 + 15);
     QTest::newRow("mini négatif") << etatPour(5, 1, 60, -40, 40);
@@ -100,21 +100,21 @@ void TestRangee::reglesSurChaqueNiveau_data()
 
 void TestRangee::reglesSurChaqueNiveau()
 {
-    QFETCH(EtatJeu, depart);
-    EtatJeu e = depart;
+    QFETCH(Etat, depart);
+    Etat e = depart;
     Hasard h;
-    h.fixer(quint32(e.nbCases * 1000 + e.ecart * 10 + e.maxi));
-    const int n = e.nbCases;
-    const int donnees = nombreRemplies(n, e.pourcentVides);
-    const bool croissante = e.sens == QLatin1String("C");
+    h.fixer(quint32(e.rangee.nbCases * 1000 + e.rangee.ecart * 10 + e.rangee.maxi));
+    const int n = e.rangee.nbCases;
+    const int donnees = nombreRemplies(n, e.rangee.pourcentVides);
+    const bool croissante = e.rangee.sens == Sens::Croissant;
     for (int essai = 0; essai < 3000; ++essai) {
         const std::array<int, 4> avant = e.derniers;
         const Rangee r = faireRangee(e, h);
         const QByteArray ou = QByteArray("rangée ") + QByteArray::number(essai);
 
         // The start value: in range, new, and away from the last one.
-        QVERIFY2(r.depart >= std::max(e.mini, 0), ou);
-        QVERIFY2(r.depart < e.maxi - n * e.ecart, ou);
+        QVERIFY2(r.depart >= std::max(e.rangee.mini, 0), ou);
+        QVERIFY2(r.depart < e.rangee.maxi - n * e.rangee.ecart, ou);
         QVERIFY2(r.depart != avant[0] && r.depart != avant[1] && r.depart != avant[2], ou);
         QVERIFY2(std::abs(r.depart - avant[3]) >= 5, ou);
         const std::array<int, 4> apres{avant[1], avant[2], avant[3], r.depart};
@@ -124,8 +124,8 @@ void TestRangee::reglesSurChaqueNiveau()
         // on the right when decreasing.
         QCOMPARE(r.valeurs.size(), qsizetype(n));
         for (int i = 0; i < n; ++i)
-            QCOMPARE(r.valeurs.at(croissante ? i : n - 1 - i), r.depart + i * e.ecart);
-        QVERIFY2(*std::max_element(r.valeurs.begin(), r.valeurs.end()) <= e.maxi - e.ecart - 1, ou);
+            QCOMPARE(r.valeurs.at(croissante ? i : n - 1 - i), r.depart + i * e.rangee.ecart);
+        QVERIFY2(*std::max_element(r.valeurs.begin(), r.valeurs.end()) <= e.rangee.maxi - e.rangee.ecart - 1, ou);
 
         // The given boxes: as many as the share says, distinct, never the last.
         QCOMPARE(r.remplies.size(), qsizetype(donnees));
@@ -137,7 +137,7 @@ void TestRangee::reglesSurChaqueNiveau()
 
 void TestRangee::departsCouvrentLIntervalle_data()
 {
-    QTest::addColumn<EtatJeu>("depart");
+    QTest::addColumn<Etat>("depart");
     QTest::addColumn<int>("plusGrand");
     QTest::newRow("niveau 1: 0 à 93") << etatNiveau(1) << 93;
     QTest::newRow("8 cases d'écart 10: 0 à 18") << etatNiveau(15) << 18;
@@ -145,13 +145,13 @@ void TestRangee::departsCouvrentLIntervalle_data()
 
 void TestRangee::departsCouvrentLIntervalle()
 {
-    QFETCH(EtatJeu, depart);
+    QFETCH(Etat, depart);
     QFETCH(int, plusGrand);
-    EtatJeu e = depart;
+    Etat e = depart;
     Hasard h;
     h.fixer(7);
     QSet<int> departs;
-    QList<int> foisDonnee(e.nbCases + 1, 0);
+    QList<int> foisDonnee(e.rangee.nbCases + 1, 0);
     for (int essai = 0; essai < 5000; ++essai) {
         const Rangee r = faireRangee(e, h);
         departs.insert(r.depart);
@@ -164,14 +164,14 @@ void TestRangee::departsCouvrentLIntervalle()
         tous.insert(v);
     QCOMPARE(departs, tous);
     // Every box but the last is given now and then.
-    for (int k = 1; k < e.nbCases; ++k)
+    for (int k = 1; k < e.rangee.nbCases; ++k)
         QVERIFY2(foisDonnee.at(k) > 0, qPrintable(QString::number(k)));
-    QCOMPARE(foisDonnee.at(e.nbCases), 0);
+    QCOMPARE(foisDonnee.at(e.rangee.nbCases), 0);
 }
 
 void TestRangee::historiqueSansTirage()
 {
-    EtatJeu e = etatPour(5, 1, 100, 0, 99); // no given box: no draw for them
+    Etat e = etatPour(5, 1, 100, 0, 99); // no given box: no draw for them
     e.derniers = {12, 30, 7, 25};
     Hasard h;
     h.fixer(3);
@@ -189,7 +189,7 @@ void TestRangee::historiqueSansTirage()
 
 void TestRangee::miniEleve()
 {
-    EtatJeu e = etatPour(5, 1, 40, 20, 99);
+    Etat e = etatPour(5, 1, 40, 20, 99);
     Hasard h;
     h.fixer(11);
     for (int essai = 0; essai < 1000; ++essai)
@@ -198,7 +198,7 @@ void TestRangee::miniEleve()
 
 void TestRangee::decroissanteEnMiroir()
 {
-    EtatJeu e = etatPour(5, 3, 40, 0, 99, "D");
+    Etat e = etatPour(5, 3, 40, 0, 99, Sens::Decroissant);
     e.derniers = {12, 30, 7, 25}; // the row starts at 0
     Hasard h;
     h.fixer(5);
@@ -208,7 +208,7 @@ void TestRangee::decroissanteEnMiroir()
 
 void TestRangee::refus_data()
 {
-    QTest::addColumn<EtatJeu>("etat");
+    QTest::addColumn<Etat>("etat");
     QTest::addColumn<bool>("refuse");
     QTest::newRow("niveau 1") << etatNiveau(1) << false;
     QTest::newRow("avant tout jeu, sans case") << etatPour(0, 1, 40, 0, 99) << false;
@@ -234,9 +234,9 @@ void TestRangee::refus_data()
 
 void TestRangee::refus()
 {
-    QFETCH(EtatJeu, etat);
+    QFETCH(Etat, etat);
     QFETCH(bool, refuse);
-    const QString raison = refusRangee(etat);
+    const QString raison = refusRangee(etat.rangee);
     QCOMPARE(!raison.isEmpty(), refuse);
     if (refuse)
         QVERIFY(raison.startsWith(QStringLiteral("Ces paramètres ne permettent pas de proposer une suite.")));
@@ -244,7 +244,7 @@ void TestRangee::refus()
 
 void TestRangee::refusAvantToutTirage()
 {
-    EtatJeu e = etatPour(5, 1, 40, 0, 17);
+    Etat e = etatPour(5, 1, 40, 0, 17);
     e.derniers = {1, 2, 3, 4};
     Hasard h;
     h.fixer(9);
@@ -254,7 +254,7 @@ void TestRangee::refusAvantToutTirage()
     QCOMPARE(e.derniers, inchange);
     QCOMPARE(prochainTirage(h), prochainTirage(avant));
     // The message says what would do.
-    QVERIFY(refusRangee(e).endsWith(QStringLiteral("le plus grand nombre doit être au moins 18.")));
+    QVERIFY(refusRangee(e.rangee).endsWith(QStringLiteral("le plus grand nombre doit être au moins 18.")));
 }
 
 void TestRangee::plusEtroitAdmis_data()
@@ -274,7 +274,7 @@ void TestRangee::plusEtroitAdmis()
     QFETCH(int, mini);
     QFETCH(int, seul);
     for (quint32 graine = 1; graine <= 20; ++graine) {
-        EtatJeu e = etatPour(5, 1, 40, mini, mini + 13 + 5);
+        Etat e = etatPour(5, 1, 40, mini, mini + 13 + 5);
         e.derniers = {mini, mini + 1, mini + 2, mini + 8};
         Hasard h;
         h.fixer(graine);
@@ -285,7 +285,7 @@ void TestRangee::plusEtroitAdmis()
 void TestRangee::beaucoupDeCasesDonnees()
 {
     // 198 of 200 boxes given: the last ones are found without endless draws.
-    EtatJeu e = etatPour(200, 1, 1, 0, 400);
+    Etat e = etatPour(200, 1, 1, 0, 400);
     Hasard h;
     h.fixer(1);
     const Rangee r = faireRangee(e, h);
@@ -316,10 +316,10 @@ void TestRangee::dansListe()
 
 void TestRangee::libelles_data()
 {
-    QTest::addColumn<QString>("sens");
+    QTest::addColumn<QString>("sens"); // line 3 of a parameter file
     QTest::addColumn<int>("ecart");
-    QTest::addColumn<QString>("libelle");
-    QTest::addColumn<QString>("legende");
+    QTest::addColumn<QString>("libelle"); // in the results line
+    QTest::addColumn<QString>("legende"); // over the ellipse
     QTest::newRow("croissante") << "C" << 1 << " (+1) " << "+ 1";
     QTest::newRow("décroissante") << "D" << 10 << " (- 10) " << "- 10";
     QTest::newRow("autre texte: décroissante") << "c" << 2 << " (- 2) " << "- 2";
@@ -331,8 +331,10 @@ void TestRangee::libelles()
     QFETCH(int, ecart);
     QFETCH(QString, libelle);
     QFETCH(QString, legende);
-    QCOMPARE(libelleOperateurPour(sens, ecart), libelle);
-    QCOMPARE(legendeOperateur(sens, ecart), legende);
+    const Sens lu = fichierParam::depuisLignes({QStringLiteral("oui"), QStringLiteral("1"), sens}).sens;
+    QVERIFY(ligneResultat::individuel(QString(), {lu, lu, ecart}, QString(), QString(), 1)
+                .contains(QStringLiteral("->") + libelle + QStringLiteral(" de")));
+    QCOMPARE(EcranJeu::legendeOperateur(lu, ecart), legende);
 }
 
 QTEST_GUILESS_MAIN(TestRangee)

@@ -1,5 +1,6 @@
 // The row of boxes on the window: building, filling, typing, removing.
 
+#include "commun/fichierTexte.h"
 #include "regles/rangee.h"
 #include "regles/saisie.h"
 #include "outilsRangee.h"
@@ -35,7 +36,6 @@ private slots:
     void changementDePolice();
     void effacer();
     void secondePreparation();
-    void reglagesRefuses();
     void nombresDeQuatreChiffres();
 
 private:
@@ -48,11 +48,16 @@ void TestRangeeFenetre::init() { m_t = std::make_unique<FenetreDeTest>(); }
 void TestRangeeFenetre::cleanup() { m_t.reset(); }
 
 namespace {
+
+// A game of a level with this many boxes, prepared by "Jouer": its boxes
+// made, no row in them yet.
 void preparer(FenetreTest &f, int nbCases)
 {
-    f.etat().nbCases = nbCases;
-    f.essai().preparerRangee(nbCases);
+    static const QMap<int, int> niveauDe{{5, 1}, {6, 9}, {7, 5}, {8, 13}};
+    commencerNiveau(f, niveauDe.value(nbCases), false);
+    QCOMPARE(f.etat().rangee.nbCases, nbCases);
 }
+
 } // namespace
 
 void TestRangeeFenetre::creation_data()
@@ -139,8 +144,7 @@ void TestRangeeFenetre::clavierDansLaRangee()
     // A pupil in play: no game starts without one.
     f().classe().inscrire(QStringLiteral("Paul"));
     f().partie().choisirEleve(QStringLiteral("Paul"));
-    f().etat().niveau = 1;
-    f().essai().preparer();
+    f().partie().jouer();
     f().BitBtn8->setFocus();
     QTest::mouseClick(f().BitBtn8, Qt::LeftButton);
     const QList<QLineEdit *> cases = casesDe(f());
@@ -181,10 +185,10 @@ void TestRangeeFenetre::rangeeProposee()
             }
             // A blank box keeps the size of the number written before it was emptied.
             const int chiffres = int(QString::number(e.valeurs.at(k)).size());
-            QCOMPARE(c->font().pointSize(), taillePolice(chiffres, e.nbCases, 0));
+            QCOMPARE(c->font().pointSize(), taillePolice(chiffres, e.rangee.nbCases, 0));
         }
         QCOMPARE(donnees, e.nbRemplies);
-        QCOMPARE(donnees, nombreRemplies(e.nbCases, e.pourcentVides));
+        QCOMPARE(donnees, nombreRemplies(e.rangee.nbCases, e.rangee.pourcentVides));
         QVERIFY(!estDonnee(cases.last()));
         QCOMPARE(e.derniers[3], std::min(e.valeurs.first(), e.valeurs.last()));
         QVERIFY(!f().Panel1->isHidden());
@@ -193,7 +197,7 @@ void TestRangeeFenetre::rangeeProposee()
         for (QLineEdit *c : cases)
             if (!estDonnee(c))
                 colorer(c, rouge);
-        f().essai().proposerRangee();
+        marquer(f(), 1);
     }
 }
 
@@ -215,14 +219,19 @@ void TestRangeeFenetre::etiquetteOperateur()
     QFETCH(QString, legende);
     QFETCH(QString, libelle);
     commencerNiveau(f(), niveau);
-    QCOMPARE(f().etat().libelleOperateur, libelle);
     QCOMPARE(!f().Label2->isHidden(), visible);
-    if (!visible)
-        return;
-    QCOMPARE(f().Label2->text(), legende);
-    // Sized to its text, centred over the ellipse.
-    QCOMPARE(f().Label2->width(), f().Label2->sizeHint().width());
-    QCOMPARE(f().Label2->x(), f().Shape3->x() + (f().Shape3->width() - f().Label2->width()) / 2);
+    if (visible) {
+        QCOMPARE(f().Label2->text(), legende);
+        // Sized to its text, centred over the ellipse.
+        QCOMPARE(f().Label2->width(), f().Label2->sizeHint().width());
+        QCOMPARE(f().Label2->x(), f().Shape3->x() + (f().Shape3->width() - f().Label2->width()) / 2);
+    }
+    // Shown or not, the operator goes into the results line.
+    marquer(f(), 1);
+    f().partie().fermer();
+    const QString ligne =
+        fichierTexte::lireLignes(f().classe().dossier().eleve(f().etat().eleve.nom)).constLast();
+    QVERIFY2(ligne.contains(QStringLiteral("->") + libelle + QStringLiteral(" de ")), qPrintable(ligne));
 }
 
 void TestRangeeFenetre::premierePauseSansCase()
@@ -237,7 +246,6 @@ void TestRangeeFenetre::premierePauseSansCase()
     QCOMPARE(f().etat().derniers[2], 0);
     QVERIFY(!f().Label2->isHidden());
     QCOMPARE(f().Label2->text(), QStringLiteral("+ 1"));
-    QCOMPARE(f().etat().libelleOperateur, QStringLiteral(" (+1) "));
     QVERIFY(f().Panel1->findChildren<QLineEdit *>().isEmpty());
 }
 
@@ -308,7 +316,7 @@ void TestRangeeFenetre::filtreDesTouches()
     for (QChar ch : frappe) {
         QChar k = ch;
         filtrerTouche(k);
-        QCOMPARE(k.isNull(), !(ch.isDigit() || ch == QLatin1Char('.') || ch == QChar(8) || ch == QChar(13)));
+        QCOMPARE(k.isNull(), !(ch.isDigit() || ch == QLatin1Char('.') || ch == toucheEffacer || ch == toucheEntree));
     }
 }
 
@@ -329,24 +337,25 @@ void TestRangeeFenetre::doubleClic()
     const QString avant = donnee->text();
     QTest::mouseDClick(donnee, Qt::LeftButton);
     QCOMPARE(donnee->text(), avant);
-    QCOMPARE(couleurDe(donnee), EtatJeu::couleurCase());
+    QCOMPARE(couleurDe(donnee), couleurDonnee());
 }
 
 void TestRangeeFenetre::changementDePolice()
 {
     commencerNiveau(f(), 1);
     f().ComboBox5->setEditText(QStringLiteral("Courier"));
-    QCOMPARE(f().etat().police, QStringLiteral("Courier"));
+    QCOMPARE(f().etat().eleve.police, QStringLiteral("Courier"));
     for (QLineEdit *c : casesDe(f()))
         QCOMPARE(c->font().family(), QStringLiteral("Courier"));
     // The next rows keep it, and so does a new row of boxes.
-    f().essai().proposerRangee();
+    marquer(f(), 1);
     QCOMPARE(f().caseRangee(1)->font().family(), QStringLiteral("Courier"));
-    f().essai().retirerRangee(5);
+    f().partie().changerJoueur();
+    QVERIFY(!f().caseRangee(1));
     // With the row gone only the name is kept.
     f().ComboBox5->setEditText(QStringLiteral("Times"));
     QVERIFY(m_t->boites.erreurs().isEmpty());
-    f().essai().preparerRangee(5);
+    f().partie().jouer();
     QCOMPARE(f().caseRangee(5)->font().family(), QStringLiteral("Times"));
 }
 
@@ -354,22 +363,21 @@ void TestRangeeFenetre::effacer()
 {
     commencerNiveau(f(), 1);
     QVERIFY(!f().BitBtn6->isHidden());
-    f().essai().retirerRangee(0);
-    QCOMPARE(f().Panel1->findChildren<QLineEdit *>().size(), 5);
-    QVERIFY(!f().BitBtn6->isHidden());
 
-    f().essai().retirerRangee(5);
+    // The last tick ends the game: its row goes, and "Vérifier" with it.
+    laisserPasser(f(), dureePartie::ticsParPartie);
     QVERIFY(f().Panel1->findChildren<QLineEdit *>().isEmpty());
     QVERIFY(!f().caseRangee(1));
     QVERIFY(f().BitBtn6->isHidden());
-    QCOMPARE(f().etat().nbCases, 5);
+    QCOMPARE(f().etat().rangee.nbCases, 5);
 
-    // Removing it again, and the commands that reach the missing boxes.
+    // Removing it again ("Changer de joueur" after the end), and the
+    // commands that reach the missing boxes: a late pause, "Vérifier".
     f().BitBtn6->show();
-    f().essai().retirerRangee(5);
+    f().partie().changerJoueur();
     QVERIFY(f().BitBtn6->isHidden());
-    const std::array<int, 4> historique = f().etat().derniers;
-    f().essai().proposerRangee();
+    const DepartsRecents historique = f().etat().derniers;
+    finirPause(f());
     f().verifierRangee();
     f().jeu()->rangee()->calibrer(QStringLiteral("CaEdit"));
     QCOMPARE(f().etat().derniers, historique);
@@ -380,61 +388,36 @@ void TestRangeeFenetre::effacer()
 void TestRangeeFenetre::secondePreparation()
 {
     // A level command behind the end panel, then "Continuer": a row is
-    // prepared while one is there, first smaller, then larger.
-    commencerNiveau(f(), 1);
-    f().etat().niveau = 13;
-    f().essai().preparer();
+    // prepared while one is there.
+    commencerNiveau(f(), 12);
+    laisserPasser(f(), dureePartie::ticsParPartie);
+    f().partie().niveauSuivant();
     QCOMPARE(f().Panel1->findChildren<QLineEdit *>().size(), 8);
-    f().etat().niveau = 1;
-    f().essai().preparer();
+    f().BitBtn2->click();
     const QList<QLineEdit *> restantes = f().Panel1->findChildren<QLineEdit *>();
-    QCOMPARE(restantes.size(), 5);
-    for (int k = 1; k <= 5; ++k)
+    QCOMPARE(restantes.size(), 8);
+    for (int k = 1; k <= 8; ++k)
         QCOMPARE(f().Panel1->findChildren<QLineEdit *>(QStringLiteral("CaEdit%1").arg(k)).size(), 1);
     QVERIFY(f().BitBtn6->isHidden());
     QVERIFY(m_t->boites.erreurs().isEmpty());
-    f().essai().proposerRangee();
+    f().partie().commencer();
     QCOMPARE(std::count_if(restantes.begin(), restantes.end(), estDonnee), 3);
-}
-
-void TestRangeeFenetre::reglagesRefuses()
-{
-    commencerNiveau(f(), 1);
-    const QStringList textes{f().caseRangee(1)->text(), f().caseRangee(2)->text(), f().caseRangee(3)->text()};
-    const std::array<int, 4> historique = f().etat().derniers;
-
-    // Settings from a hand-made parameter file: the range is too narrow.
-    f().etat().maxi = 17;
-    f().etat().nbCases = 8;
-    plateforme::executer(&f(), [&] { f().essai().preparerRangee(8); });
-    QCOMPARE(m_t->boites.erreurs().size(), 1);
-    QVERIFY(m_t->boites.erreurs().first().startsWith(
-        QStringLiteral("Ces paramètres ne permettent pas de proposer une suite.")));
-    // Nothing was built nor drawn: the row on show is still there.
-    QCOMPARE(f().Panel1->findChildren<QLineEdit *>().size(), 5);
-    QCOMPARE(f().etat().derniers, historique);
-
-    // Refused the same way when a row is asked for.
-    f().etat().nbCases = 5;
-    plateforme::executer(&f(), [&] { f().essai().proposerRangee(); });
-    QCOMPARE(m_t->boites.erreurs().size(), 2);
-    QCOMPARE(f().etat().derniers, historique);
-    const QStringList apres{f().caseRangee(1)->text(), f().caseRangee(2)->text(), f().caseRangee(3)->text()};
-    QCOMPARE(apres, textes);
 }
 
 void TestRangeeFenetre::nombresDeQuatreChiffres()
 {
     // The panel widens "to" past 999 (from 999, 8 boxes of step 10): the
     // given boxes show whole numbers, and the pupil can type the answers.
-    EtatJeu &e = f().etat();
-    e.nbCases = 8;
-    e.ecart = 10;
-    e.pourcentVides = 60;
-    e.mini = 999;
-    e.maxi = 1094;
-    f().essai().preparerRangee(8);
-    f().essai().proposerRangee();
+    const DossierClasse &d = f().classe().dossier();
+    f().partie().inscrire(QStringLiteral("Paul"));
+    fichierTexte::ecrireLignes(d.parametres(QStringLiteral("Paul")),
+                               QString::fromLatin1("oui,1,C,10,8,60,999,1094,oui").split(QLatin1Char(',')));
+    f().partie().choisirEleve(QStringLiteral("Paul"));
+    f().partie().jouer();
+    f().partie().commencer();
+    const EtatJeu &e = f().etat();
+    QCOMPARE(e.rangee.mini, 999);
+    QCOMPARE(e.rangee.maxi, 1094);
     const QList<QLineEdit *> cases = casesDe(f());
     for (qsizetype k = 0; k < cases.size(); ++k) {
         if (estDonnee(cases.at(k))) {

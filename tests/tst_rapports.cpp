@@ -7,6 +7,7 @@
 #include "classe/periodeClasse.h"
 #include "classe/registre.h"
 #include "enseignant/exportClasse.h"
+#include "enseignant/sansFenetre.h"
 #include "enseignant/rapportClasse.h"
 #include "outils.h"
 #include "regles/francais.h"
@@ -20,11 +21,11 @@
 namespace {
 
 const QString eleves = QStringLiteral("Eleves/VORLAN/");
-const QString param = QStringLiteral("Eleves/VORLAN/Param/");
+const DossierClasse dossierClasse{eleves};
 
 QString ligne(const QString &jour, int niveau, int points)
 {
-    return ligneResultat::niveau(jour, niveau, niveau % 2 ? QStringLiteral("C") : QStringLiteral("D"), 0, 99, points);
+    return ligneResultat::niveau(jour, niveau, niveau % 2 ? Sens::Croissant : Sens::Decroissant, 0, 99, points);
 }
 
 // Émile played in November and December, with a damaged line after a
@@ -164,7 +165,7 @@ void TestRapports::filtrer_data()
 void TestRapports::filtrer()
 {
     QFETCH(Periode, periode);
-    const BilanEleve emile = bilanClasse::chargerClasse(eleves, param).at(1);
+    const BilanEleve emile = bilanClasse::chargerClasse(dossierClasse).at(1);
     QCOMPARE(emile.nom, QStringLiteral("Émile"));
     QStringList gardees;
     for (const PartieLue &p : periode.filtrer(emile.parties))
@@ -203,21 +204,21 @@ void TestRapports::periodeEnTexte()
 // as a pupil, and what « --periode classe » reads.
 void TestRapports::datesDeLaClasse()
 {
-    PeriodeClasse magasin(eleves);
+    PeriodeClasse magasin(dossierClasse);
     QCOMPARE(magasin.lire(), Periode::classe());
     magasin.definir(QDate(2026, 11, 1), QDate(2026, 11, 30));
     QVERIFY(magasin.chemin().contains(QStringLiteral("/.classe/")));
-    QCOMPARE(PeriodeClasse(eleves).lire(), Periode::classe(QDate(2026, 11, 1), QDate(2026, 11, 30)));
+    QCOMPARE(PeriodeClasse(dossierClasse).lire(), Periode::classe(QDate(2026, 11, 1), QDate(2026, 11, 30)));
     QCOMPARE(magasin.completer(Periode::classe()), Periode::classe(QDate(2026, 11, 1), QDate(2026, 11, 30)));
     QCOMPARE(magasin.completer(Periode::depuis(QDate(2026, 1, 1))), Periode::depuis(QDate(2026, 1, 1)));
     const Periode donnee = Periode::classe(QDate(2026, 1, 1), QDate(2026, 2, 1));
     QCOMPARE(magasin.completer(donnee), donnee);
-    QCOMPARE(registre::listerEleves(eleves).size(), 3);
+    QCOMPARE(registre::listerEleves(dossierClasse).size(), 3);
 }
 
 void TestRapports::figuresSurLaPeriode()
 {
-    const QList<BilanEleve> tout = bilanClasse::chargerClasse(eleves, param);
+    const QList<BilanEleve> tout = bilanClasse::chargerClasse(dossierClasse);
     const QList<BilanEleve> decembre = bilanClasse::restreindre(tout, Periode::mois(QDate(2026, 12, 17)));
     const BilanEleve &emile = decembre.at(1), &hugo = decembre.at(2);
     QCOMPARE(emile.niveau, 14); // the level now, whatever the period
@@ -236,11 +237,11 @@ void TestRapports::figuresSurLaPeriode()
 
 void TestRapports::elevesParNiveau()
 {
-    const QList<BilanEleve> c = bilanClasse::chargerClasse(eleves, param);
+    const QList<BilanEleve> c = bilanClasse::chargerClasse(dossierClasse);
     const QMap<int, int> n = rapportClasse::elevesParNiveau(c);
     QCOMPARE(n, (QMap<int, int>{{3, 1}, {14, 1}})); // Agathe's file cannot be read
     QCOMPARE(rapportClasse::niveauxJoues(c.at(1).parties), (QList<int>{12, 13, 14}));
-    QCOMPARE(rapportClasse::nomClasse(eleves), QStringLiteral("VORLAN"));
+    QCOMPARE(dossierClasse.nom(), QStringLiteral("VORLAN"));
 }
 
 // A4 (595 × 842 points), the summary then a page a pupil; a class too large
@@ -248,7 +249,7 @@ void TestRapports::elevesParNiveau()
 void TestRapports::pdfDesBilans()
 {
     rapportClasse::Contenu c{QStringLiteral("VORLAN"), Periode::tout(), QDate(2026, 12, 17),
-                             bilanClasse::chargerClasse(eleves, param), {}};
+                             bilanClasse::chargerClasse(dossierClasse), {}};
     const QByteArray pdf = rapportClasse::pdf(c);
     QVERIFY(pdf.startsWith("%PDF-"));
     QCOMPARE(pages(pdf), 4);
@@ -282,10 +283,10 @@ void TestRapports::rapportSansFenetre()
     QFETCH(QString, ecrit);
     QString messages;
     QTextStream erreurs(&messages);
-    QCOMPARE(rapportClasse::rapportEnLigneDeCommande(eleves, param, demande, erreurs), exportClasse::sortieReussie);
+    QCOMPARE(sansFenetre::rapport(dossierClasse, demande, erreurs), sansFenetre::sortieReussie);
     QCOMPARE(messages, QString());
     QCOMPARE(pages(octetsDe(ecrit)), 4);
-    QCOMPARE(registre::listerEleves(eleves).size(), 3);
+    QCOMPARE(registre::listerEleves(dossierClasse).size(), 3);
 }
 
 // What the system says comes in French, whatever Qt's own words are; the
@@ -294,36 +295,36 @@ void TestRapports::rapportImpossible()
 {
     QString messages;
     QTextStream erreurs(&messages);
-    QCOMPARE(rapportClasse::rapportEnLigneDeCommande(eleves, param, QStringLiteral("absent/bilans.pdf"), erreurs),
-             exportClasse::sortieEchec);
+    QCOMPARE(sansFenetre::rapport(dossierClasse, QStringLiteral("absent/bilans.pdf"), erreurs),
+             sansFenetre::sortieEchec);
     QVERIFY2(messages.contains(QStringLiteral("bilans.pdf")), qPrintable(messages));
     QVERIFY2(messages.contains(QStringLiteral("introuvable")), qPrintable(messages));
     QVERIFY2(!messages.contains(QStringLiteral("No such")) && !messages.contains(QStringLiteral("directory")),
              qPrintable(messages));
 
     messages.clear();
-    QCOMPARE(exportClasse::exporterEnLigneDeCommande(eleves, param, QStringLiteral("absent/classe"), erreurs),
-             exportClasse::sortieEchec);
+    QCOMPARE(sansFenetre::exporter(dossierClasse, QStringLiteral("absent/classe"), erreurs),
+             sansFenetre::sortieEchec);
     QVERIFY2(messages.contains(QStringLiteral("classe.csv")), qPrintable(messages));
     QVERIFY2(!messages.contains(QStringLiteral("No such")), qPrintable(messages));
 
     messages.clear();
-    QCOMPARE(rapportClasse::rapportEnLigneDeCommande(eleves, param, eleves + QStringLiteral("bilans.pdf"), erreurs),
-             exportClasse::sortieEchec);
+    QCOMPARE(sansFenetre::rapport(dossierClasse, eleves + QStringLiteral("bilans.pdf"), erreurs),
+             sansFenetre::sortieEchec);
     QVERIFY(messages.contains(QStringLiteral("choisissez un autre dossier")));
-    QCOMPARE(registre::listerEleves(eleves).size(), 3);
+    QCOMPARE(registre::listerEleves(dossierClasse).size(), 3);
 }
 
 // The same period gives the export the same games as the table; « .csv » is
 // added to a name without it.
 void TestRapports::exportSurLaPeriode()
 {
-    PeriodeClasse(eleves).definir(QDate(2026, 11, 1), QDate(2026, 11, 30));
+    PeriodeClasse(dossierClasse).definir(QDate(2026, 11, 1), QDate(2026, 11, 30));
     QString messages;
     QTextStream erreurs(&messages);
-    QCOMPARE(exportClasse::exporterEnLigneDeCommande(eleves, param, QStringLiteral("novembre"), erreurs,
+    QCOMPARE(sansFenetre::exporter(dossierClasse, QStringLiteral("novembre"), erreurs,
                                                      Periode::classe()),
-             exportClasse::sortieReussie);
+             sansFenetre::sortieReussie);
     const QString parties = QString::fromUtf8(octetsDe(QStringLiteral("novembre-parties.csv")));
     QVERIFY(QFile::exists(QStringLiteral("novembre.csv")));
     QCOMPARE(parties.count(QStringLiteral("/11/2026")), 4);

@@ -22,6 +22,7 @@
 #include "classe/registre.h"
 
 #include <QApplication>
+#include <QDateEdit>
 #include <QLabel>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -32,7 +33,7 @@
 namespace {
 
 const QString eleves = QStringLiteral("Eleves/VORLAN/");
-const QString param = QStringLiteral("Eleves/VORLAN/Param/");
+const DossierClasse dossierClasse{eleves};
 const QStringList prenoms{"Agathe", "Émile", "Hugo", "Inès", "Léa", "Noé", "Yves", "Zoé"};
 constexpr int parties = 30;
 
@@ -46,7 +47,7 @@ void classe()
         for (int i = parties - 1; i >= 0; --i) {
             const int points = 3 + (e * 5 + i * 7) % 9 + (parties - i) / 6;
             lignes.append(ligneResultat::niveau(aujourdhui.addDays(-3 * i).toString(QStringLiteral("dd/MM/yyyy")),
-                                                niveau, niveau % 2 ? QStringLiteral("C") : QStringLiteral("D"), 0,
+                                                niveau, niveau % 2 ? Sens::Croissant : Sens::Decroissant, 0,
                                                 99, points));
             if (points >= 10)
                 ++niveau;
@@ -91,7 +92,7 @@ void TestRapportsFenetre::init()
     m_dossier = std::make_unique<DossierDeTravail>();
     m_boites = std::make_unique<Boites>();
     classe();
-    m_fenetre = std::make_unique<FenetreClasse>(eleves, param);
+    m_fenetre = std::make_unique<FenetreClasse>(dossierClasse);
 }
 
 void TestRapportsFenetre::cleanup()
@@ -114,7 +115,9 @@ void TestRapportsFenetre::periodePartout()
     m_fenetre->choisir(1);
 
     const QDate jour = QDate::currentDate().addDays(-10);
-    choix->definirDepuis(jour);
+    // As the teacher does: « Depuis le… », then the day.
+    choix->choisir(Periode::Genre::Depuis);
+    choix->findChild<QDateEdit *>(QStringLiteral("jourDepuis"))->setDate(jour);
     QCOMPARE(choix->libelle()->text(),
              QStringLiteral("Période affichée : Depuis le %1").arg(jour.toString(QStringLiteral("dd/MM/yyyy"))));
     for (int r = 0; r < prenoms.size(); ++r)
@@ -145,23 +148,23 @@ void TestRapportsFenetre::periodePartout()
 void TestRapportsFenetre::periodeDeLaClasse()
 {
     // Shown, the days of « Cette période » become the class's, even untouched.
-    QCOMPARE(PeriodeClasse(eleves).lire(), Periode::classe());
+    QCOMPARE(PeriodeClasse(dossierClasse).lire(), Periode::classe());
     m_fenetre->choixPeriode()->choisir(Periode::Genre::Classe);
     QVERIFY(m_fenetre->choixPeriode()->periode().debut.isValid());
-    QCOMPARE(PeriodeClasse(eleves).lire(), m_fenetre->choixPeriode()->periode());
+    QCOMPARE(PeriodeClasse(dossierClasse).lire(), m_fenetre->choixPeriode()->periode());
 
     const QDate debut = QDate::currentDate().addDays(-30), fin = QDate::currentDate().addDays(-20);
     m_fenetre->choixPeriode()->definirDates(debut, fin);
     QCOMPARE(m_fenetre->choixPeriode()->periode(), Periode::classe(debut, fin));
-    QCOMPARE(PeriodeClasse(eleves).lire(), Periode::classe(debut, fin));
+    QCOMPARE(PeriodeClasse(dossierClasse).lire(), Periode::classe(debut, fin));
     QCOMPARE(colonne(0, colonnesClasse::Parties), 4); // days −30, −27, −24, −21
     QVERIFY(m_boites->erreurs().isEmpty());
 
-    FenetreClasse autre(eleves, param);
+    FenetreClasse autre{dossierClasse};
     autre.choixPeriode()->choisir(Periode::Genre::Classe);
     QCOMPARE(autre.choixPeriode()->periode(), Periode::classe(debut, fin));
     QCOMPARE(autre.modele()->index(0, colonnesClasse::Parties).data().toString(), QStringLiteral("4"));
-    QCOMPARE(registre::listerEleves(eleves), prenoms);
+    QCOMPARE(registre::listerEleves(dossierClasse), prenoms);
 }
 
 void TestRapportsFenetre::sensDuNiveau()
@@ -242,7 +245,7 @@ void TestRapportsFenetre::enregistrerPdf()
     demande = eleves + QStringLiteral("bilans.pdf");
     QVERIFY(!m_fenetre->enregistrerPdf());
     QCOMPARE(m_boites->erreurs().size(), 1);
-    QCOMPARE(registre::listerEleves(eleves), prenoms);
+    QCOMPARE(registre::listerEleves(dossierClasse), prenoms);
 
     choixFichier::remplacer([](QWidget *, const QString &, const QString &, const QString &) { return QString(); });
     QVERIFY(!m_fenetre->enregistrerPdf());

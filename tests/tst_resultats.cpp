@@ -7,6 +7,7 @@
 #include "regles/ligneResultat.h"
 #include "regles/fichierEleve.h"
 #include "classe/registre.h"
+#include "outilsParam.h"
 #include "tst_commandes_outils.h"
 
 #include <QAction>
@@ -21,11 +22,20 @@
 namespace {
 
 const QString eleves = QStringLiteral("Eleves/VORLAN/");
+const DossierClasse dossierClasse{eleves};
 const QString paul = QStringLiteral("Eleves/VORLAN/Paul");
 const QString enTete = QStringLiteral("Tes résultats :");
 const QString ancienne = QStringLiteral("13/12/2024 -> Niveau 4 (D) 0 à 99 : 3 point(s).");
 
 QString date() { return QLocale::system().toString(jourFixe, QLocale::ShortFormat); }
+
+// Paul's own set: increasing rows of step 2, from 0 to 99 unless said otherwise.
+ParametresIndividuels jeuDePaul(const QString &mode, const QString &mini = QStringLiteral("0"),
+                                const QString &maxi = QStringLiteral("99"))
+{
+    return jeuDeLignes({mode, QStringLiteral("1"), QStringLiteral("C"), QStringLiteral("2"), QStringLiteral("5"),
+                        QStringLiteral("40"), mini, maxi, QStringLiteral("oui")});
+}
 
 } // namespace
 
@@ -53,13 +63,19 @@ private slots:
     void panneDUnSeulEleve();
 
 private:
-    // The chosen pupil ends a game on the levels with these points, left
-    // through « Changer de joueur ».
-    void finirPartieDe(const QString &nom, int niveau, int points);
+    // The pupil, chosen, plays a game of the level his file says, scores
+    // these points and leaves it through « Changer de joueur ».
+    void finirPartieDe(const QString &nom, int points);
+    // The same game without leaving it.
+    void jouerPour(const QString &nom, int points);
 
-    // Paul plays level `niveau` of the ladder (its settings as leniveau set
-    // them) and his file holds a heading and one older line.
-    void partie(int niveau, int points);
+    // Paul is registered with this set and chosen; his file holds the level,
+    // a heading and one older line.
+    void choisirPaul(int niveau, const ParametresIndividuels &parametres = fichierParam::nouvelEleve());
+    // Then he plays his game and scores these points, the game going on.
+    void partie(int niveau, int points, const ParametresIndividuels &parametres = fichierParam::nouvelEleve());
+    // The game ends on its last tick, and is recorded.
+    void finir();
 
     std::unique_ptr<BancJourFixe> m_banc;
 };
@@ -68,23 +84,31 @@ void TestResultats::init() { m_banc = std::make_unique<BancJourFixe>(); }
 
 void TestResultats::cleanup() { m_banc.reset(); }
 
-void TestResultats::partie(int niveau, int points)
+void TestResultats::choisirPaul(int niveau, const ParametresIndividuels &parametres)
 {
     m_banc->form->Edit2->setText(QStringLiteral("Paul"));
     m_banc->form->Button5->click();
     ecrireOctets(paul, octetsLignes({QStringLiteral("*_*"), QString::number(niveau), enTete, ancienne}));
+    ecrireOctets(eleves + QStringLiteral("Param/Paul.param"), octetsLignes(lignesDuJeu(parametres)));
     m_banc->form->ComboBox1->setCurrentIndex(m_banc->form->ComboBox1->findText(QStringLiteral("Paul")));
-    QCOMPARE(m_banc->form->etat().joueur, QStringLiteral("Paul"));
-    m_banc->form->BitBtn1->setEnabled(false); // as a game set up leaves it
-    EtatJeu &e = m_banc->form->etat();
-    e.sens = niveau % 2 ? QStringLiteral("C") : QStringLiteral("D");
-    e.mini = 0;
-    e.maxi = 99;
-    e.intervalle = 2000;
-    e.typeSuite = QStringLiteral(" Suites croissantes ");
-    e.libelleOperateur = QStringLiteral(" (+2) ");
-    e.enregistre = 0;
-    e.points = points;
+    QCOMPARE(m_banc->form->etat().eleve.nom, QStringLiteral("Paul"));
+}
+
+void TestResultats::partie(int niveau, int points, const ParametresIndividuels &parametres)
+{
+    choisirPaul(niveau, parametres);
+    FenetreTest &f = *m_banc->form;
+    f.partie().jouer();
+    f.partie().commencer();
+    QVERIFY(!f.BitBtn1->isEnabled());
+    marquer(f, points);
+}
+
+void TestResultats::finir()
+{
+    FenetreTest &f = *m_banc->form;
+    laisserPasser(f, dureePartie::ticsParPartie - f.etat().horloge.ticsJeu);
+    QVERIFY(!f.Fini->isHidden());
 }
 
 // The examples the program's users know, doubled blanks included.
@@ -93,22 +117,29 @@ void TestResultats::lignes_data()
     QTest::addColumn<QString>("ligne");
     QTest::addColumn<QString>("attendue");
     const QString d = QStringLiteral("14/12/2024");
-    QTest::newRow("niveau") << ligneResultat::niveau(d, 1, QStringLiteral("C"), 0, 99, 7)
+    const Sens C = Sens::Croissant, D = Sens::Decroissant;
+    QTest::newRow("niveau") << ligneResultat::niveau(d, 1, C, 0, 99, 7)
                             << QStringLiteral("14/12/2024 -> Niveau 1 (C) 0 à 99 : 7 point(s).");
-    QTest::newRow("niveau, nombres négatifs") << ligneResultat::niveau(d, -2, QStringLiteral("D"), -5, 0, 1)
+    QTest::newRow("niveau, nombres négatifs") << ligneResultat::niveau(d, -2, D, -5, 0, 1)
                                               << QStringLiteral("14/12/2024 -> Niveau -2 (D) -5 à 0 : 1 point(s).");
     QTest::newRow("individuel")
-        << ligneResultat::individuel(d, QStringLiteral(" Suites croissantes "), QStringLiteral(" (+2) "),
-                                     QStringLiteral("0"), QStringLiteral("99"), 5)
+        << ligneResultat::individuel(d, {C, C, 2}, QStringLiteral("0"), QStringLiteral("99"), 5)
         << QStringLiteral("14/12/2024 ->  Suites croissantes -> (+2)  de 0 à 99 : 5 point(s).");
     QTest::newRow("individuel, décroissant, bornes telles quelles")
-        << ligneResultat::individuel(d, QStringLiteral(" Suites décroissantes "), QStringLiteral(" (- 3) "),
-                                     QStringLiteral("010"), QString(), 12)
+        << ligneResultat::individuel(d, {D, D, 3}, QStringLiteral("010"), QString(), 12)
         << QStringLiteral("14/12/2024 ->  Suites décroissantes -> (- 3)  de 010 à  : 12 point(s).");
     QTest::newRow("clôture")
-        << ligneResultat::cloture(d, 1, QStringLiteral(" Suites croissantes "), QStringLiteral(" (+1) "),
-                                  QStringLiteral("0"), QStringLiteral("99"), 3)
+        << ligneResultat::cloture(d, 1, {C, C, 1}, QStringLiteral("0"), QStringLiteral("99"), 3)
         << QStringLiteral("14/12/2024 -> Niveau 1 ->  Suites croissantes -> (+1)  de 0 à 99 : 3 point(s).");
+    // The set names increasing sequences while a decreasing level is played.
+    QTest::newRow("clôture, niveau décroissant")
+        << ligneResultat::cloture(d, 4, {ligneResultat::suitesNommees(C, D), D, 2}, QStringLiteral("0"),
+                                  QStringLiteral("99"), 3)
+        << QStringLiteral("14/12/2024 -> Niveau 4 ->  Suites croissantes -> (- 2)  de 0 à 99 : 3 point(s).");
+    QTest::newRow("individuel, jeu et rangée décroissants")
+        << ligneResultat::individuel(d, {ligneResultat::suitesNommees(D, D), D, 1}, QStringLiteral("0"),
+                                     QStringLiteral("99"), 3)
+        << QStringLiteral("14/12/2024 ->  Suites décroissantes -> (- 1)  de 0 à 99 : 3 point(s).");
 }
 
 void TestResultats::lignes()
@@ -123,9 +154,11 @@ void TestResultats::sauveResultat_data()
     QTest::addColumn<QString>("mode");
     QTest::addColumn<int>("niveau");
     QTest::addColumn<int>("points");
-    QTest::addColumn<int>("cumul");
-    QTest::addColumn<QString>("joueur");
-    QTest::addColumn<int>("enregistre");
+    // One-point parts of the game recorded before, each through the parameter
+    // panel and « Ne rien changer »: the first writes the game's line, each
+    // slows the clock of the next game.
+    QTest::addColumn<int>("avant");
+    QTest::addColumn<QString>("joueur"); // typed into the chooser during the game
     QTest::addColumn<QString>("nouvelle"); // empty: nothing written
     QTest::addColumn<int>("niveauApres");
     QTest::addColumn<int>("cumulApres");
@@ -133,27 +166,25 @@ void TestResultats::sauveResultat_data()
     const QString paul = QStringLiteral("Paul");
     const QString d = date();
     const QString non = QStringLiteral("non");
-    QTest::newRow("niveau 1, 7 points") << non << 1 << 7 << 0 << paul << 0
+    QTest::newRow("niveau 1, 7 points") << non << 1 << 7 << 0 << paul
                                         << d + QStringLiteral(" -> Niveau 1 (C) 0 à 99 : 7 point(s).") << 1 << 200;
-    QTest::newRow("niveau 4, 12 points") << non << 4 << 12 << 150 << paul << 0
+    QTest::newRow("niveau 4, 12 points") << non << 4 << 12 << 0 << paul
                                          << d + QStringLiteral(" -> Niveau 4 (D) 0 à 99 : 12 point(s).") << 5 << 0;
-    QTest::newRow("niveau 52 passé") << non << 52 << 10 << 0 << paul << 0
-                                     << d + QStringLiteral(" -> Niveau 52 (D) 0 à 99 : 10 point(s).") << 53 << 0;
-    QTest::newRow("9 points, bonus plafonné au tiers") << non << 3 << 9 << 600 << paul << 0
-                                                      << d + QStringLiteral(" -> Niveau 3 (C) 0 à 99 : 9 point(s).")
-                                                      << 3 << 666;
-    QTest::newRow("0 point") << non << 4 << 0 << 150 << paul << 0 << QString() << 4 << 150;
-    QTest::newRow("individuel") << QStringLiteral("oui") << 4 << 12 << 150 << paul << 0
+    QTest::newRow("niveau 52 passé") << non << 52 << 10 << 0 << paul
+                                     << d + QStringLiteral(" -> Niveau 52 (D) 0 à 999 : 10 point(s).") << 53 << 0;
+    QTest::newRow("9 points, bonus plafonné au tiers") << non << 3 << 9 << 3 << paul << QString() << 3 << 666;
+    QTest::newRow("0 point") << non << 4 << 0 << 1 << paul << QString() << 4 << 200;
+    QTest::newRow("individuel") << QStringLiteral("oui") << 4 << 12 << 0 << paul
                                 << d + QStringLiteral(" ->  Suites croissantes -> (+2)  de 0 à 99 : 12 point(s).") << 4
-                                << 150;
-    QTest::newRow("mode vide: individuel") << QString() << 4 << 3 << 150 << paul << 0
+                                << 0;
+    QTest::newRow("mode vide: individuel") << QString() << 4 << 3 << 0 << paul
                                            << d + QStringLiteral(" ->  Suites croissantes -> (+2)  de 0 à 99 : 3 point(s).")
-                                           << 4 << 150;
+                                           << 4 << 0;
     // The level follows the pupil's file: with nobody to record for, it stays.
-    QTest::newRow("aucun joueur: rien d'écrit") << non << 4 << 12 << 150 << QString() << 0 << QString() << 4 << 0;
+    QTest::newRow("aucun joueur: rien d'écrit") << non << 4 << 12 << 0 << QString() << QString() << 4 << 0;
     QTest::newRow("nom tapé avec séparateur: aucun fichier") << non << 4 << 7 << 0 << QStringLiteral("../VORLAN/Paul")
-                                                           << 0 << QString() << 4 << 200;
-    QTest::newRow("partie déjà enregistrée") << non << 4 << 5 << 0 << paul << 1 << QString() << 4 << 200;
+                                                           << QString() << 4 << 200;
+    QTest::newRow("partie déjà enregistrée") << non << 4 << 5 << 1 << paul << QString() << 4 << 400;
 }
 
 // The file gains the new line at the end of the history and the level to
@@ -163,38 +194,43 @@ void TestResultats::sauveResultat()
     QFETCH(QString, mode);
     QFETCH(int, niveau);
     QFETCH(int, points);
-    QFETCH(int, cumul);
+    QFETCH(int, avant);
     QFETCH(QString, joueur);
-    QFETCH(int, enregistre);
     QFETCH(QString, nouvelle);
     QFETCH(int, niveauApres);
     QFETCH(int, cumulApres);
-    partie(niveau, points);
-    EtatJeu &e = m_banc->form->etat();
-    poserLigne(e.parametres, 0, mode);
-    e.cumul = cumul;
-    e.joueur = joueur;
-    e.enregistre = enregistre;
-    const QByteArray avant = octetsDe(paul);
+    FenetreTest &f = *m_banc->form;
+    partie(niveau, 0, jeuDePaul(mode));
+    for (int i = 0; i < avant; ++i) {
+        marquer(f, 1);
+        f.partie().ouvrirParametres();
+        f.partie().neRienChanger();
+    }
+    marquer(f, points);
+    if (joueur != QLatin1String("Paul"))
+        f.partie().choisirEleve(joueur);
+    const QByteArray octetsAvant = octetsDe(paul);
+    const QStringList lignesAvant = fichierTexte::lireLignes(paul);
 
-    m_banc->form->essai().sauverResultat();
+    finir();
+    const EtatJeu &e = f.etat();
     QVERIFY(m_banc->boites.erreurs().isEmpty());
-    QCOMPARE(e.niveau, niveauApres);
-    QCOMPARE(e.cumul, cumulApres);
+    QCOMPARE(e.eleve.niveau, niveauApres);
+    QCOMPARE(e.horloge.cumul, cumulApres);
     QCOMPARE(e.points, 0);
-    QCOMPARE(e.enregistre, points ? 1 : enregistre);
-    QCOMPARE(registre::listerEleves(eleves), QStringList{QStringLiteral("Paul")});
+    QCOMPARE(e.enregistre, points != 0 || avant > 0);
+    QCOMPARE(registre::listerEleves(dossierClasse), QStringList{QStringLiteral("Paul")});
     if (nouvelle.isEmpty()) {
-        QCOMPARE(octetsDe(paul), avant);
+        QCOMPARE(octetsDe(paul), octetsAvant);
         return;
     }
-    const QStringList histoire{enTete, ancienne, nouvelle};
+    const QStringList histoire = lignesAvant.mid(2) + QStringList{nouvelle};
     QCOMPARE(octetsDe(paul), octetsLignes(QStringList{QStringLiteral("*_*"), QString::number(niveauApres)} + histoire));
     QCOMPARE(m_banc->form->Memo1->toPlainText(), histoire.join(QLatin1Char('\n')));
     QCOMPARE(m_banc->form->windowTitle(),
              QStringLiteral(" Compléter des suites de nombres. Tu es Paul et tu joues au niveau %1.").arg(niveauApres));
     QVERIFY(m_banc->form->BitBtn1->isEnabled());
-    QCOMPARE(e.ligne, nouvelle);
+    QCOMPARE(e.eleve.derniereLigne, nouvelle);
 }
 
 void TestResultats::fermeture_data()
@@ -203,8 +239,9 @@ void TestResultats::fermeture_data()
     QTest::addColumn<int>("points");
     QTest::addColumn<QString>("nouvelle");
     const QString d = date();
+    // Level 4 plays decreasing rows of step 2; the set names increasing ones.
     QTest::newRow("niveaux, 12 points: pas de montée") << QStringLiteral("non") << 12
-        << d + QStringLiteral(" -> Niveau 4 ->  Suites croissantes -> (+2)  de 7 à 70 : 12 point(s).");
+        << d + QStringLiteral(" -> Niveau 4 ->  Suites croissantes -> (- 2)  de 7 à 70 : 12 point(s).");
     QTest::newRow("mode vide: ligne de niveau") << QString() << 2
         << d + QStringLiteral(" -> Niveau 4 ->  Suites croissantes -> (+2)  de 7 à 70 : 2 point(s).");
     QTest::newRow("individuel") << QStringLiteral("oui") << 5
@@ -219,18 +256,15 @@ void TestResultats::fermeture()
     QFETCH(QString, mode);
     QFETCH(int, points);
     QFETCH(QString, nouvelle);
-    partie(4, points);
-    EtatJeu &e = m_banc->form->etat();
-    poserLigne(e.parametres, 0, mode);
-    poserLigne(e.parametres, 6, QStringLiteral("7"));
-    poserLigne(e.parametres, 7, QStringLiteral("70"));
-    e.cumul = 150;
+    partie(4, points, jeuDePaul(mode, QStringLiteral("7"), QStringLiteral("70")));
+    const EtatJeu &e = m_banc->form->etat();
+    const int cumul = e.horloge.cumul;
     const QByteArray avant = octetsDe(paul);
     m_banc->form->show();
     QVERIFY(m_banc->form->close());
     QVERIFY(m_banc->boites.erreurs().isEmpty());
-    QCOMPARE(e.niveau, 4);
-    QCOMPARE(e.cumul, 150);
+    QCOMPARE(e.eleve.niveau, 4);
+    QCOMPARE(e.horloge.cumul, cumul);
     QCOMPARE(e.points, points);
     if (nouvelle.isEmpty()) {
         QCOMPARE(octetsDe(paul), avant);
@@ -243,9 +277,11 @@ void TestResultats::fermeture()
 void TestResultats::fermetureApresLaFin()
 {
     partie(4, 7);
-    m_banc->form->essai().sauverResultat();
+    // Recorded by opening the parameter panel, whose « Ne rien changer » lets the game go on.
+    m_banc->form->partie().ouvrirParametres();
     const QByteArray apres = octetsDe(paul);
-    m_banc->form->etat().points = 3; // a later "Paramètres individuels" panel let the game go on
+    m_banc->form->partie().neRienChanger();
+    marquer(*m_banc->form, 3);
     m_banc->form->partie().fermer();
     QCOMPARE(octetsDe(paul), apres);
     QCOMPARE(fichierTexte::lireLignes(paul).size(), 5);
@@ -260,12 +296,12 @@ void TestResultats::memoModifie()
     const QString motDuMaitre = QStringLiteral("Mot du maître\u00a0: bravo !");
     ecrireOctets(paul, octetsLignes({QStringLiteral("*_*"), QStringLiteral("1"), enTete, ancienne, motDuMaitre}));
     m_banc->form->Memo1->setPlainText(QStringLiteral("effacé par l'élève"));
-    m_banc->form->essai().sauverResultat();
+    finir();
     const QStringList histoire{enTete, ancienne, motDuMaitre,
                                date() + QStringLiteral(" -> Niveau 1 (C) 0 à 99 : 7 point(s).")};
     QCOMPARE(octetsDe(paul), octetsLignes(QStringList{QStringLiteral("*_*"), QStringLiteral("1")} + histoire));
     QCOMPARE(fichierTexte::lireLignes(paul).mid(2), histoire);
-    QCOMPARE(fichierEleve::lignesHistorique(*m_banc->form->Memo1->document()), histoire);
+    QCOMPARE(lignesHistorique(*m_banc->form->Memo1->document()), histoire);
 }
 
 // No line of a long history is lost on the way through the memo.
@@ -278,7 +314,7 @@ void TestResultats::longHistorique()
     fichierTexte::ecrireLignes(paul, lignes);
     m_banc->form->partie().choisirEleve(m_banc->form->ComboBox1->currentText());
     QCOMPARE(m_banc->form->Memo1->blockCount(), 10001);
-    m_banc->form->essai().sauverResultat();
+    finir();
     lignes.append(date() + QStringLiteral(" -> Niveau 1 (C) 0 à 99 : 7 point(s)."));
     QCOMPARE(fichierTexte::lireLignes(paul), lignes);
 }
@@ -305,8 +341,8 @@ void TestResultats::entreeSurLeMemeEleve()
     QFETCH(QString, entreTemps);
     QFETCH(int, misesEnPage);
     QFETCH(QStringList, montre);
-    partie(1, 0);
-    QCOMPARE(fichierEleve::lignesHistorique(*m_banc->form->Memo1->document()), (QStringList{enTete, ancienne}));
+    choisirPaul(1);
+    QCOMPARE(lignesHistorique(*m_banc->form->Memo1->document()), (QStringList{enTete, ancienne}));
     const QString autre = QStringLiteral("12/12/2026 -> Niveau 2 (C) 0 à 99 : 5 point(s).");
     if (entreTemps == QLatin1String("ajout"))
         ecrireOctets(paul, octetsLignes({QStringLiteral("*_*"), QStringLiteral("2"), enTete, ancienne, autre}));
@@ -319,8 +355,8 @@ void TestResultats::entreeSurLeMemeEleve()
     QSignalSpy allonge(&p, &Partie::historiqueAllonge);
     QTest::keyClick(m_banc->form->ComboBox1, Qt::Key_Return);
     QCOMPARE(remplace.size() + allonge.size(), misesEnPage);
-    QCOMPARE(fichierEleve::lignesHistorique(*m_banc->form->Memo1->document()), montre);
-    QCOMPARE(m_banc->form->etat().joueur, QStringLiteral("Paul"));
+    QCOMPARE(lignesHistorique(*m_banc->form->Memo1->document()), montre);
+    QCOMPARE(m_banc->form->etat().eleve.nom, QStringLiteral("Paul"));
 }
 
 void TestResultats::echec_data() { lignesDePannes(false); }
@@ -339,9 +375,7 @@ void TestResultats::echec()
     for (int i = 0; i < 150; ++i)
         histoire.append(QStringLiteral("ligne ajoutée %1 pour passer la taille permise").arg(i));
     ecrireOctets(paul, octetsLignes(QStringList{QStringLiteral("*_*"), QStringLiteral("4")} + histoire));
-    m_banc->form->essai().chargerEleve(QStringLiteral("Paul"));
-    m_banc->form->BitBtn1->setEnabled(false);
-    m_banc->form->etat().cumul = 150;
+    m_banc->form->partie().choisirEleve(QStringLiteral("Paul"));
     const QByteArray avant = octetsDe(paul);
 
     panne.declencher(paul);
@@ -354,21 +388,22 @@ void TestResultats::echec()
     QVERIFY2(erreur.contains(QDir::toNativeSeparators(paul)), qPrintable(erreur));
     QVERIFY2(erreur.contains(QStringLiteral("n'est pas perdue")), qPrintable(erreur));
     QCOMPARE(octetsDe(paul), avant);
-    EtatJeu &e = m_banc->form->etat();
-    QCOMPARE(e.niveau, 4);
+    const EtatJeu &e = m_banc->form->etat();
+    QCOMPARE(e.eleve.niveau, 4);
     QCOMPARE(e.points, 0);
     QCOMPARE(m_banc->form->essai().resultatsEnAttente(), 1);
     QCOMPARE(m_banc->form->Memo1->toPlainText(), histoire.join(QLatin1Char('\n')));
-    m_banc->form->essai().listerEleves();
+    m_banc->form->partie().listerEleves();
     QCOMPARE(m_banc->form->ComboBox1->count(), 1);
 
     // Zoé plays next: her line is hers, and Paul's game goes to Paul.
     Partie &p = m_banc->form->partie();
     p.inscrire(QStringLiteral("Zoé"));
     p.choisirEleve(QStringLiteral("Zoé"));
-    e.points = 3;
-    e.enregistre = 0;
-    m_banc->form->essai().sauverResultat();
+    p.jouer();
+    p.commencer();
+    marquer(*m_banc->form, 3);
+    finir();
     QCOMPARE(m_banc->boites.erreurs().size(), 1);
     QCOMPARE(m_banc->form->essai().resultatsEnAttente(), 0);
     const QStringList zoe = fichierTexte::lireLignes(QStringLiteral("Eleves/VORLAN/Zoé"));
@@ -383,21 +418,21 @@ void TestResultats::echec()
     QCOMPARE(fichierTexte::lireLignes(paul), attendu);
 }
 
-void TestResultats::finirPartieDe(const QString &nom, int niveau, int points)
+void TestResultats::finirPartieDe(const QString &nom, int points)
+{
+    jouerPour(nom, points);
+    m_banc->form->MenuItem6->trigger();
+}
+
+void TestResultats::jouerPour(const QString &nom, int points)
 {
     Partie &p = m_banc->form->partie();
     p.choisirEleve(nom);
-    QCOMPARE(m_banc->form->etat().joueur, nom);
-    EtatJeu &e = m_banc->form->etat();
-    e.niveau = niveau;
-    e.sens = niveau % 2 ? QStringLiteral("C") : QStringLiteral("D");
-    e.mini = 0;
-    e.maxi = 99;
-    e.intervalle = 2000;
-    e.enregistre = 0;
-    e.points = points;
-    m_banc->form->Entree->hide(); // as a game in play leaves it
-    m_banc->form->MenuItem6->trigger();
+    QCOMPARE(m_banc->form->etat().eleve.nom, nom);
+    p.jouer();
+    p.commencer();
+    QVERIFY(m_banc->form->Entree->isHidden());
+    marquer(*m_banc->form, points);
 }
 
 void TestResultats::panneDUnSeulEleve_data()
@@ -445,6 +480,8 @@ void TestResultats::panneDUnSeulEleve()
     m_banc->form->partie().choisirEleve(QStringLiteral("Bruno"));
     m_banc->form->partie().choisirEleve(QStringLiteral("Claire"));
 
+    // Alice's game under way, her file fails before it is recorded.
+    jouerPour(QStringLiteral("Alice"), 12);
     if (fixture)
         fixture->declencher(alice);
     else if (panne == QLatin1String("disparu"))
@@ -454,7 +491,7 @@ void TestResultats::panneDUnSeulEleve()
     const QString ailleurs = eleves + QStringLiteral("Alicia");
     if (panne == QStringLiteral("renommé"))
         QVERIFY(QFile::rename(alice, ailleurs));
-    finirPartieDe(QStringLiteral("Alice"), 4, 12);
+    m_banc->form->MenuItem6->trigger();
     Partie &p = m_banc->form->partie();
     QCOMPARE(m_banc->boites.erreurs().size(), 1);
     QVERIFY2(m_banc->boites.erreurs().constLast().contains(QStringLiteral("La partie de Alice n'est pas perdue")),
@@ -463,7 +500,7 @@ void TestResultats::panneDUnSeulEleve()
 
     const QString ligneBruno = date() + QStringLiteral(" -> Niveau 2 (D) 0 à 99 : 7 point(s).");
     const QString ligneClaire = date() + QStringLiteral(" -> Niveau 2 (D) 0 à 99 : 3 point(s).");
-    finirPartieDe(QStringLiteral("Bruno"), 2, 7);
+    finirPartieDe(QStringLiteral("Bruno"), 7);
     QCOMPARE(m_banc->boites.erreurs().size(), 2);
     // Bruno's game written, the command went on to its end; his own failed
     // save stops it, as any failed save does.
@@ -480,7 +517,7 @@ void TestResultats::panneDUnSeulEleve()
         QCOMPARE(fichierTexte::lireLignes(eleves + QStringLiteral("Bruno")),
                  (QStringList{QStringLiteral("*_*"), QStringLiteral("2"), enTete, ligneBruno}));
     }
-    finirPartieDe(QStringLiteral("Claire"), 2, 3);
+    finirPartieDe(QStringLiteral("Claire"), 3);
     QCOMPARE(fichierTexte::lireLignes(eleves + QStringLiteral("Claire")),
              (QStringList{QStringLiteral("*_*"), QStringLiteral("2"), enTete, ligneClaire}));
     QCOMPARE(fichierTexte::lireLignes(eleves + QStringLiteral("Bruno")),
@@ -506,7 +543,7 @@ void TestResultats::panneDUnSeulEleve()
         }
         QCOMPARE(octetsDe(alice), avant);
         // The fault gone, Bruno's next game takes Alice's with it.
-        finirPartieDe(QStringLiteral("Bruno"), 2, 5);
+        finirPartieDe(QStringLiteral("Bruno"), 5);
         QCOMPARE(m_banc->boites.erreurs().size(), 3);
         QCOMPARE(p.resultatsEnAttente(), 0);
     }

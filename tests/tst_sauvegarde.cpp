@@ -152,10 +152,10 @@ void TestSauvegarde::echec()
     QVERIFY(erreur.startsWith(QStringLiteral("Impossible d'enregistrer")));
     if (sorte == Panne::DossierALaPlace) {
         QVERIFY(QFileInfo(chemin).isDir());
-        QCOMPARE(registre::listerEleves(dossier), QStringList{});
+        QCOMPARE(registre::listerEleves(DossierClasse(dossier)), QStringList{});
     } else {
         QCOMPARE(octetsDe(chemin), avant);
-        QCOMPARE(registre::listerEleves(dossier), QStringList{QStringLiteral("Paul")});
+        QCOMPARE(registre::listerEleves(DossierClasse(dossier)), QStringList{QStringLiteral("Paul")});
     }
     QCOMPARE(fichiersDe(dossier + QStringLiteral("/.ecriture")), QStringList{});
 
@@ -263,7 +263,7 @@ void TestSauvegarde::tueeEnCours()
         const int trouvee = versionDe(chemin);
         QVERIFY2(trouvee == derniere || trouvee == derniere + 1,
                  qPrintable(QStringLiteral("version %1 après le rapport %2").arg(trouvee).arg(derniere)));
-        QCOMPARE(registre::listerEleves(m_dossier->chemin()), QStringList{QStringLiteral("Paul")});
+        QCOMPARE(registre::listerEleves(DossierClasse(m_dossier->chemin())), QStringList{QStringLiteral("Paul")});
         courante = trouvee;
     }
     // What the killed saves left does not stand in the way of the next one.

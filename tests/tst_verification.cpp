@@ -169,12 +169,12 @@ void TestVerification::pause()
     QCOMPARE(f().Timer4->interval(), 300);
 
     // Two ticks: the green row stays on show.
-    f().essai().ticPause();
-    f().essai().ticPause();
+    f().partie().ticPause();
+    f().partie().ticPause();
     QCOMPARE(f().etat().valeurs, premiere);
     QCOMPARE(couleurDe(f().caseRangee(5)), vert);
     // The third makes the next row.
-    f().essai().ticPause();
+    f().partie().ticPause();
     QVERIFY(!f().Timer4->isActive());
     QVERIFY(f().etat().valeurs != premiere);
     QCOMPARE(couleurDe(f().caseRangee(5)), blanc);
@@ -187,14 +187,14 @@ void TestVerification::secondeVerificationPendantLaPause()
     commencerNiveau(f(), 1);
     repondreJuste(f());
     f().verifierRangee();
-    f().essai().ticPause();
-    f().essai().ticPause();
+    f().partie().ticPause();
+    f().partie().ticPause();
     f().verifierRangee();
     f().verifierRangee();
     QCOMPARE(f().etat().points, 1);
     // Nor is the next row put off.
     const QList<int> premiere = f().etat().valeurs;
-    f().essai().ticPause();
+    f().partie().ticPause();
     QVERIFY(f().etat().valeurs != premiere);
 
     // The next row counts again once it is found.
@@ -216,12 +216,14 @@ void TestVerification::pauseAnnuleeAvecLaRangee()
     commencerNiveau(f(), 1);
     repondreJuste(f());
     f().verifierRangee();
-    f().essai().ticPause();
-    // A level command in the pause removes the row (and may prepare another).
-    f().essai().retirerRangee(f().etat().nbCases);
+    f().partie().ticPause();
+    // A command in the pause removes the row: « Changer de joueur », or a
+    // level command, which prepares another.
     if (nouvelleRangee)
-        f().essai().preparer();
-    const std::array<int, 4> historique = f().etat().derniers;
+        f().partie().niveauSuivant();
+    else
+        f().partie().changerJoueur();
+    const DepartsRecents historique = f().etat().derniers;
     QVERIFY(!f().Timer4->isActive());
     // A tick already on its way changes nothing.
     finirPause(f());

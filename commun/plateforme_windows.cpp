@@ -1,11 +1,8 @@
-// The Windows side of commun/systeme.h.
+// The platform layer on Windows.
 
-#include "commun/systeme.h"
-
-#ifdef Q_OS_WIN
+#include "commun/plateforme.h"
 
 #include <QDir>
-#include <QFile>
 #include <QStandardPaths>
 
 #include <cerrno>
@@ -16,9 +13,19 @@
 namespace plateforme {
 namespace {
 
+// The wide API, so that names with accents keep them.
 const wchar_t *large(const QString &chemin) { return reinterpret_cast<const wchar_t *>(chemin.utf16()); }
 
 } // namespace
+
+// Windows records a rename in its file system itself.
+void synchroniserDossier(const QString &) {}
+
+bool versDisque(int descripteur)
+{
+    const auto h = reinterpret_cast<HANDLE>(::_get_osfhandle(descripteur));
+    return h != INVALID_HANDLE_VALUE && ::FlushFileBuffers(h);
+}
 
 std::error_code remplacerFichier(const QString &depuis, const QString &vers)
 {
@@ -29,19 +36,11 @@ std::error_code remplacerFichier(const QString &depuis, const QString &vers)
     return {int(::GetLastError()), std::system_category()};
 }
 
-bool versDisque(QFile &fichier)
+int numeroErreur(const std::error_code &ec)
 {
-    if (!fichier.flush())
-        return false;
-    const auto h = reinterpret_cast<HANDLE>(::_get_osfhandle(fichier.handle()));
-    return h != INVALID_HANDLE_VALUE && ::FlushFileBuffers(h);
-}
-
-int numeroErreur(const std::error_code &erreur)
-{
-    if (erreur.category() != std::system_category())
-        return erreur.default_error_condition().value();
-    switch (erreur.value()) {
+    if (ec.category() != std::system_category())
+        return ec.default_error_condition().value();
+    switch (ec.value()) {
     case ERROR_FILE_NOT_FOUND:
     case ERROR_PATH_NOT_FOUND:
     case ERROR_BAD_NETPATH:
@@ -75,13 +74,31 @@ int numeroErreur(const std::error_code &erreur)
     case ERROR_GEN_FAILURE:
         return EIO;
     default:
-        return erreur.default_error_condition().value();
+        return ec.default_error_condition().value();
     }
 }
 
-bool refusMomentane(const std::error_code &erreur)
+bool processusVivant(qint64 pid)
 {
-    return erreur.category() == std::system_category() && erreur.value() == ERROR_ACCESS_DENIED;
+    HANDLE h = ::OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, DWORD(pid));
+    if (!h)
+        return ::GetLastError() == ERROR_ACCESS_DENIED;
+    DWORD code = 0;
+    const bool vivant = ::GetExitCodeProcess(h, &code) && code == STILL_ACTIVE;
+    ::CloseHandle(h);
+    return vivant;
+}
+
+// Only Linux can be asked for fresh attributes.
+void rafraichir(const QString &) {}
+
+// "Access denied" comes for a moment while another program removes or
+// replaces the file; the others while it holds the file open.
+bool refusPassager(const std::error_code &ec)
+{
+    return ec.category() == std::system_category()
+        && (ec.value() == ERROR_ACCESS_DENIED || ec.value() == ERROR_SHARING_VIOLATION
+            || ec.value() == ERROR_LOCK_VIOLATION || ec.value() == ERROR_USER_MAPPED_FILE);
 }
 
 QByteArray demarragePoste()
@@ -113,5 +130,3 @@ QString dossierPersonnel()
 }
 
 } // namespace plateforme
-
-#endif
