@@ -33,7 +33,10 @@ capture() {
 suites() {
     local construction=$1
     cd "$construction" || exit 1
+    local debut=$SECONDS
     ctest --output-on-failure -j"$(nproc)" || echec "les suites Windows"
+    echo "suites Windows sous Wine : $((SECONDS - debut)) s"
+    debut=$SECONDS
     # Two Windows programs on one class folder, kills in the middle of saves
     # and registrations: every line kept. Each save starts a Windows process,
     # which takes far longer under Wine than on Linux: fewer rounds.
@@ -43,6 +46,7 @@ suites() {
     mkdir -p "$tmp/partage"
     (cd "$tmp/partage" && "$python" "$racine/scripts/mesurer-partage" "$sauveur" "$tmp/partage" \
         --parties "${SUITES_WINE_PARTIES:-120}") || echec "les mesures du partage sous Wine"
+    echo "mesures du partage sous Wine : $((SECONDS - debut)) s"
 }
 
 installateur() {
@@ -76,11 +80,17 @@ installateur() {
 
     # 2. From the shortcut, as a pupil: the class of the menu is in the user's
     # Documents; a pupil there, a game played to its end with the keyboard.
+    # The teacher gave her a game without clock of one row, whose four first
+    # boxes are shown (1 % blank: only the last box is to be found, a step
+    # of 1 from a start below 15): the keys try the answers one by one, as a
+    # pupil who guesses, until the row is right and the game ends.
     local profil documents
     profil=$(wine cmd /c 'echo %USERPROFILE%' 2>/dev/null | tr -d '\r')
     documents="$(winepath -u "$profil" 2>/dev/null)/Documents/Eleves/VORLAN"
-    mkdir -p "$documents"
+    mkdir -p "$documents/Param" "$documents/.classe"
     printf '*_*\r\n1\r\nTes r\303\251sultats :\r\n' >"$documents/Léa"
+    printf 'oui\r\n\r\nC\r\n1\r\n5\r\n1\r\n0\r\n20\r\nnon\r\n' >"$documents/Param/Léa.param"
+    printf 'sans-horloge 1;L\303\251a\r\n' >"$documents/.classe/durees.ini"
     wine start /unix "$raccourci" &
     local fenetre=
     for _ in $(seq 150); do
@@ -100,15 +110,14 @@ installateur() {
     touche Return # Jouer
     touche Return # Commencer
     sleep 1
-    xdotool type --delay 80 '12'
-    touche Return # checked (right or wrong): the game goes on with the clock
-    capture 3-partie
-    # The clock of level 1 beats every 2 s: the game ends after 100 ticks.
-    local ligne=
-    for _ in $(seq 130); do
-        ligne=$(grep -a 'Niveau 1' "$documents/Léa" 2>/dev/null)
-        [ -n "$ligne" ] && break
-        sleep 2
+    local ligne= reponse
+    for reponse in $(seq 4 18); do
+        touche BackSpace BackSpace
+        xdotool type --delay 80 "$reponse"
+        touche Return # checked: a wrong answer stays, in red
+        [ "$reponse" = 4 ] && capture 3-partie
+        sleep 0.3
+        ligne=$(grep -a 'point(s)' "$documents/Léa" 2>/dev/null) && break
     done
     sleep 1
     capture 4-fin
@@ -127,7 +136,7 @@ installateur() {
     [ ! -e "$programmes/suites.exe" ] || echec "la désinstallation laisse suites.exe"
     [ ! -e "$raccourci" ] || echec "la désinstallation laisse le raccourci"
     [ -f "$documents/Léa" ] || echec "la désinstallation a emporté la classe"
-    grep -aq 'Niveau 1' "$documents/Léa" || echec "la désinstallation a changé le fichier de Léa"
+    grep -aq 'point(s)' "$documents/Léa" || echec "la désinstallation a changé le fichier de Léa"
     echo "désinstallé : programme et raccourci retirés, classe gardée"
 }
 
