@@ -123,7 +123,9 @@ installateur() {
     capture 4-fin
     [ -n "$ligne" ] || echec "la partie jouée au clavier n'est pas dans le fichier de Léa"
     echo "partie jouée au clavier, enregistrée dans Documents\\Eleves\\VORLAN\\Léa : $ligne"
-    touche ctrl+q
+    touche Tab
+    touche Tab
+    touche Return # « Quitter » on the end panel
     for _ in $(seq 50); do
         xdotool search --onlyvisible --name 'Compléter des suites' >/dev/null 2>&1 || break
         sleep 0.2
