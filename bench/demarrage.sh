@@ -6,6 +6,9 @@
 # own), since the program's start must not depend on the fonts installed.
 #   bash bench/demarrage.sh [N]          (N = 15; build/ must be built)
 # SUITES_BANC_ECRAN=:15 uses that X display number instead of a free one.
+# SUITES_REFERENCE=other/build/suites puts another build of the program in
+# the bare window's place (before and after a change, in the same run):
+# its time and memory ratios are then bound by 1.05.
 # Exits 1 when a ratio passes its bound (1.15 against the bare window, 1.2
 # with the extra families against without).
 set -euo pipefail
@@ -13,7 +16,9 @@ racine="$(cd "$(dirname "$0")/.." && pwd)"
 construit="${SUITES_BUILD:-$racine/build}"
 n="${1:-15}"
 programme="$construit/suites"
-nue="$construit/bench/fenetre_nue"
+nue="${SUITES_REFERENCE:-$construit/bench/fenetre_nue}"
+borne=1.15 ref=nue
+[ -n "${SUITES_REFERENCE:-}" ] && borne=1.05 ref=reference
 for p in "$programme" "$nue"; do
   [ -x "$p" ] || { echo "demarrage : $p manque (cmake --build build --target suites fenetre_nue)" >&2; exit 2; }
 done
@@ -102,8 +107,8 @@ depasse() { awk -v r="$1" -v m="$2" 'BEGIN {exit !(r > m)}'; }
 echo "médianes sur $n démarrages (première image en ms, mémoire résidente maximale en Mo) :"
 for fonts in systeme banc; do
   for qui in nue suites; do
-    awk -v q="$qui" -v f="$fonts" -v t="${temps[$qui-$fonts]}" -v m="${memoire[$qui-$fonts]}" \
-      'BEGIN {printf "  %-7s polices %-8s %8.1f ms %8.1f Mo\n", q, f, t / 1000, m / 1024}'
+    awk -v q="${qui/nue/$ref}" -v f="$fonts" -v t="${temps[$qui-$fonts]}" -v m="${memoire[$qui-$fonts]}" \
+      'BEGIN {printf "  %-9s polices %-8s %8.1f ms %8.1f Mo\n", q, f, t / 1000, m / 1024}'
   done
 done
 echec=0
@@ -112,8 +117,8 @@ verdict() { # name ratio bound
 }
 echo "rapports :"
 for fonts in systeme banc; do
-  verdict "temps suites/nue ($fonts)" "$(ratio "${temps[suites-$fonts]}" "${temps[nue-$fonts]}")" 1.15
-  verdict "mémoire suites/nue ($fonts)" "$(ratio "${memoire[suites-$fonts]}" "${memoire[nue-$fonts]}")" 1.15
+  verdict "temps suites/$ref ($fonts)" "$(ratio "${temps[suites-$fonts]}" "${temps[nue-$fonts]}")" "$borne"
+  verdict "mémoire suites/$ref ($fonts)" "$(ratio "${memoire[suites-$fonts]}" "${memoire[nue-$fonts]}")" "$borne"
 done
 verdict "temps suites banc/système" "$(ratio "${temps[suites-banc]}" "${temps[suites-systeme]}")" 1.2
 verdict "mémoire suites banc/système" "$(ratio "${memoire[suites-banc]}" "${memoire[suites-systeme]}")" 1.2

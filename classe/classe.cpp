@@ -19,12 +19,14 @@ constexpr int ageRestesSecondes = 3600;
 
 Classe::Classe(const DossierClasse &dossier) : m_dossier(dossier) {}
 
-QStringList Classe::listerEleves() const
+QStringList Classe::listerEleves(QStringList *avertissements) const
 {
     QDir().mkpath(m_dossier.racine());
     // A teacher's command cut short (the program killed during a rename) is
     // finished or undone before anybody is listed.
-    Transaction::reprendre(m_dossier);
+    const QStringList reprise = Transaction::reprendre(m_dossier);
+    if (avertissements)
+        *avertissements = reprise;
     fichierTexte::nettoyerTravail(m_dossier.racine(), ageRestesSecondes);
     fichierTexte::nettoyerTravail(m_dossier.param(), ageRestesSecondes);
     return registre::listerEleves(m_dossier);

@@ -21,8 +21,10 @@ public:
     const DossierClasse &dossier() const { return m_dossier; }
 
     // Makes the folder if needed, clears what interrupted saves left, and
-    // lists the pupils in the order the chooser shows them.
-    QStringList listerEleves() const;
+    // lists the pupils in the order the chooser shows them. A teacher's
+    // change cut short that could not be finished or undone whole is left as
+    // it is, and said in avertissements.
+    QStringList listerEleves(QStringList *avertissements = nullptr) const;
 
     // A refused name writes nothing; the refusal may carry a message.
     registre::Refus inscrire(const QString &nom) const;

@@ -41,3 +41,22 @@ bool DossierClasse::estUneClasse(const QString &dossier)
     return absolu.endsWith(QStringLiteral("/Eleves/VORLAN")) || QFileInfo(d.param()).isDir()
         || QFileInfo(d.interne()).isDir();
 }
+
+QString DossierClasse::classeAutour(const QString &dossier)
+{
+    QDir d(QDir::cleanPath(QFileInfo(dossier).absoluteFilePath()));
+    while (d.cdUp())
+        if (estUneClasse(d.absolutePath()))
+            return d.absolutePath();
+    return QString();
+}
+
+QString DossierClasse::refusDansUneClasse(const QString &dossier)
+{
+    const QString autour = classeAutour(dossier);
+    if (autour.isEmpty())
+        return QString();
+    return QStringLiteral("Le dossier « %1 » est à l'intérieur de la classe du dossier « %2 » : ce n'est pas une "
+                          "classe. Choisissez le dossier de la classe lui-même, %3.")
+        .arg(QDir::toNativeSeparators(QDir::cleanPath(dossier)), QDir::toNativeSeparators(autour), definition());
+}

@@ -56,6 +56,12 @@ public:
     // Eleves/VORLAN: its path ends in Eleves/VORLAN, or it holds the
     // parameter folder or the hidden folder that the program makes there.
     static bool estUneClasse(const QString &dossier);
+    // The class folder that holds this folder somewhere below it (its Param
+    // folder, its hidden folder), or an empty text when none does.
+    static QString classeAutour(const QString &dossier);
+    // Why the folder cannot be taken for a class: it lies inside one and
+    // would make a class within the class. Empty when it does not.
+    static QString refusDansUneClasse(const QString &dossier);
 
     bool operator==(const DossierClasse &) const = default;
 

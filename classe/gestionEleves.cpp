@@ -41,31 +41,9 @@ void exigerEleve(const DossierClasse &classe, const QString &nom)
 
 
 
-// The locks of a command, always taken in one order (pupils' files, then
-// parameter files, then settings), so that two commands never wait on each
-// other; each list is sorted. Released in reverse order when the command ends.
-class Verrous
-{
-public:
-    void prendre(QStringList chemins)
-    {
-        for (QString &c : chemins)
-            c = QFileInfo(c).absoluteFilePath();
-        std::sort(chemins.begin(), chemins.end());
-        chemins.erase(std::unique(chemins.begin(), chemins.end()), chemins.end());
-        for (const QString &c : std::as_const(chemins))
-            m_verrous.push_back(std::make_unique<Verrou>(c));
-    }
-
-    ~Verrous()
-    {
-        while (!m_verrous.empty())
-            m_verrous.pop_back();
-    }
-
-private:
-    std::vector<std::unique_ptr<Verrou>> m_verrous;
-};
+// The locks of a command, taken in the one order: pupils' files, then
+// parameter files, then settings, each list given apart.
+using Verrous = VerrousEnOrdre;
 
 const QString archivesRelatif = QStringLiteral(".classe/archives/");
 const QString retiresRelatif = QStringLiteral(".classe/retires/");
@@ -93,14 +71,12 @@ QString cheminArchive(const DossierClasse &classe, const QString &jour, const QS
 // would otherwise be written back without the other pupils' lines.
 QMap<QString, QString> lireReglage(const QString &chemin, QString &commentaire)
 {
-    const std::optional<QStringList> lignes = reglagesClasse::lireReglages(chemin);
-    if (!lignes)
+    std::optional<QMap<QString, QString>> valeurs = reglagesClasse::lireParEleve(chemin, commentaire);
+    if (!valeurs)
         refuser(QStringLiteral("Le fichier « %1 » ne peut pas être lu. Vérifiez qu'il est accessible, puis "
                                "recommencez.")
                     .arg(fichierTexte::nomAffiche(chemin)));
-    if (!lignes->isEmpty() && lignes->constFirst().startsWith(QLatin1Char('#')))
-        commentaire = lignes->constFirst();
-    return reglagesClasse::lireParEleve(chemin);
+    return *std::move(valeurs);
 }
 
 using Pas = Transaction::Pas;
@@ -169,9 +145,7 @@ void transporterEleve(const DossierClasse &de, const QString &nom, const Dossier
     QList<Pas> pas;
     deplacerFichiers(pas, de, nom, vers, nouveau);
     deplacerReglages(pas, de, nom, vers, nouveau);
-    Transaction t(de);
-    t.faire(pas);
-    t.valider();
+    Transaction::faireTout(de, pas, vers);
 }
 
 } // namespace
@@ -285,6 +259,10 @@ void deplacer(const DossierClasse &classe, const QString &nom, const QString &au
         refuser(QStringLiteral("Le dossier « %1 » n'existe pas.").arg(QDir::toNativeSeparators(vers.racine())));
     if (QFileInfo(vers.racine()).canonicalFilePath() == QFileInfo(classe.racine()).canonicalFilePath())
         refuser(QStringLiteral("L'élève « %1 » est déjà dans cette classe.").arg(nom));
+    // Its class's Param folder, or any folder inside a class, would file the
+    // pupil where no class lists him.
+    if (const QString refus = DossierClasse::refusDansUneClasse(vers.racine()); !refus.isEmpty())
+        refuser(refus);
     QDir().mkpath(vers.param());
     registre::exigerNom(nom, vers,
                         QStringLiteral("Un élève « %1 » est déjà inscrit dans le dossier « %2 ».")

@@ -48,6 +48,16 @@ QMap<QString, QString> lireParEleve(const QString &chemin)
     return parEleve(lireReglages(chemin).value_or(QStringList()));
 }
 
+std::optional<QMap<QString, QString>> lireParEleve(const QString &chemin, QString &commentaire)
+{
+    const std::optional<QStringList> lignes = lireReglages(chemin);
+    if (!lignes)
+        return std::nullopt;
+    if (!lignes->isEmpty() && lignes->constFirst().startsWith(QLatin1Char('#')))
+        commentaire = lignes->constFirst();
+    return parEleve(*lignes);
+}
+
 QStringList lignesParEleve(const QMap<QString, QString> &valeurs, const QString &commentaire)
 {
     QStringList lignes;

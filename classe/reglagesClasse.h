@@ -28,6 +28,9 @@ void modifierReglages(const QString &chemin, const std::function<bool(QStringLis
 // last because a name may hold a semicolon. Comment lines start with '#'.
 // Read: the value of each pupil, none when the file cannot be read.
 QMap<QString, QString> lireParEleve(const QString &chemin);
+// The same read once for a change: nothing when the file is there but cannot
+// be read; its comment line, if any, into `commentaire`.
+std::optional<QMap<QString, QString>> lireParEleve(const QString &chemin, QString &commentaire);
 // The lines of a file of one line a pupil, in name order so the file stays
 // the same for the same values, after an optional comment line.
 QStringList lignesParEleve(const QMap<QString, QString> &valeurs, const QString &commentaire = QString());

@@ -1,10 +1,13 @@
 #include "commun/annonces.h"
 
 #include <QAccessibleWidget>
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QStringList>
 #include <QTimer>
 #include <QWidget>
+
+#include <algorithm>
 #include <utility>
 
 namespace annonces {
@@ -97,6 +100,86 @@ QStringList &aDire()
     return textes;
 }
 
+// What waits for the screen reader to be silent, in order.
+struct Action
+{
+    QPointer<QObject> contexte;
+    std::function<void()> faire;
+};
+QList<Action> &actions()
+{
+    static QList<Action> a;
+    return a;
+}
+
+qint64 horlogeReelle()
+{
+    static QElapsedTimer t;
+    if (!t.isValid())
+        t.start();
+    return t.elapsed();
+}
+
+Horloge &horloge()
+{
+    static Horloge h = horlogeReelle;
+    return h;
+}
+
+// When the screen reader is silent again, on horloge().
+qint64 &finParole()
+{
+    static qint64 fin = 0;
+    return fin;
+}
+
+// A screen reader at its usual rate says about 13 characters a second.
+constexpr int msParCaractere = 75;
+
+void dire();
+void reprendre();
+
+// The one timer of what waits, beside the notification.
+QTimer *minuterie()
+{
+    static QPointer<QTimer> t;
+    if (!t && notification()) {
+        t = new QTimer(notification());
+        t->setSingleShot(true);
+        QObject::connect(t, &QTimer::timeout, t, reprendre);
+    }
+    return t;
+}
+
+void planifier()
+{
+    if (QTimer *t = minuterie())
+        t->start(int(std::clamp<qint64>(finParole() - horloge()(), 0, 60'000)));
+}
+
+void executerActions()
+{
+    const QList<Action> a = std::exchange(actions(), {});
+    for (const Action &action : a)
+        if (action.contexte)
+            action.faire();
+}
+
+void reprendre()
+{
+    if (horloge()() < finParole()) {
+        planifier();
+        return;
+    }
+    // What was announced first, then what waits to follow it.
+    if (!aDire().isEmpty())
+        dire();
+    else
+        executerActions();
+    if (!aDire().isEmpty() || !actions().isEmpty())
+        planifier();
+}
+
 void dire()
 {
     QWidget *n = notification();
@@ -109,6 +192,7 @@ void dire()
     n->setAccessibleName(texte);
     // A notification that shows is spoken at once.
     envoi()(n, QAccessible::ObjectShow);
+    parleDeja(texte);
 }
 
 } // namespace
@@ -129,6 +213,8 @@ void installer(QWidget *fenetre)
     refaireInterface(n);
     notification() = n;
     aDire().clear();
+    actions().clear();
+    finParole() = horloge()();
 }
 
 QWidget *porteVoix() { return notification(); }
@@ -137,9 +223,42 @@ void annoncer(const QString &texte)
 {
     if (texte.isEmpty() || !notification())
         return;
-    if (aDire().isEmpty())
-        QTimer::singleShot(0, notification().data(), dire);
     aDire().append(texte);
+    planifier();
+}
+
+int dureeParole(const QString &texte) { return int(texte.size()) * msParCaractere; }
+
+void parleDeja(const QString &texte)
+{
+    finParole() = std::max(finParole(), horloge()() + dureeParole(texte));
+}
+
+void apresParole(QObject *contexte, std::function<void()> action)
+{
+    if (!minuterie() || (horloge()() >= finParole() && aDire().isEmpty() && actions().isEmpty())) {
+        action();
+        return;
+    }
+    actions().append({contexte, std::move(action)});
+    planifier();
+}
+
+void finirAttente()
+{
+    for (int tour = 0; tour < 100 && (!aDire().isEmpty() || !actions().isEmpty()); ++tour) {
+        if (!aDire().isEmpty())
+            dire();
+        executerActions();
+    }
+    finParole() = horloge()();
+    if (QTimer *t = minuterie())
+        t->stop();
+}
+
+Horloge remplacerHorloge(Horloge nouvelle)
+{
+    return std::exchange(horloge(), nouvelle ? std::move(nouvelle) : Horloge(horlogeReelle));
 }
 
 void annoncerNom(QWidget *w, const QString &nom)

@@ -19,9 +19,28 @@ void installer(QWidget *fenetre);
 QWidget *porteVoix();
 
 // Says a text aloud once the event under way is handled: what one event
-// says (the boxes checked, then the score) is said at once, in that order,
+// says (the boxes checked, then the score) is said at once, in that order.
+// Orca cuts what it is saying for each notification, so a text coming while
+// the previous one is still being said waits for its end (dureeParole):
 // never one text cutting another short.
 void annoncer(const QString &texte);
+
+// About how long a screen reader takes to say a text, in milliseconds, at
+// its usual rate.
+int dureeParole(const QString &texte);
+// A screen reader is saying this now (the name of a control the program gave
+// the keyboard): what is announced next waits for it.
+void parleDeja(const QString &texte);
+// Runs the action once what is being said has been said: at once in silence.
+// A control given the keyboard is said aloud, cutting the sentence short, so
+// the keyboard moves after it.
+void apresParole(QObject *contexte, std::function<void()> action);
+// Says at once what waits, and runs the actions waiting (tests never wait).
+void finirAttente();
+// The clock the waits are measured on, in milliseconds; tests fix it and get
+// the previous one.
+using Horloge = std::function<qint64()>;
+Horloge remplacerHorloge(Horloge horloge);
 
 // A control's name, told to assistive tools once per change.
 void annoncerNom(QWidget *w, const QString &nom);

@@ -3,6 +3,9 @@
 #include "commun/erreur.h"
 #include "commun/messages.h"
 
+#include <QGraphicsProxyWidget>
+#include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QMessageBox>
 #include <QWidget>
 
@@ -15,14 +18,27 @@ Recepteur &recepteurCourant()
     return r;
 }
 
+// The window a box goes over: the control's own, or the window of the view
+// that draws it when it sits in a graphics scene (the client area drawn smaller).
+QWidget *fenetreDe(QWidget *w)
+{
+    QWidget *fenetre = w ? w->window() : nullptr;
+    if (const QGraphicsProxyWidget *mandataire = fenetre ? fenetre->graphicsProxyWidget() : nullptr)
+        if (mandataire->scene() && !mandataire->scene()->views().isEmpty())
+            return mandataire->scene()->views().constFirst()->window();
+    return fenetre;
+}
+
 void afficher(Boite boite, QWidget *parent, const QString &texte)
 {
     if (recepteurCourant()) {
         recepteurCourant()(boite, texte);
         return;
     }
+    // Over the control's window: a box whose parent is a titled group would
+    // be named by that title for assistive tools.
     QMessageBox boiteQt(boite == Boite::Erreur ? QMessageBox::Critical : QMessageBox::NoIcon,
-                        QStringLiteral("Suites"), texteDeBoite(texte), QMessageBox::Ok, parent);
+                        QStringLiteral("Suites"), texteDeBoite(texte), QMessageBox::Ok, fenetreDe(parent));
     // Plain text: a name or a line read from a file is never taken for markup.
     boiteQt.setTextFormat(Qt::PlainText);
     boiteQt.exec();

@@ -302,13 +302,19 @@ QStringList lireLignes(const QString &chemin, const Bornes &bornes)
     return decouper(QString::fromUtf8(octets));
 }
 
-void ecrireLignes(const QString &chemin, const QStringList &lignes)
+QByteArray octetsDesLignes(const QStringList &lignes)
 {
     QByteArray contenu;
     for (const QString &l : lignes) {
         contenu += l.toUtf8();
         contenu += "\r\n";
     }
+    return contenu;
+}
+
+void ecrireLignes(const QString &chemin, const QStringList &lignes)
+{
+    const QByteArray contenu = octetsDesLignes(lignes);
 
     QFileInfo cible(chemin);
     const QString dossier = cible.absolutePath();

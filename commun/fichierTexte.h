@@ -39,6 +39,9 @@ QStringList lireLignes(const QString &chemin, const Bornes &bornes);
 // ours and is never read into memory.
 inline constexpr qint64 tailleMaxGenerale = 16 * 1024 * 1024;
 
+// The bytes of a file of these lines, each followed by CR LF, as written.
+QByteArray octetsDesLignes(const QStringList &lignes);
+
 // Replaces the file by these lines, each followed by CR LF. Throws ErreurSuites
 // naming the file; the previous file is then untouched. Never writes through
 // a symbolic link (the file, its working folder or a hidden folder holding

@@ -25,6 +25,9 @@ QImage &LabelDessin::toile()
 
 void LabelDessin::paintEvent(QPaintEvent *e)
 {
+    const QSize pixels = (QSizeF(size()) * devicePixelRatioF()).toSize();
+    if (!m_toile.isNull() && m_redessiner && (m_toile.size() != pixels || m_toile.devicePixelRatio() != devicePixelRatioF()))
+        m_redessiner();
     if (m_toile.isNull()) {
         QLabel::paintEvent(e);
         return;

@@ -4,6 +4,8 @@
 #include <QImage>
 #include <QLabel>
 
+#include <functional>
+
 // A label with a canvas: what is drawn on the canvas stays until drawn over,
 // and the widget shows it on every repaint. The canvas follows the size.
 class LabelDessin : public QLabel
@@ -16,10 +18,15 @@ public:
     QImage &toile();
     // Shows what was drawn on the canvas.
     void montrer() { update(); }
+    // What draws the canvas again when it no longer fits the label: the
+    // label widened for another screen, or drawn at another scale, would
+    // otherwise show part of an old drawing.
+    void redessinerAvec(std::function<void()> dessin) { m_redessiner = std::move(dessin); }
 
 protected:
     void paintEvent(QPaintEvent *) override;
 
 private:
     QImage m_toile;
+    std::function<void()> m_redessiner;
 };

@@ -64,6 +64,10 @@ void EcranJeu::construire()
 
     m_jauge = creer<LabelDessin>(this, "gauge", 649, 309, 326, 100);
     fond(m_jauge, jauge::fond);
+    m_jauge->redessinerAvec([this] {
+        jauge::dessinerProgression(m_jauge->toile(), m_jaugeMontree.faite);
+        jauge::dessinerPoints(m_jauge->toile(), m_jaugeMontree.points);
+    });
 
     const Police times32{"Times New Roman", 32, noir};
     m_consigne = etiquette(this, "Label1", 26, 14, 588, 37,
@@ -124,6 +128,7 @@ void EcranJeu::reprendrePolice(const QString &choisie)
 
 void EcranJeu::afficherJauge(PartFaite faite, int points)
 {
+    m_jaugeMontree = {faite, points};
     jauge::dessinerProgression(m_jauge->toile(), faite);
     jauge::dessinerPoints(m_jauge->toile(), points);
     m_jauge->montrer();

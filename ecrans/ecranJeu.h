@@ -53,6 +53,12 @@ private:
     void reprendrePolice(const QString &police);
 
     Partie &m_partie;
+    // The gauge last drawn, drawn again when its canvas no longer fits.
+    struct Jauge
+    {
+        PartFaite faite{};
+        int points = 0;
+    } m_jaugeMontree;
     QLabel *m_fleche = nullptr;
     LabelDessin *m_jauge = nullptr;
     QLabel *m_consigne = nullptr;

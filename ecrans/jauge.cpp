@@ -35,6 +35,9 @@ void rectangle(QPainter &p, int x1, int y1, int x2, int y2, const Crayon &crayon
     bande(x1 - avant, bas - avant, droite + apres, bas + apres);
 }
 
+// The halo round the points, in pixels beyond the figures' outline.
+constexpr int largeurHalo = 2;
+
 // The canvas in the label's coordinates, whatever its pixel ratio.
 QSize taillePeinte(const QImage &toile) { return (QSizeF(toile.size()) / toile.devicePixelRatio()).toSize(); }
 
@@ -59,10 +62,20 @@ void dessinerPoints(QImage &toile, int points)
     const int tw = mesure.horizontalAdvance(texte), th = mesure.height();
     QPainter p(&toile);
     p.setFont(police);
-    p.setPen(Qt::black);
     p.setBackgroundMode(Qt::TransparentMode);
     const QSize taille = taillePeinte(toile);
-    p.drawText((taille.width() - tw) / 2, (taille.height() - th) / 2 + mesure.ascent(), texte);
+    const QPoint origine((taille.width() - tw) / 2, (taille.height() - th) / 2 + mesure.ascent());
+    // A thin white halo round the black figures: black on the gauge's purple
+    // is 3.4:1, less than 3:1 for a pupil who does not see red; against the
+    // halo the figures stand out for every eye, on the purple and the green
+    // bar. The figures drawn in white around their place, as they are drawn.
+    p.setPen(Qt::white);
+    for (int dx = -largeurHalo; dx <= largeurHalo; ++dx)
+        for (int dy = -largeurHalo; dy <= largeurHalo; ++dy)
+            if ((dx || dy) && dx * dx + dy * dy <= largeurHalo * largeurHalo + 1)
+                p.drawText(origine + QPoint(dx, dy), texte);
+    p.setPen(Qt::black);
+    p.drawText(origine, texte);
 }
 
 } // namespace jauge

@@ -24,3 +24,17 @@ PanneauFin::PanneauFin(Partie &partie, QWidget *parent) : QWidget(parent)
     relier(m_autreJoueur, &Partie::autreJoueur);
     relier(m_quitter, &Partie::quitterApresPartie);
 }
+
+bool PanneauFin::focusNextPrevChild(bool suivant)
+{
+    QList<QPushButton *> boutons;
+    for (QPushButton *b : {m_continuer, m_autreJoueur, m_quitter})
+        if (b->isVisible() && b->isEnabled())
+            boutons.append(b);
+    const qsizetype i = boutons.indexOf(qobject_cast<QPushButton *>(window()->focusWidget()));
+    if (i < 0 || !isVisible())
+        return QWidget::focusNextPrevChild(suivant);
+    const qsizetype n = boutons.size();
+    boutons.at((i + (suivant ? 1 : n - 1)) % n)->setFocus(suivant ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
+}

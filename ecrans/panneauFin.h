@@ -16,6 +16,12 @@ public:
 
     QPushButton *boutonContinuer() const { return m_continuer; }
 
+protected:
+    // Tab and Shift+Tab go round the panel's three buttons: the game screen
+    // beside it is no longer the pupil's (its font chooser would take the
+    // keys typed).
+    bool focusNextPrevChild(bool suivant) override;
+
 private:
     QPushButton *m_continuer = nullptr;
     QPushButton *m_autreJoueur = nullptr;

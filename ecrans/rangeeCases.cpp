@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QRegularExpression>
 
@@ -24,6 +25,9 @@ const QColor vert = couleurLcl(0x0000FF00);
 const QColor rouge = couleurLcl(0x000000FF);
 // Typing stops at three figures, unless a number of the row needs more.
 constexpr int longueurSaisie = 3;
+
+// k for box "CaEditk".
+int numeroDe(const QLineEdit *c) { return c->objectName().mid(prefixeCases.size()).toInt(); }
 
 } // namespace
 
@@ -48,6 +52,7 @@ void RangeeCases::creerCases(int n, const QString &police)
     for (QLineEdit *c : findChildren<QLineEdit *>(nom, Qt::FindDirectChildrenOnly))
         oterCase(c);
     m_nbCases = n;
+    ++m_numeroRangee;
     auto *rangee = static_cast<QBoxLayout *>(layout());
     for (int k = 1; k <= n; ++k) {
         auto *c = new CaseMarquee(this);
@@ -65,14 +70,22 @@ void RangeeCases::creerCases(int n, const QString &police)
         c->setMaxLength(longueurSaisie);
         c->setText(QString::number(k));
         filtrerSaisie(c);
+        c->installEventFilter(this);
         evenements::surDoubleClic(c, [this, c] { boites::executer(this, [&] { viderCase(c); }); });
         connect(c, &QLineEdit::textChanged, this, [this, c] { boites::executer(this, [&] { ajusterCase(c); }); });
+        // Typed again, the box is no longer what the check found: its colour
+        // stays until the next check, but it is not said « fausse » any more.
+        connect(c, &QLineEdit::textEdited, this, [c] {
+            if (!c->accessibleDescription().isEmpty())
+                c->setAccessibleDescription(QString());
+        });
         connect(c, &QLineEdit::returnPressed, this, &RangeeCases::rangeeValidee);
     }
 }
 
 void RangeeCases::retirerCases(int n)
 {
+    ++m_numeroRangee;
     for (int k = 1; k <= n; ++k)
         if (QLineEdit *c = caseNumero(k))
             oterCase(c);
@@ -96,7 +109,8 @@ void RangeeCases::montrerRangee(const Rangee &rangee)
     QList<QLineEdit *> cases;
     for (int k = 1; k <= n; ++k)
         cases.append(caseNumero(k));
-    hide();
+    // A row on show is written over as it is, unseen until the event is
+    // handled: hidden, it would hand the keyboard on to another control.
     for (QLineEdit *c : cases) {
         colorer(c, blanc);
         marquer(c, CaseMarquee::Marque::Aucune);
@@ -121,14 +135,43 @@ void RangeeCases::montrerRangee(const Rangee &rangee)
     nommerCases();
     calibrer(prefixeCases);
     show();
-    // The pupil types straight into the row: a focus left on a hidden button
-    // would otherwise pass to the font chooser, which every key would change.
-    for (QLineEdit *c : cases) {
-        if (!c->isReadOnly()) {
-            c->setFocus(Qt::OtherFocusReason);
-            break;
+    // The keyboard goes to the first box to fill and the row is said. A
+    // screen reader says the box given the keyboard at once, cutting short
+    // what it was saying (the check of the row before): with the keyboard
+    // already in the row, it moves once that is said.
+    const int numero = ++m_numeroRangee;
+    const QString phrase = phraseRangee(rangee);
+    const auto placer = [this, numero, phrase] {
+        if (numero != m_numeroRangee)
+            return;
+        auto *actuelle = qobject_cast<QLineEdit *>(window()->focusWidget());
+        const bool dedans = actuelle && actuelle->parentWidget() == this;
+        QLineEdit *premiere = casesARemplir().value(0);
+        // Unless the pupil has started typing meanwhile.
+        if (premiere && premiere != actuelle && !(dedans && actuelle->isModified())) {
+            // The pupil types straight into the row: a focus left on a hidden
+            // button would pass to the font chooser, which every key would change.
+            premiere->setFocus(Qt::OtherFocusReason);
+            if (premiere->hasFocus())
+                annonces::parleDeja(premiere->accessibleName());
         }
-    }
+        if (isVisible())
+            annonces::annoncer(phrase);
+    };
+    QWidget *clavier = window()->focusWidget();
+    if (clavier && clavier->parentWidget() == this && clavier->isVisible())
+        annonces::apresParole(this, placer);
+    else
+        placer();
+}
+
+QString RangeeCases::phraseRangee(const Rangee &rangee)
+{
+    QStringList cases;
+    for (qsizetype k = 0; k < rangee.valeurs.size(); ++k)
+        cases.append(rangee.remplies.contains(int(k + 1)) ? QString::number(rangee.valeurs.at(k))
+                                                          : QStringLiteral("vide"));
+    return QStringLiteral("Nouvelle rangée : ") + cases.join(QStringLiteral(", ")) + QLatin1Char('.');
 }
 
 void RangeeCases::colorerVerification(const QList<bool> &justes)
@@ -208,13 +251,14 @@ void RangeeCases::marquer(QLineEdit *c, CaseMarquee::Marque marque)
 
 void RangeeCases::nommerCases()
 {
-    // Given boxes take no keyboard: Tab goes from one box to fill to the next.
+    // Tab goes from one box to fill to the next; the arrows (and a click)
+    // reach the given boxes too, which say their number.
     for (int k = 1; k <= m_nbCases; ++k) {
         QLineEdit *c = caseNumero(k);
         if (!c)
             continue;
         if (c->isReadOnly()) {
-            c->setFocusPolicy(Qt::NoFocus);
+            c->setFocusPolicy(Qt::ClickFocus);
             c->setAccessibleName(QStringLiteral("case %1, donnée : %2").arg(k).arg(c->text()));
         } else {
             c->setFocusPolicy(Qt::StrongFocus);
@@ -227,20 +271,59 @@ QList<QLineEdit *> RangeeCases::casesARemplir() const
 {
     QList<QLineEdit *> cases;
     for (int k = 1; k <= m_nbCases; ++k)
-        if (QLineEdit *c = caseNumero(k); c && !c->isReadOnly() && c->focusPolicy() != Qt::NoFocus)
+        if (QLineEdit *c = caseNumero(k); c && !c->isReadOnly() && (c->focusPolicy() & Qt::TabFocus))
             cases.append(c);
     return cases;
 }
 
+bool RangeeCases::eventFilter(QObject *objet, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const auto *touche = static_cast<QKeyEvent *>(event);
+        auto *c = qobject_cast<QLineEdit *>(objet);
+        // The arrows alone; with Shift they still select within the box.
+        const bool seule = !(touche->modifiers() & ~Qt::KeypadModifier);
+        if (c && seule && (touche->key() == Qt::Key_Left || touche->key() == Qt::Key_Right))
+            return allerACote(c, touche->key() == Qt::Key_Left ? -1 : 1);
+    }
+    return QWidget::eventFilter(objet, event);
+}
+
+bool RangeeCases::allerACote(QLineEdit *c, int pas)
+{
+    QLineEdit *voisine = caseNumero(numeroDe(c) + pas);
+    // At either end of the row the keyboard stays where it is. A box to fill
+    // has its text selected, as by Tab, so that typing replaces it; a given
+    // box, which takes no typing, has none (a screen reader would say « sélectionné »).
+    if (voisine && voisine->isVisible()) {
+        if (voisine->isReadOnly())
+            voisine->setFocus(Qt::OtherFocusReason);
+        else
+            voisine->setFocus(pas > 0 ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    }
+    return true;
+}
+
 bool RangeeCases::focusNextPrevChild(bool suivant)
 {
-    // Tab and Shift+Tab stay in the row, going round its boxes to fill.
+    // Tab and Shift+Tab stay in the row, going round its boxes to fill; from a
+    // given box reached by the arrows, to the box to fill beyond it. The box
+    // with the keyboard is asked of the row's window: drawn smaller, the
+    // client area sits in a graphics view, which holds the application's focus.
     const QList<QLineEdit *> cases = casesARemplir();
-    const qsizetype i = cases.indexOf(qobject_cast<QLineEdit *>(QApplication::focusWidget()));
+    auto *actuelle = qobject_cast<QLineEdit *>(window()->focusWidget());
     // A hidden row keeps nothing: Tab leaves it as it leaves any hidden control.
-    if (i < 0 || !isVisible())
+    if (!isVisible() || cases.isEmpty() || !actuelle || actuelle->parentWidget() != this)
         return QWidget::focusNextPrevChild(suivant);
-    const qsizetype n = cases.size();
-    cases.at((i + (suivant ? 1 : n - 1)) % n)->setFocus(suivant ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    const int k = numeroDe(actuelle);
+    QLineEdit *cible = nullptr;
+    for (QLineEdit *c : cases) {
+        const int j = numeroDe(c);
+        if (suivant ? (j > k && !cible) : j < k)
+            cible = c;
+    }
+    if (!cible)
+        cible = suivant ? cases.first() : cases.last();
+    cible->setFocus(suivant ? Qt::TabFocusReason : Qt::BacktabFocusReason);
     return true;
 }

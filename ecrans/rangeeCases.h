@@ -26,7 +26,8 @@ public:
     void creerCases(int n, const QString &police);
     void retirerCases(int n);
     // The numbers of the row in the boxes; the given ones coloured and locked,
-    // the others empty, and the keyboard in the first box to fill.
+    // the others empty; the keyboard in the first box to fill and the row
+    // said, after what is being said.
     void montrerRangee(const Rangee &rangee);
     // Right boxes green, wrong ones red; given boxes keep their colour.
     void colorerVerification(const QList<bool> &justes);
@@ -38,21 +39,30 @@ public:
     // The boxes that take the keyboard, in their order.
     QList<QLineEdit *> casesARemplir() const;
 
+    // The row as it is said when it shows: « Nouvelle rangée : 12, 15, vide,
+    // 21, vide. », the given numbers only.
+    static QString phraseRangee(const Rangee &rangee);
+
 signals:
     // Enter in a box: the pupil checks the row.
     void rangeeValidee();
 
 protected:
     bool focusNextPrevChild(bool suivant) override;
+    bool eventFilter(QObject *objet, QEvent *event) override;
 
 private:
     void viderCase(QLineEdit *c);
     void oterCase(QLineEdit *c);
     void ajusterCase(QLineEdit *c);
     void marquer(QLineEdit *c, CaseMarquee::Marque marque);
+    // The left or right arrow: the keyboard to the box beside, given ones included.
+    bool allerACote(QLineEdit *c, int pas);
     // Names as a screen reader says them, and which boxes take the keyboard.
     void nommerCases();
 
     QLineEdit *m_derniere = nullptr;
     int m_nbCases = 0;
+    // Changes with every row shown or removed: what waited for a row gone does nothing.
+    int m_numeroRangee = 0;
 };

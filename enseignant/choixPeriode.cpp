@@ -40,6 +40,8 @@ ChoixPeriode::ChoixPeriode(const DossierClasse &classe, QWidget *parent)
     m_choix->addItem(QStringLiteral("Depuis le…"), int(Periode::Genre::Depuis));
     m_choix->addItem(QStringLiteral("Cette période"), int(Periode::Genre::Classe));
     m_libelle->setObjectName(QStringLiteral("periodeAffichee"));
+    // It wraps rather than widening the window past a small screen.
+    m_libelle->setWordWrap(true);
 
     const QDate aujourdhui = QDate::currentDate();
     // The school year's start, a sensible first guess for both.

@@ -44,15 +44,15 @@ CommandesEleves::CommandesEleves(const DossierClasse &classe, QWidget *parent)
     m_niveau->setObjectName(QStringLiteral("choixNiveau"));
     m_niveau->setRange(1, niveauMaximum);
     m_niveau->setPrefix(QStringLiteral("Niveau "));
-    auto *appliquer = bouton(this, QStringLiteral("boutonNiveau"), QStringLiteral("Changer le niveau"),
+    auto *appliquer = bouton(this, QStringLiteral("boutonNiveau"), QStringLiteral("Changer le &niveau"),
                              QStringLiteral("L'élève jouera à ce niveau dès sa prochaine partie."));
-    auto *renommer = bouton(this, QStringLiteral("boutonRenommer"), QStringLiteral("Renommer…"),
+    auto *renommer = bouton(this, QStringLiteral("boutonRenommer"), QStringLiteral("Reno&mmer…"),
                             QStringLiteral("Donne un autre nom à l'élève ; ses résultats le suivent."));
-    auto *retirer = bouton(this, QStringLiteral("boutonRetirer"), QStringLiteral("Retirer de la classe…"),
+    auto *retirer = bouton(this, QStringLiteral("boutonRetirer"), QStringLiteral("Re&tirer de la classe…"),
                            QStringLiteral("L'élève quitte la liste ; ses fichiers sont gardés dans les archives."));
-    auto *deplacer = bouton(this, QStringLiteral("boutonDeplacer"), QStringLiteral("Déplacer vers une autre classe…"),
+    auto *deplacer = bouton(this, QStringLiteral("boutonDeplacer"), QStringLiteral("Dépla&cer vers une autre classe…"),
                             QStringLiteral("Met l'élève et tous ses résultats dans le dossier d'une autre classe."));
-    m_nouvelleAnnee = bouton(this, QStringLiteral("boutonNouvelleAnnee"), QStringLiteral("Nouvelle année…"),
+    m_nouvelleAnnee = bouton(this, QStringLiteral("boutonNouvelleAnnee"), QStringLiteral("Nou&velle année…"),
                              QStringLiteral("Range les résultats des élèves choisis dans les archives."));
     m_boutons = {appliquer, renommer, retirer, deplacer};
 
@@ -149,7 +149,9 @@ bool CommandesEleves::archiver(const QStringList &noms, bool niveauUn)
 void CommandesEleves::demanderNom()
 {
     bool ok = false;
-    const QString nouveau = QInputDialog::getText(this, QStringLiteral("Renommer un élève"),
+    // Each dialog belongs to the window, not to this box: a screen reader
+    // would name it by the box's title (« Élèves »).
+    const QString nouveau = QInputDialog::getText(window(), QStringLiteral("Renommer un élève"),
                                                   QStringLiteral("Nouveau nom de %1 :").arg(m_nom), QLineEdit::Normal,
                                                   m_nom, &ok);
     if (ok)
@@ -159,7 +161,7 @@ void CommandesEleves::demanderNom()
 void CommandesEleves::demanderRetrait()
 {
     const auto reponse = QMessageBox::question(
-        this, QStringLiteral("Retirer un élève"),
+        window(), QStringLiteral("Retirer un élève"),
         QStringLiteral("Retirer %1 de la classe ? Son fichier, ses paramètres et ses archives sont gardés dans le "
                        "dossier caché « .classe/retires » de la classe, et se relisent dans le tableau.")
             .arg(m_nom));
@@ -169,12 +171,12 @@ void CommandesEleves::demanderRetrait()
 
 void CommandesEleves::demanderClasse()
 {
-    deplacer(choixDossier::choisir(this, QStringLiteral("Déplacer %1 vers la classe du dossier…").arg(m_nom)));
+    deplacer(choixDossier::choisir(window(), QStringLiteral("Déplacer %1 vers la classe du dossier…").arg(m_nom)));
 }
 
 void CommandesEleves::demanderNouvelleAnnee()
 {
-    auto *d = new DialogueNouvelleAnnee(registre::listerEleves(m_dossier), this);
+    auto *d = new DialogueNouvelleAnnee(registre::listerEleves(m_dossier), window());
     d->setAttribute(Qt::WA_DeleteOnClose);
     connect(d, &QDialog::accepted, this, [this, d] { archiver(d->choisis(), d->niveauUn()); });
     d->open();

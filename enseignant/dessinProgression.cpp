@@ -9,7 +9,9 @@
 DessinProgression::DessinProgression(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("VueProgression"));
-    setMinimumSize(360, 220);
+    // Narrow enough that the chart and the two boxes beside it fit an
+    // 800-pixel screen without scrolling.
+    setMinimumSize(300, 220);
 }
 
 void DessinProgression::definir(const QList<PartieLue> &parties, const QString &titre)

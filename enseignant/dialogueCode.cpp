@@ -38,6 +38,8 @@ DialogueCode::DialogueCode(const DossierClasse &classe, QWidget *parent)
     auto *fermer = new QPushButton(QStringLiteral("Fermer"), this);
 
     auto *champs = new QFormLayout;
+    // A label put in a form by hand names its field only as its buddy.
+    m_libelleAncien->setBuddy(m_ancien);
     champs->addRow(m_libelleAncien, m_ancien);
     champs->addRow(QStringLiteral("Nouveau code :"), m_nouveau);
     champs->addRow(QStringLiteral("Nouveau code, encore :"), m_confirmation);
@@ -47,6 +49,8 @@ DialogueCode::DialogueCode(const DossierClasse &classe, QWidget *parent)
     boutons->addStretch();
     boutons->addWidget(fermer);
     auto *l = new QVBoxLayout(this);
+    // Never smaller than its fields need.
+    l->setSizeConstraint(QLayout::SetMinimumSize);
     l->addWidget(m_etat);
     l->addLayout(champs);
     l->addLayout(boutons);
@@ -71,6 +75,12 @@ void DialogueCode::actualiser()
     m_ancien->clear();
     m_nouveau->clear();
     m_confirmation->clear();
+    // The old code's row may have come: the dialog grows to hold every field
+    // at its height rather than squeezing them.
+    if (layout()) {
+        layout()->activate();
+        resize(size().expandedTo(sizeHint()));
+    }
 }
 
 // The old code is a code typed like any other: wrong ones make the next try

@@ -14,6 +14,7 @@
 #include "enseignant/modeleClasse.h"
 #include "enseignant/triClasse.h"
 #include "enseignant/panneauProgression.h"
+#include "enseignant/tableClasse.h"
 #include "regles/francais.h"
 
 #include <QComboBox>
@@ -25,6 +26,7 @@
 #include <QLabel>
 #include <QScreen>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSpinBox>
 #include <QSplitter>
 #include <QTableView>
@@ -34,9 +36,9 @@ using boutons::bouton;
 
 FenetreClasse::FenetreClasse(const DossierClasse &classe, QWidget *parent)
     : QDialog(parent), m_dossier(classe), m_modele(new ModeleClasse(classe, this)),
-      m_tri(new TriClasse(this)), m_table(new QTableView(this)), m_graphique(new PanneauProgression(this)),
+      m_tri(new TriClasse(this)), m_table(new TableClasse(this)), m_graphique(new PanneauProgression(this)),
       m_dureeDe(new QLabel(this)), m_choixDuree(new QComboBox(this)), m_rangees(new QSpinBox(this)),
-      m_appliquer(bouton(this, QStringLiteral("boutonAppliquerDuree"), QStringLiteral("Appliquer"),
+      m_appliquer(bouton(this, QStringLiteral("boutonAppliquerDuree"), QStringLiteral("Appli&quer"),
                          QStringLiteral("Enregistre la durée des parties de l'élève choisi."))),
       m_commandes(new CommandesEleves(classe, this)), m_choixAnnee(new QComboBox(this)),
       m_periode(new ChoixPeriode(classe, this))
@@ -98,20 +100,21 @@ void FenetreClasse::preparerDuree()
     m_rangees->setSuffix(QStringLiteral(" rangées"));
 }
 
+// Each button has its Alt letter, for a teacher without a mouse.
 FenetreClasse::Boutons FenetreClasse::creerBoutons()
 {
     Boutons b;
-    b.exporter = bouton(this, QStringLiteral("boutonExporterCsv"), QStringLiteral("Exporter pour un tableur…"),
+    b.exporter = bouton(this, QStringLiteral("boutonExporterCsv"), QStringLiteral("&Exporter pour un tableur…"),
                         QStringLiteral("Écrit le tableau de la classe et toutes les parties en fichiers CSV."));
-    b.recharger = bouton(this, QStringLiteral("boutonActualiser"), QStringLiteral("Actualiser"),
+    b.recharger = bouton(this, QStringLiteral("boutonActualiser"), QStringLiteral("&Actualiser"),
                          QStringLiteral("Relit les fichiers des élèves."));
-    b.code = bouton(this, QStringLiteral("boutonCode"), QStringLiteral("Code de l'enseignant…"),
+    b.code = bouton(this, QStringLiteral("boutonCode"), QStringLiteral("C&ode de l'enseignant…"),
                     QStringLiteral("Met, change ou retire le code qui protège les commandes de l'enseignant."));
-    b.fermer = bouton(this, QStringLiteral("boutonFermer"), QStringLiteral("Fermer"), QString());
-    b.imprimer = bouton(this, QStringLiteral("boutonImprimer"), QStringLiteral("Imprimer…"),
+    b.fermer = bouton(this, QStringLiteral("boutonFermer"), QStringLiteral("&Fermer"), QString());
+    b.imprimer = bouton(this, QStringLiteral("boutonImprimer"), QStringLiteral("&Imprimer…"),
                         QStringLiteral("Imprime le bilan de la classe, puis une page par élève, sur la période "
                                        "affichée."));
-    b.pdf = bouton(this, QStringLiteral("boutonEnregistrerPdf"), QStringLiteral("Enregistrer en PDF…"),
+    b.pdf = bouton(this, QStringLiteral("boutonEnregistrerPdf"), QStringLiteral("Enregistrer en P&DF…"),
                    QStringLiteral("Enregistre les mêmes bilans dans un fichier PDF, à imprimer ou à envoyer."));
     return b;
 }
@@ -123,6 +126,7 @@ void FenetreClasse::disposer(const Boutons &b)
     auto *reglages = new QGroupBox(QStringLiteral("Réglages de l'enseignant"), this);
     auto *r = new QVBoxLayout(reglages);
     m_dureeDe->setWordWrap(true);
+    m_dureeDe->setBuddy(m_choixDuree);
     r->addWidget(m_dureeDe);
     r->addWidget(m_choixDuree);
     r->addWidget(m_rangees);
@@ -146,11 +150,21 @@ void FenetreClasse::disposer(const Boutons &b)
     l->addWidget(m_commandes);
     l->addWidget(reglages);
 
+    // On a small screen (800 x 600, a whiteboard at factor 2) the window
+    // fits: the commands under the table scroll rather than widen or lengthen it.
+    auto *defilement = new QScrollArea(this);
+    defilement->setObjectName(QStringLiteral("defilementClasse"));
+    defilement->setWidgetResizable(true);
+    defilement->setFrameShape(QFrame::NoFrame);
+    defilement->setWidget(bas);
     auto *separation = new QSplitter(Qt::Vertical, this);
     separation->setObjectName(QStringLiteral("separationClasse"));
     separation->addWidget(m_table);
-    separation->addWidget(bas);
-    separation->setSizes({440, 300});
+    separation->addWidget(defilement);
+    // The table takes what the window gains; the commands' height is set
+    // when the window shows (showEvent).
+    separation->setStretchFactor(0, 1);
+    separation->setStretchFactor(1, 0);
 
     auto *boutons = new QHBoxLayout;
     boutons->addWidget(b.exporter);
@@ -161,9 +175,12 @@ void FenetreClasse::disposer(const Boutons &b)
     boutons->addWidget(b.fermer);
 
     auto *fenetre = new QVBoxLayout(this);
-    auto *dossier = new QLabel(QStringLiteral("Élèves du dossier « %1 ». Cliquez sur un titre de colonne pour trier.")
+    auto *dossier = new QLabel(QStringLiteral("Élèves du dossier « %1 ». Cliquez sur un titre de colonne, ou tapez "
+                                              "Ctrl+T dans le tableau, pour trier.")
                                    .arg(QDir::toNativeSeparators(m_dossier.racine())),
                                this);
+    // A long path wraps rather than widening the window past the screen.
+    dossier->setWordWrap(true);
     m_choixAnnee->setObjectName(QStringLiteral("choixAnnee"));
     m_choixAnnee->setToolTip(QStringLiteral("L'année en cours, ou une archive (nouvelle année, élèves retirés)."));
     auto *haut = new QHBoxLayout;
@@ -209,6 +226,21 @@ void FenetreClasse::relier(const Boutons &b)
 void FenetreClasse::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
+    // The commands under the table get the height they need, the table the
+    // rest; in a window too small for both they scroll.
+    auto *separation = findChild<QSplitter *>(QStringLiteral("separationClasse"));
+    auto *defilement = findChild<QScrollArea *>(QStringLiteral("defilementClasse"));
+    if (!m_commandesPlacees && separation && defilement && defilement->widget()) {
+        m_commandesPlacees = true;
+        layout()->activate();
+        const QWidget *bas = defilement->widget();
+        const int largeur = defilement->viewport()->width();
+        const int besoin = (bas->hasHeightForWidth() ? bas->heightForWidth(largeur) : bas->minimumSizeHint().height())
+                           + 2 * defilement->frameWidth();
+        const int total = separation->height();
+        const int hauteur = qMin(besoin, total - total / 4);
+        separation->setSizes({total - hauteur, hauteur});
+    }
     // The table's real width is known only now.
     ajusterColonnes();
 }
@@ -254,7 +286,9 @@ void FenetreClasse::montrerChoisi()
     }
     const BilanEleve &b = m_modele->eleve(r);
     m_graphique->definir(b.parties, b.nom);
-    m_dureeDe->setText(QStringLiteral("Durée des parties %1 :").arg(francais::de(b.nom)));
+    // Its Alt letter leads to the chooser; an « & » in a name is a letter.
+    m_dureeDe->setText(QStringLiteral("D&urée des parties %1 :")
+                           .arg(francais::de(b.nom).replace(QLatin1Char('&'), QStringLiteral("&&"))));
     const DureePartie d = m_modele->durees().value(b.nom);
     m_choixDuree->setCurrentIndex(m_choixDuree->findData(int(d.mode)));
     m_rangees->setValue(d.mode == DureePartie::Mode::SansHorloge ? d.rangees : DureePartie::rangeesParDefaut);

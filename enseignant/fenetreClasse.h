@@ -102,4 +102,5 @@ private:
     CommandesEleves *m_commandes;
     QComboBox *m_choixAnnee;
     ChoixPeriode *m_periode;
+    bool m_commandesPlacees = false;
 };

@@ -13,7 +13,7 @@
 
 PanneauProgression::PanneauProgression(QWidget *parent)
     : QWidget(parent), m_dessin(new DessinProgression(this)),
-      m_bouton(new QPushButton(QStringLiteral("Enregistrer l'image…"), this))
+      m_bouton(new QPushButton(QStringLiteral("Enregistrer l'ima&ge…"), this))
 {
     setObjectName(QStringLiteral("PanneauProgression"));
     m_bouton->setObjectName(QStringLiteral("boutonEnregistrerImage"));

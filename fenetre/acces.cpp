@@ -3,20 +3,26 @@
 #include "commun/annonces.h"
 #include "commun/forme.h"
 #include "commun/labelDessin.h"
+#include "fenetre/ajustement.h"
 #include "ecrans/ecranJeu.h"
 #include "regles/dureePartie.h"
 #include "ecrans/panneauFin.h"
 #include "ecrans/panneauParametres.h"
 #include "ecrans/ecranAccueil.h"
+#include "ecrans/rangeeCases.h"
 #include "jeu/partie.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QAccessibleWidget>
 #include <QAbstractSlider>
 #include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
+#include <QGraphicsProxyWidget>
+#include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QPointer>
@@ -31,11 +37,49 @@
 #include <QScrollBar>
 #include <QShortcut>
 #include <QTimer>
+#include <QtMath>
 
 #include <utility>
 
 namespace acces {
 namespace {
+
+// The window holds the control. Drawn smaller, the window's client area sits
+// in a graphics view, as a window of its own that Qt does not count among
+// the main window's children: the view stands for it.
+bool dansFenetre(const QWidget &fenetre, const QWidget *w)
+{
+    for (int profondeur = 0; w && profondeur < 100; ++profondeur) {
+        if (w == &fenetre)
+            return true;
+        if (!w->isWindow()) {
+            w = w->parentWidget();
+            continue;
+        }
+        const QGraphicsProxyWidget *mandataire = w->graphicsProxyWidget();
+        const QGraphicsScene *scene = mandataire ? mandataire->scene() : nullptr;
+        w = scene && !scene->views().isEmpty() ? scene->views().constFirst() : nullptr;
+    }
+    return false;
+}
+
+// The control with the keyboard in the window's client area, asked of the
+// client's own window (the main window, or the client drawn smaller in its
+// view, which then holds the application's focus).
+QWidget *clavierDuClient(const QWidget *client) { return client->window()->focusWidget(); }
+
+// The control that has the keyboard: the one in the scene when the
+// application's focus is a view's.
+QWidget *controleAuClavier(QWidget *w)
+{
+    auto *vue = qobject_cast<QGraphicsView *>(w);
+    const QGraphicsScene *scene = vue ? vue->scene() : nullptr;
+    const QGraphicsItem *item = scene ? scene->focusItem() : nullptr;
+    const auto *mandataire = item && item->isWidget() ? qgraphicsitem_cast<const QGraphicsProxyWidget *>(item) : nullptr;
+    if (mandataire && mandataire->widget() && mandataire->widget()->focusWidget())
+        return mandataire->widget()->focusWidget();
+    return w;
+}
 
 // The focus frame: a transparent widget over the control and 2 pixels
 // beyond it, above its siblings, following the control's moves and sizes.
@@ -80,8 +124,14 @@ public:
 protected:
     void paintEvent(QPaintEvent *) override
     {
+        // Drawn at another scale since it was placed (the zoom keys): placed again.
+        if (epaisseurCadreFocus() != m_epaisseur)
+            QTimer::singleShot(0, this, [this] {
+                if (m_cible)
+                    placer();
+            });
         QPainter p(this);
-        dessinerCadreFocus(p, rect());
+        dessinerCadreFocus(p, rect(), m_epaisseur);
     }
 
     bool eventFilter(QObject *objet, QEvent *event) override
@@ -107,13 +157,16 @@ private:
     {
         if (parentWidget() != m_cible->parentWidget())
             setParent(m_cible->parentWidget());
-        setGeometry(m_cible->geometry().adjusted(-2, -2, 2, 2));
+        m_epaisseur = epaisseurCadreFocus();
+        const int d = 2 * m_epaisseur;
+        setGeometry(m_cible->geometry().adjusted(-d, -d, d, d));
         setVisible(m_clavier && m_cible->isVisible());
         raise();
     }
 
     QPointer<QWidget> m_cible;
     bool m_clavier = false;
+    int m_epaisseur = 1;
 };
 
 bool montreCadre(const QWidget *w)
@@ -121,6 +174,13 @@ bool montreCadre(const QWidget *w)
     return qobject_cast<const QAbstractButton *>(w) || qobject_cast<const QLineEdit *>(w)
         || qobject_cast<const QComboBox *>(w) || qobject_cast<const QAbstractSlider *>(w)
         || qobject_cast<const QPlainTextEdit *>(w);
+}
+
+// The frame goes round the control given the keyboard, if it is the window's.
+void encadrer(CadreFocus &cadre, const QWidget &fenetre, QWidget *maintenant)
+{
+    QWidget *w = controleAuClavier(maintenant);
+    cadre.suivre(w && montreCadre(w) && dansFenetre(fenetre, w) ? w : nullptr);
 }
 
 // Enter and Return press a button that has the keyboard, as the space bar does.
@@ -181,9 +241,15 @@ protected:
         // included, is named before it shows.
         if (w && w->isWindow() && event->type() == QEvent::Show)
             nommer(w);
-        if (!w || (w != &m_fenetre && !m_fenetre.isAncestorOf(w)))
+        if (!w || !dansFenetre(m_fenetre, w))
             return QObject::eventFilter(objet, event);
         switch (event->type()) {
+        case QEvent::FocusIn:
+            // Inside the view the application's focus stays the view's: the
+            // controls in the scene are told only by their own event.
+            if (w->window() != w && w->window()->graphicsProxyWidget())
+                encadrer(*m_cadre, m_fenetre, w);
+            break;
         case QEvent::MouseButtonPress:
             m_cadre->montrer(false);
             break;
@@ -228,20 +294,48 @@ private:
 
 // A chooser says its name, not the text it shows: Qt on Linux gives a
 // chooser its text as its name, so « Qui joue ? » would turn into the letters
-// typed, and the font chooser into « Arial ». The text is its value.
-class ChoixNomme : public QAccessibleWidget
+// typed, and the font chooser into « Arial ». The text is its value: an
+// editable chooser's is in its text field; a list's is given as read-only
+// text, which is what a screen reader says after the name.
+class ChoixNomme : public QAccessibleWidget, public QAccessibleTextInterface
 {
 public:
     explicit ChoixNomme(QComboBox *c) : QAccessibleWidget(c, QAccessible::ComboBox) {}
 
+    QComboBox *choix() const { return static_cast<QComboBox *>(widget()); }
+    void *interface_cast(QAccessible::InterfaceType t) override
+    {
+        if (t == QAccessible::TextInterface && !choix()->isEditable())
+            return static_cast<QAccessibleTextInterface *>(this);
+        return QAccessibleWidget::interface_cast(t);
+    }
     QString text(QAccessible::Text t) const override
     {
-        auto *c = static_cast<QComboBox *>(widget());
         if (t == QAccessible::Value)
-            return c->currentText();
-        if (t == QAccessible::Name && c->accessibleName().isEmpty())
-            return c->currentText();
+            return choix()->currentText();
+        if (t == QAccessible::Name && choix()->accessibleName().isEmpty())
+            return choix()->currentText();
         return QAccessibleWidget::text(t);
+    }
+
+    // The list's text, read only.
+    QString text(int debut, int fin) const override { return choix()->currentText().mid(debut, fin - debut); }
+    int characterCount() const override { return int(choix()->currentText().size()); }
+    void selection(int, int *debut, int *fin) const override { *debut = *fin = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QRect characterRect(int) const override { return QRect(); }
+    int offsetAtPoint(const QPoint &) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int, int *debut, int *fin) const override
+    {
+        *debut = 0;
+        *fin = characterCount();
+        return QString();
     }
 };
 
@@ -282,8 +376,10 @@ QAccessibleInterface *fabriqueChoix(const QString &, QObject *objet)
 }
 
 // Where the pupil acts next, once the screens have changed: the panel on
-// top, else "Commencer"; during a game the row places the keyboard itself.
-void placerClavier(const Ecrans &f)
+// top, else "Commencer"; during a game the row places the keyboard itself
+// at each new row, and takes it back when "Vérifier" comes back (the
+// parameter panel left).
+void placerClavier(const Ecrans &f, Partie::Element change)
 {
     const Partie &partie = *f.partie;
     QWidget *cible = nullptr;
@@ -300,11 +396,20 @@ void placerClavier(const Ecrans &f)
         cible = f.fin->boutonContinuer();
     } else if (partie.estMontre(Partie::Element::Commencer)) {
         cible = f.jeu->boutonCommencer();
+    } else if (change == Partie::Element::Verifier && partie.estMontre(Partie::Element::Verifier)) {
+        // Back from the parameter panel to a game: into the row on show,
+        // unless the pupil is already at a control of the game screen. A
+        // game that starts has no row on show yet: it places the keyboard
+        // itself with its first row.
+        panneau = f.jeu;
+        cible = f.jeu->rangee()->casesARemplir().value(0);
+        if (cible && !cible->isVisible())
+            cible = nullptr;
     }
     if (!cible)
         return;
-    QWidget *actuel = QApplication::focusWidget();
-    if (panneau && actuel && panneau->isAncestorOf(actuel))
+    QWidget *actuel = clavierDuClient(f.jeu);
+    if (panneau && actuel && actuel->isVisible() && panneau->isAncestorOf(actuel))
         return;
     // As by Tab: a chooser's text is selected, so typing replaces it.
     cible->setFocus(Qt::TabFocusReason);
@@ -323,6 +428,13 @@ void nommerChoix(QWidget *c)
     // The interface Qt made before goes; the next one asked is a ChoixNomme.
     if (QAccessibleInterface *i = QAccessible::queryAccessibleInterface(c))
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(i));
+    // A list chosen from with the arrows says its new value: a screen reader
+    // hears no item of a list that stays closed.
+    if (auto *liste = qobject_cast<QComboBox *>(c); liste && !liste->isEditable())
+        QObject::connect(liste, &QComboBox::currentIndexChanged, liste, [liste] {
+            if (liste->hasFocus() && !liste->view()->isVisible())
+                annonces::annoncer(liste->currentText());
+        });
 }
 
 } // namespace
@@ -359,7 +471,7 @@ const QList<Nom> &noms()
         {"ComboBox3", "Type de suite", "Croissante ou décroissante."},
         {"Edit3", "Nombre de départ", "Travail sur les nombres de…"},
         {"Edit4", "Nombre d'arrivée", "… à."},
-        {"ComboBox4", "Afficher l'opérateur ?", nullptr},
+        {"ComboBox4", "Afficher l'opérateur ?", "Oui : l'écart est montré à côté de la rangée."},
         {"BitBtn10", "Différencier avec ces paramètres", nullptr},
         {"BitBtn5", "Ne pas différencier", "L'élève revient aux niveaux."},
         {"BitBtn7", "Ne rien changer", "Fermer le panneau sans rien modifier."},
@@ -372,6 +484,23 @@ const QList<Nom> &noms()
         {"PanneauProgression", "Progression de l'élève choisi", nullptr},
         {"choixDuree", "Durée des parties", nullptr},
         {"rangeesSansHorloge", "Nombre de rangées sans horloge", nullptr},
+        {"FenetreAide", "Aide de Suites", "Échap ferme l'aide."},
+        {"pagesAide", "Page de l'aide",
+         "Tab passe d'un lien au suivant, Entrée suit le lien, Alt+Flèche gauche revient en arrière."},
+        {"boutonSommaire", "Sommaire de l'aide", nullptr},
+        {"boutonPagePrecedente", "Page précédente", nullptr},
+        {"boutonFermerAide", "Fermer l'aide", nullptr},
+        {"choixPeriode", "Période", "Les parties montrées dans le tableau, le graphique, l'export et les bilans."},
+        {"jourDepuis", "Depuis le", nullptr},
+        {"debutPeriode", "Début de la période", nullptr},
+        {"finPeriode", "Fin de la période", nullptr},
+        {"choixAnnee", "Année montrée", "L'année en cours, ou une archive."},
+        {"choixNiveau", "Niveau de l'élève", nullptr},
+        {"listeNouvelleAnnee", "Élèves à archiver", "Espace coche ou décoche l'élève."},
+        {"caseNiveauUn", "Remettre ces élèves au niveau 1", nullptr},
+        {"codeAncien", "Code actuel", nullptr},
+        {"codeNouveau", "Nouveau code", nullptr},
+        {"codeConfirmation", "Nouveau code, encore", nullptr},
     };
     return table;
 }
@@ -380,9 +509,11 @@ void nommer(QWidget *racine)
 {
     // A label names the control beside it: screen readers on Linux say a
     // chooser's text as its name and take its label from this link.
+    // Label11 holds three texts on one line, the range's and the operator's:
+    // it labels none of their fields, which are named on their own.
     static const char *const etiquettes[][2] = {{"Label13", "ComboBox5"}, {"Label9", "ComboBox2"},
-                                                {"Label10", "ComboBox3"}, {"Label11", "ComboBox4"},
-                                                {"Label3", "TrackBar1"},  {"Label8", "TrackBar2"}};
+                                                {"Label10", "ComboBox3"}, {"Label3", "TrackBar1"},
+                                                {"Label8", "TrackBar2"}};
     for (const auto &[etiquette, controle] : etiquettes) {
         auto *l = racine->findChild<QLabel *>(QLatin1String(etiquette));
         auto *w = racine->findChild<QWidget *>(QLatin1String(controle));
@@ -417,7 +548,13 @@ void nommer(QWidget *racine)
     }
 }
 
-void dessinerCadreFocus(QPainter &p, const QRect &r)
+int epaisseurCadreFocus()
+{
+    const double echelle = ajustement::facteur() / ajustement::facteurQt();
+    return echelle < 1 ? qCeil(1.0 / echelle - 1e-6) : 1;
+}
+
+void dessinerCadreFocus(QPainter &p, const QRect &r, int e)
 {
     p.save();
     p.setPen(Qt::NoPen);
@@ -428,9 +565,9 @@ void dessinerCadreFocus(QPainter &p, const QRect &r)
         for (const QRect &morceau : bord)
             p.fillRect(morceau, couleur);
     };
-    anneau(r, 1, Qt::white);
-    anneau(r.adjusted(1, 1, -1, -1), 2, Qt::black);
-    anneau(r.adjusted(3, 3, -3, -3), 1, Qt::white);
+    anneau(r, e, Qt::white);
+    anneau(r.adjusted(e, e, -e, -e), 2 * e, Qt::black);
+    anneau(r.adjusted(3 * e, 3 * e, -3 * e, -3 * e), e, Qt::white);
     p.restore();
 }
 
@@ -451,10 +588,8 @@ void equiper(const Ecrans &e)
     nommer(client);
 
     auto *cadre = new CadreFocus(client);
-    QObject::connect(qApp, &QApplication::focusChanged, cadre, [cadre, &f](QWidget *, QWidget *maintenant) {
-        const bool encadre = maintenant && montreCadre(maintenant) && f.isAncestorOf(maintenant);
-        cadre->suivre(encadre ? maintenant : nullptr);
-    });
+    QObject::connect(qApp, &QApplication::focusChanged, cadre,
+                     [cadre, &f](QWidget *, QWidget *maintenant) { encadrer(*cadre, f, maintenant); });
 
     auto *style = new StyleMenu(QStyleFactory::create(QApplication::style()->name()));
     style->setParent(&f); // after the menu bar, which goes first
@@ -468,10 +603,10 @@ void equiper(const Ecrans &e)
     Partie &partie = *e.partie;
     annonces::installer(&f);
     // The window opens with the keyboard in « Qui joue ? ».
-    placerClavier(e);
+    placerClavier(e, Partie::Element::Depart);
     // After the window has shown and hidden its screens.
     QObject::connect(&partie, &Partie::visibiliteChangee, &f, [e](Partie::Element element, bool montre) {
-        placerClavier(e);
+        placerClavier(e, element);
         if (element == Partie::Element::Fin && montre) {
             const QString fin = QStringLiteral("C'est fini pour cette fois. ") + texteScore(e.partie->points());
             annonces::annoncerNom(e.fin, fin);

@@ -38,8 +38,12 @@ void nommer(QWidget *racine);
 
 // The frame round the control that has the keyboard, 2 pixels beyond it:
 // 2 pixels of black between two of white, seen on every background of the
-// window, the dark row panel and the white boxes alike.
-void dessinerCadreFocus(QPainter &p, const QRect &r);
+// window, the dark row panel and the white boxes alike. Each ring is as many
+// times wider as the thickness asked (cadreFocusEpaisseur).
+void dessinerCadreFocus(QPainter &p, const QRect &r, int epaisseur = 1);
+// The thickness that keeps the frame as wide on the screen as designed
+// when the client area is drawn smaller (1 at the designed size and above).
+int epaisseurCadreFocus();
 
 // The focus frame, Enter on buttons, the keys of the start panel, the
 // keyboard placed where the pupil acts next, the names and the spoken score.

@@ -39,7 +39,7 @@ public:
 
     QAction *actionPleinEcran() const { return m_pleinEcran; }
     // Below factor 1, the view that draws the client area smaller (else none).
-    QGraphicsView *vue() const { return m_vue; }
+    QGraphicsView *vue() const;
 
 protected:
     bool eventFilter(QObject *objet, QEvent *event) override;
@@ -52,11 +52,15 @@ private:
     // client area as it is (Qt draws it larger).
     void reduireClient(double echelle);
     void montrerFenetre(bool plein);
+    // The control with the keyboard, the client's own when the view draws it.
+    QWidget *clavier() const;
+    // Gives it the keyboard back, through the view when it draws the client area.
+    void rendreClavier(QWidget *clavier);
 
     QMainWindow *m_fenetre;
     std::function<void()> m_ajusterLargeurs;
     QAction *m_pleinEcran = nullptr;
     QPointer<QWidget> m_client;
-    QGraphicsView *m_vue = nullptr;
+    QPointer<QGraphicsView> m_vue;
     QGraphicsProxyWidget *m_mandataire = nullptr;
 };

@@ -2,8 +2,11 @@
 
 #include "fenetre/acces.h"
 #include "fenetre/classesRecentes.h"
+#include "classe/dossierClasse.h"
+#include "fenetre/fenetreAide.h"
 #include "enseignant/choixDossier.h"
 #include "fenetre/affichage.h"
+#include "fenetre/ajustement.h"
 #include "commun/auteur.h"
 #include "ecrans/dimensions.h"
 #include "fenetre/ligneCommande.h"
@@ -100,6 +103,9 @@ void FenetrePrincipale::construireMenu()
     QMenu *information = sousMenu("MenuItem1", QStringLiteral("&Information"));
     commande(information, "MenuItem2", QStringLiteral("&A propos ..."), [this] { aPropos(); })
         ->setIcon(QIcon(QStringLiteral(":/apropos.png")));
+    // The handbook, after the designed item; F1 opens it from anywhere in the window.
+    commande(information, "MenuAide", QStringLiteral("A&ide"), [this] { FenetreAide::ouvrir(this); })
+        ->setShortcut(QKeySequence::HelpContents);
     // The teacher's own menu comes after the designed ones, which stay as they were.
     QMenu *classe = sousMenu("MenuClasse", QStringLiteral("&Classe"));
     commande(classe, "MenuTableauClasse", QStringLiteral("&Tableau de la classe…"), [this] {
@@ -148,6 +154,10 @@ void FenetrePrincipale::ouvrirClasse(const QString &dossier)
                                           "accessible en écriture. Vérifiez le chemin (clé USB branchée, partage "
                                           "réseau ouvert ?), puis recommencez.")
                                .arg(QDir::toNativeSeparators(dossier)));
+    // A class's parameter folder, or any folder inside a class, would take
+    // its files for pupils and make a class within the class.
+    if (const QString refus = DossierClasse::refusDansUneClasse(dossier); !refus.isEmpty())
+        throw ErreurSuites(refus);
     // The game in progress goes into the class it was played in.
     m_partie.changerJoueur();
     if (m_partie.resultatsEnAttente() > 0)
@@ -203,10 +213,29 @@ void FenetrePrincipale::construireEcrans()
 
 bool FenetrePrincipale::eventFilter(QObject *objet, QEvent *event)
 {
-    // The game screen is the client area's bottom layer and keeps its size.
     if (objet == m_client && event->type() == QEvent::Resize)
-        m_jeu->resize(m_client->size());
+        placerEcrans();
     return QMainWindow::eventFilter(objet, event);
+}
+
+void FenetrePrincipale::placerEcrans()
+{
+    if (!m_jeu)
+        return;
+    // In full screen on a screen of other proportions than the designed
+    // window, the client area shows the designed screens in its middle, on
+    // the window's colour; in a window they keep their designed place. The
+    // game screen is the bottom layer and fills the client area from there.
+    const QPoint decalage = isFullScreen() ? QPoint(qMax(0, (m_client->width() - m_largeurDessinee) / 2),
+                                                    qMax(0, (m_client->height() - ajustement::hauteurClient) / 2))
+                                           : QPoint();
+    if (decalage != m_decalage) {
+        for (QWidget *ecran : {static_cast<QWidget *>(m_jeu), static_cast<QWidget *>(m_parametres),
+                               static_cast<QWidget *>(m_fin), static_cast<QWidget *>(m_accueil)})
+            ecran->move(ecran->pos() + decalage - m_decalage);
+        m_decalage = decalage;
+    }
+    m_jeu->resize(m_client->size() - QSize(decalage.x(), decalage.y()));
 }
 
 void FenetrePrincipale::relierPartie()
@@ -222,6 +251,20 @@ void FenetrePrincipale::legender(const QString &legende)
     // A class kept elsewhere than usual is named, so nobody records into the wrong one.
     setWindowTitle(ligneCommande::legendeDossier(legende, m_classe.dossier(), m_classe.dossier().parDefaut()));
 }
+
+namespace {
+
+// A button that goes while it has the keyboard hands it to no other
+// control: Qt would give it to the next one (the font chooser, which a
+// screen reader would announce) just before the game places it.
+void cacherSansPasserLeClavier(QWidget *bouton, bool montre)
+{
+    if (!montre && bouton->hasFocus())
+        bouton->clearFocus();
+    bouton->setVisible(montre);
+}
+
+} // namespace
 
 void FenetrePrincipale::montrer(Partie::Element element, bool montre)
 {
@@ -239,10 +282,10 @@ void FenetrePrincipale::montrer(Partie::Element element, bool montre)
         m_parametres->setVisible(montre);
         break;
     case Partie::Element::Commencer:
-        m_jeu->boutonCommencer()->setVisible(montre);
+        cacherSansPasserLeClavier(m_jeu->boutonCommencer(), montre);
         break;
     case Partie::Element::Verifier:
-        m_jeu->boutonVerifier()->setVisible(montre);
+        cacherSansPasserLeClavier(m_jeu->boutonVerifier(), montre);
         break;
     }
     couvrir();
@@ -285,11 +328,13 @@ void FenetrePrincipale::ordreTabulation()
 {
     // Panels in their designed order (Entree, Fini, Param, the row's frame),
     // then "Vérifier", "Commencer" and the font chooser; inside each panel its
-    // own order.
-    static const char *const noms[] = {"ComboBox1", "Memo1",    "BitBtn1",   "Edit2",     "Button5",
-                                       "BitBtn2",   "BitBtn3",  "BitBtn4",   "BitBtn10",  "TrackBar1",
-                                       "BitBtn7",   "TrackBar2", "ComboBox2", "ComboBox3", "Edit3",
-                                       "Edit4",     "ComboBox4", "BitBtn5",  "BitBtn6",   "BitBtn8",
+    // own order. The parameter panel's follows its layout, line by line from
+    // the top left, as the teacher reads it (its designed order jumped from
+    // one side of the panel to the other).
+    static const char *const noms[] = {"ComboBox1", "Memo1",     "BitBtn1",   "Edit2",    "Button5",
+                                       "BitBtn2",   "BitBtn3",   "BitBtn4",   "ComboBox3", "ComboBox2",
+                                       "TrackBar1", "TrackBar2", "Edit3",     "Edit4",    "ComboBox4",
+                                       "BitBtn7",   "BitBtn10",  "BitBtn5",   "BitBtn6",  "BitBtn8",
                                        "ComboBox5"};
     QWidget *avant = nullptr;
     for (const char *nom : noms) {
@@ -309,10 +354,19 @@ void FenetrePrincipale::ajusterLargeurs()
 void FenetrePrincipale::ajusterLargeursPour(int largeurEcran)
 {
     const auto l = largeursPour(largeurEcran);
+    m_largeurDessinee = l[0];
     resize(l[0], height());
     m_accueil->elargir(l[1], l[2]);
     m_parametres->resize(l[3], m_parametres->height());
     m_jeu->elargir(l[4], l[5], l[6]);
+    placerEcrans();
+}
+
+void FenetrePrincipale::changeEvent(QEvent *event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange)
+        placerEcrans();
 }
 
 void FenetrePrincipale::showEvent(QShowEvent *event)

@@ -45,6 +45,7 @@ public:
 protected:
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void changeEvent(QEvent *event) override;
     bool eventFilter(QObject *objet, QEvent *event) override;
 
 private:
@@ -54,6 +55,7 @@ private:
     void ordreTabulation();
     void montrer(Partie::Element element, bool montre);
     void couvrir();
+    void placerEcrans();
     void legender(const QString &legende);
     void aPropos();
     // The teacher's code, when one is set, before a teacher's command.
@@ -69,4 +71,8 @@ private:
     EcranAccueil *m_accueil = nullptr;
     Affichage *m_affichage = nullptr;
     bool m_centree = false;
+    // The designed window's width for the screen, and where the screens
+    // stand in a client area larger than that.
+    int m_largeurDessinee = 1000;
+    QPoint m_decalage;
 };

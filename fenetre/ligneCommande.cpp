@@ -63,6 +63,43 @@ QString obstacle(const QFileInfo &dossier, const QString &nom, const QString &or
     return {};
 }
 
+// The usual class folder is made at the first start, so the account must be
+// able to write where it goes. A terminal opened in a folder the account
+// cannot write (« / ») would otherwise open a class where nothing is saved.
+QString obstacleHabituel(const QString &dossierEleves, bool depuisMenu)
+{
+    const QFileInfo dossier(dossierEleves);
+    const QString nom = QDir::toNativeSeparators(QDir::cleanPath(dossier.absoluteFilePath()));
+    const QString origine = depuisMenu
+        ? QStringLiteral("dossier habituel, dans votre dossier personnel")
+        : QStringLiteral("dossier habituel, sous le dossier de lancement « %1 »")
+              .arg(QDir::toNativeSeparators(QDir::currentPath()));
+    if (dossier.exists())
+        return obstacle(dossier, nom, origine);
+    QFileInfo existant(dossier.absolutePath());
+    while (!existant.exists() && !existant.isRoot())
+        existant = QFileInfo(existant.absolutePath());
+    if (existant.isDir() && existant.isWritable())
+        return {};
+    const QString bloque = QDir::toNativeSeparators(existant.absoluteFilePath());
+    const QString pourquoi = existant.isDir()
+        ? QStringLiteral("ce compte n'a pas le droit d'écrire dans « %1 »").arg(bloque)
+        : QStringLiteral("« %1 » est un fichier, pas un dossier").arg(bloque);
+    return QStringLiteral("le dossier de la classe « %1 » (%2) ne peut pas être créé : %3. Lancez suites depuis "
+                          "votre dossier personnel (cd, puis suites), ou choisissez le dossier de la classe : "
+                          "suites --classe DOSSIER.")
+        .arg(nom, origine, pourquoi);
+}
+
+QSettings reglagesDuCompte() { return QSettings(QStringLiteral("Suites"), QStringLiteral("suites")); }
+
+// The computer's settings, which every account without its own reads:
+// /etc/xdg/Suites/suites.conf on Linux, HKEY_LOCAL_MACHINE under Windows.
+QSettings reglagesCommuns()
+{
+    return QSettings(QSettings::NativeFormat, QSettings::SystemScope, QStringLiteral("Suites"), QStringLiteral("suites"));
+}
+
 } // namespace
 
 namespace {
@@ -168,6 +205,9 @@ std::optional<Lancement> choisirClasse(const Options &o, const QString &reglage,
     if (choisi.isEmpty()) {
         // A menu may start programs in any folder, even one that is not ours.
         l.classe = o.depuisMenu ? DossierClasse::personnel() : DossierClasse();
+        if (l.action == Lancement::Fenetre)
+            if (const QString raison = obstacleHabituel(l.classe.racine(), o.depuisMenu); !raison.isEmpty())
+                return erreur(raison);
         // The export is also typed inside the class folder itself; the window
         // keeps the designed folder below the working one.
         if (o.exporterDonne && !o.depuisMenu && !QFileInfo(l.classe.racine()).isDir()
@@ -179,7 +219,7 @@ std::optional<Lancement> choisirClasse(const Options &o, const QString &reglage,
     }
     const QString origine = o.classeDonnee
         ? QStringLiteral("option --classe")
-        : QStringLiteral("réglage %1 dans %2").arg(cleReglage, emplacementReglage());
+        : QStringLiteral("réglage %1 dans %2").arg(cleReglage, emplacementReglageLu());
     const QFileInfo dossier(developper(QDir::fromNativeSeparators(choisi)));
     if (const QString raison = obstacle(dossier, choisi, origine); !raison.isEmpty())
         return erreur(raison);
@@ -211,14 +251,19 @@ Lancement analyser(const QStringList &arguments, const QString &reglage)
     return l;
 }
 
-QString lireReglage()
-{
-    return QSettings(QStringLiteral("Suites"), QStringLiteral("suites")).value(cleReglage).toString();
-}
+QString lireReglage() { return reglagesDuCompte().value(cleReglage).toString(); }
 
-QString emplacementReglage()
+QString emplacementReglage() { return QDir::toNativeSeparators(reglagesDuCompte().fileName()); }
+
+QString emplacementReglageCommun() { return QDir::toNativeSeparators(reglagesCommuns().fileName()); }
+
+QString emplacementReglageLu()
 {
-    return QDir::toNativeSeparators(QSettings(QStringLiteral("Suites"), QStringLiteral("suites")).fileName());
+    QSettings compte = reglagesDuCompte();
+    compte.setFallbacksEnabled(false);
+    if (!compte.contains(cleReglage) && reglagesCommuns().contains(cleReglage))
+        return emplacementReglageCommun();
+    return emplacementReglage();
 }
 
 QString aide()
@@ -260,15 +305,19 @@ QString aide()
                "  dedans il serait pris pour un élève.\n"
                "  Le réglage se trouve dans %3 :\n"
                "  section [General], une ligne %1=/chemin/du/dossier\n"
-               "  (~ y désigne votre dossier personnel).\n"
+               "  (~ y désigne votre dossier personnel). Le même réglage écrit dans\n"
+               "  %5 vaut pour tous les comptes de l'ordinateur\n"
+               "  qui n'ont pas le leur.\n"
                "  Un dossier choisi par l'option ou le réglage doit exister et être\n"
                "  accessible en écriture ; il est alors indiqué dans le titre de la fenêtre.\n"
+               "  L'aide complète s'ouvre dans la fenêtre par la touche F1.\n"
                "\n"
                "Code de sortie : 0 si tout va bien ; 1 si --exporter ou --rapport n'a pas\n"
                "pu écrire son fichier (dossier des élèves absent, fichier placé dans le\n"
                "dossier des élèves, disque plein, droits manquants) ; 2 si une option ou\n"
                "le dossier de la classe est incorrect. Le message dit quoi faire.")
-        .arg(cleReglage, DossierClasse::habituel, emplacementReglage(), QStringLiteral("Eleves/VORLAN"));
+        .arg(cleReglage, DossierClasse::habituel, emplacementReglage(), QStringLiteral("Eleves/VORLAN"),
+             emplacementReglageCommun());
 }
 
 QString version()

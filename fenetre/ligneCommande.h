@@ -39,13 +39,18 @@ struct Lancement
 // arguments: the command line without the program's name. reglage: the value
 // of the dossierClasse setting, empty when there is none. The option wins over
 // the setting; a folder chosen either way must exist, be a folder and be
-// writable. Reads the file system, nothing else.
+// writable; the usual folder, for the window, must be writable or possible to
+// make. Reads the file system, nothing else.
 Lancement analyser(const QStringList &arguments, const QString &reglage);
 
-// The setting (organisation "Suites", application "suites", key dossierClasse)
-// and the file or registry key that holds it, as the help names it.
+// The setting (organisation "Suites", application "suites", key dossierClasse):
+// the account's own, or else the computer's, which every account without its
+// own reads. Where each is kept (a file, or a registry key under Windows), as
+// the help names them, and the one that holds the value read.
 QString lireReglage();
 QString emplacementReglage();
+QString emplacementReglageCommun();
+QString emplacementReglageLu();
 
 QString aide();
 QString version();

@@ -321,7 +321,13 @@ void Partie::changerJoueur()
 
 // --- the pupil in play
 
-void Partie::listerEleves() { emit elevesListes(m_classe.listerEleves()); }
+void Partie::listerEleves()
+{
+    QStringList avertissements;
+    emit elevesListes(m_classe.listerEleves(&avertissements));
+    if (!avertissements.isEmpty())
+        emit message(messages::lignes(avertissements));
+}
 
 void Partie::inscrire(const QString &nom)
 {

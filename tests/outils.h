@@ -4,7 +4,9 @@
 // writes into the checkout or waits on a modal box; the bench that puts the
 // window on top of them.
 
+#include "dossierDeTravail.h"
 #include "fenetreTest.h"
+#include "commun/annonces.h"
 #include "commun/boites.h"
 #include "commun/erreur.h"
 #include "commun/terminaison.h"
@@ -66,70 +68,28 @@ private:
     std::function<void()> m_ancienneFin;
 };
 
-// Makes the current folder a new empty one for the life of the object.
-class DossierDeTravail
-{
-public:
-    DossierDeTravail() : m_precedent(QDir::currentPath())
-    {
-        QStandardPaths::setTestModeEnabled(true);
-        QDir::setCurrent(m_dossier.path());
-    }
-    // Inside this folder instead of the system's temporary folder (a network
-    // share mounted for the test).
-    explicit DossierDeTravail(const QString &parent)
-        : m_dossier(parent + QStringLiteral("/essai-XXXXXX")), m_precedent(QDir::currentPath())
-    {
-        QStandardPaths::setTestModeEnabled(true);
-        QDir::setCurrent(m_dossier.path());
-    }
-    ~DossierDeTravail() { QDir::setCurrent(m_precedent); }
-    QString chemin(const QString &relatif = QString()) const
-    {
-        return relatif.isEmpty() ? m_dossier.path() : m_dossier.filePath(relatif);
-    }
-
-private:
-    QTemporaryDir m_dossier;
-    QString m_precedent;
-};
-
 // What a test function on the window starts from: a fresh working folder,
 // the recorder of boxes, and the window at its designed widths, those of a
 // 1024-pixel screen, whatever screen the tests run on.
+// Texts said to screen readers wait on a clock that stands still: a test
+// says at once what waits with annonces::finirAttente().
+struct HorlogeArretee
+{
+    HorlogeArretee() : m_avant(annonces::remplacerHorloge([] { return qint64(0); })) {}
+    ~HorlogeArretee() { annonces::remplacerHorloge(std::move(m_avant)); }
+    annonces::Horloge m_avant;
+};
+
 struct Banc
 {
     Banc() { form->ajusterLargeursPour(1024); }
     FenetreTest &f() { return *form; }
 
+    HorlogeArretee horloge;
     DossierDeTravail dossier;
     Boites boites;
     std::unique_ptr<FenetreTest> form = std::make_unique<FenetreTest>();
 };
-
-// The bytes of a file, or an empty array when it cannot be read.
-inline QByteArray octetsDe(const QString &chemin)
-{
-    QFile f(chemin);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-// The bytes of a file holding these lines, each ended by CR LF.
-inline QByteArray octetsLignes(const QStringList &lignes)
-{
-    QByteArray o;
-    for (const QString &l : lignes)
-        o += l.toUtf8() + "\r\n";
-    return o;
-}
-
-inline void ecrireOctets(const QString &chemin, const QByteArray &octets)
-{
-    QDir().mkpath(QFileInfo(chemin).absolutePath());
-    QFile f(chemin);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(octets);
-}
 
 // The history box's lines as they stand, each block as it is (a
 // non-breaking space stays one, which QTextDocument::toPlainText would not

@@ -155,6 +155,15 @@ private slots:
     void operateurEtPartDeVides();
     void nomsDuTableauDeClasse();
     void menuAuClavierSouligne();
+    void phraseRangee_data();
+    void phraseRangee();
+    void rangeeDiteApresCeQuiSeDit();
+    void flechesSurLaRangee();
+    void fausseOublieeEnTapant();
+    void echapParametresEnJeu();
+    void tabulationPanneauFin();
+    void listeDitSaValeur();
+    void ordreDesParametres();
 
 private:
     std::unique_ptr<FenetreDeTest> m_banc;
@@ -226,8 +235,9 @@ void TestAcces::tabulation()
     RangeeCases *r = f().jeu()->rangee();
     r->creerCases(6, QStringLiteral("Arial"));
     r->montrerRangee({{3, 5, 7, 9, 11, 13}, donnees, 3});
+    // Given boxes are passed by Tab; the arrows reach them (flechesSurLaRangee).
     for (int k : donnees)
-        QCOMPARE(f().caseRangee(k)->focusPolicy(), Qt::NoFocus);
+        QVERIFY(!(f().caseRangee(k)->focusPolicy() & Qt::TabFocus));
     for (int i = 0; i < ordre.size(); ++i) {
         QCOMPARE(clavier(), f().caseRangee(ordre.at(i)));
         QTest::keyClick(clavier(), Qt::Key_Tab);
@@ -384,7 +394,8 @@ void TestAcces::nomsEtRoles_data()
     ligne("ComboBox3", "Type de suite", QAccessible::ComboBox, "Label10");
     ligne("Edit3", "Nombre de départ", QAccessible::EditableText);
     ligne("Edit4", "Nombre d'arrivée", QAccessible::EditableText);
-    ligne("ComboBox4", "Afficher l'opérateur ?", QAccessible::ComboBox, "Label11");
+    // Not by Label11, which holds the range's texts too.
+    ligne("ComboBox4", "Afficher l'opérateur ?", QAccessible::ComboBox);
     ligne("BitBtn10", "Différencier avec ces paramètres", QAccessible::Button);
     ligne("BitBtn5", "Ne pas différencier", QAccessible::Button);
     ligne("BitBtn7", "Ne rien changer", QAccessible::Button);
@@ -472,6 +483,8 @@ void TestAcces::horlogeSilencieuse()
         }
         f().partie().ticHorloge();
         QCoreApplication::processEvents();
+        // As if each text had had the time to be said.
+        annonces::finirAttente();
     }
     QCOMPARE(espion.compter(f().gauge, QAccessible::DescriptionChanged), 0);
     QCOMPARE(espion.compter(f().gauge, QAccessible::NameChanged), 0); // Qt's own
@@ -850,6 +863,209 @@ void TestAcces::menuAuClavierSouligne()
     f().BitBtn1->setEnabled(true);
     f().ComboBox1->setFocus(Qt::MouseFocusReason);
     QCOMPARE(style->styleHint(QStyle::SH_UnderlineShortcut, nullptr, f().menuBar()), 0);
+}
+
+void TestAcces::phraseRangee_data()
+{
+    QTest::addColumn<QList<int>>("valeurs");
+    QTest::addColumn<QList<int>>("donnees");
+    QTest::addColumn<QString>("phrase");
+    QTest::newRow("croissante, vides au milieu et au bout")
+        << QList<int>{12, 15, 18, 21, 24} << QList<int>{1, 2, 4} << "Nouvelle rangée : 12, 15, vide, 21, vide.";
+    QTest::newRow("décroissante, première vide")
+        << QList<int>{40, 30, 20, 10, 0} << QList<int>{5, 3, 2} << "Nouvelle rangée : vide, 30, 20, vide, 0.";
+    QTest::newRow("huit cases, nombres à trois chiffres")
+        << QList<int>{100, 107, 114, 121, 128, 135, 142, 149} << QList<int>{8, 1}
+        << "Nouvelle rangée : 100, vide, vide, vide, vide, vide, vide, 149.";
+    QTest::newRow("aucune donnée") << QList<int>{1, 2, 3, 4, 5} << QList<int>{}
+                                   << "Nouvelle rangée : vide, vide, vide, vide, vide.";
+}
+
+void TestAcces::phraseRangee()
+{
+    QFETCH(QList<int>, valeurs);
+    QFETCH(QList<int>, donnees);
+    QFETCH(QString, phrase);
+    QCOMPARE(RangeeCases::phraseRangee({valeurs, donnees, valeurs.first()}), phrase);
+}
+
+void TestAcces::rangeeDiteApresCeQuiSeDit()
+{
+    // Each row is said as it shows, given numbers and blanks, never an
+    // answer; a row after a right check waits until the check is said, and
+    // the keyboard moves to its first box to fill only then: a screen reader
+    // cuts what it says for the control given the keyboard.
+    Enregistreur enregistreur;
+    montrer();
+    commencerNiveau(f(), 1);
+    QCoreApplication::processEvents();
+    QVERIFY(ditsRecus.isEmpty()); // the box given the keyboard is said first
+    annonces::finirAttente();
+    const auto phrase = [this] {
+        Rangee r;
+        for (QLineEdit *c : casesDe(f())) {
+            r.valeurs.append(f().etat().valeurs.at(r.valeurs.size()));
+            if (estDonnee(c))
+                r.remplies.append(int(r.valeurs.size()));
+        }
+        return RangeeCases::phraseRangee(r);
+    };
+    QCOMPARE(ditsRecus, QStringList{phrase()});
+    for (QLineEdit *c : casesDe(f()))
+        if (!estDonnee(c))
+            QVERIFY(!ditsRecus.first().contains(QString::number(f().etat().valeurs.at(casesDe(f()).indexOf(c)))));
+
+    const QList<QLineEdit *> aRemplir = f().jeu()->rangee()->casesARemplir();
+    repondreJuste(f());
+    aRemplir.last()->setFocus();
+    QTest::keyClick(aRemplir.last(), Qt::Key_Return);
+    QCoreApplication::processEvents(); // the check, after the key
+    QCoreApplication::processEvents(); // what it says
+    QCOMPARE(ditsRecus.size(), 2); // the check and the score, said at once
+    QVERIFY(ditsRecus.last().contains(QStringLiteral("Score : 1 point.")));
+    finirPause(f());
+    QCoreApplication::processEvents();
+    // The new row is on show, the keyboard still where it was, nothing said.
+    QCOMPARE(ditsRecus.size(), 2);
+    QCOMPARE(clavier(), aRemplir.last());
+    annonces::finirAttente();
+    QCOMPARE(clavier(), f().jeu()->rangee()->casesARemplir().first());
+    QCOMPARE(ditsRecus.size(), 3);
+    QCOMPARE(ditsRecus.last(), phrase());
+}
+
+void TestAcces::flechesSurLaRangee()
+{
+    // Left and right go over every box of the row, the given ones too, which
+    // say their number; Tab still goes to the boxes to fill only.
+    montrer();
+    f().Entree->hide();
+    f().jeu()->show();
+    RangeeCases *r = f().jeu()->rangee();
+    r->creerCases(6, QStringLiteral("Arial"));
+    r->montrerRangee({{3, 5, 7, 9, 11, 13}, {2, 3}, 3});
+    QCOMPARE(clavier(), f().caseRangee(1));
+    const QList<int> aller{2, 3, 4, 5, 6, 6};
+    for (int k : aller) {
+        QTest::keyClick(clavier(), Qt::Key_Right);
+        QCOMPARE(clavier(), f().caseRangee(k));
+    }
+    const QList<int> retour{5, 4, 3, 2, 1, 1};
+    for (int k : retour) {
+        QTest::keyClick(clavier(), Qt::Key_Left);
+        QCOMPARE(clavier(), f().caseRangee(k));
+    }
+    QTest::keyClick(clavier(), Qt::Key_Right);
+    QCOMPARE(nomAccessible(clavier()), QStringLiteral("case 2, donnée : 5"));
+    // A given box takes no typing.
+    QTest::keyClicks(clavier(), QStringLiteral("8"));
+    QCOMPARE(f().caseRangee(2)->text(), QStringLiteral("5"));
+    // From a given box, Tab and Shift+Tab go to the boxes to fill beside it.
+    QTest::keyClick(clavier(), Qt::Key_Tab);
+    QCOMPARE(clavier(), f().caseRangee(4));
+    QTest::keyClick(clavier(), Qt::Key_Left);
+    QTest::keyClick(clavier(), Qt::Key_Tab, Qt::ShiftModifier);
+    QCOMPARE(clavier(), f().caseRangee(1));
+    // With Shift the arrows select within the box.
+    f().caseRangee(1)->setText(QStringLiteral("12"));
+    QTest::keyClick(clavier(), Qt::Key_Left, Qt::ShiftModifier);
+    QCOMPARE(clavier(), f().caseRangee(1));
+    QCOMPARE(f().caseRangee(1)->selectedText(), QStringLiteral("2"));
+}
+
+void TestAcces::fausseOublieeEnTapant()
+{
+    // Typed again, a box checked wrong is no longer said « fausse »; it
+    // stays red until the next check.
+    montrer();
+    commencerNiveau(f(), 1);
+    QLineEdit *c = f().jeu()->rangee()->casesARemplir().first();
+    c->setText(QStringLiteral("999"));
+    f().verifierRangee();
+    QCOMPARE(c->accessibleDescription(), QStringLiteral("fausse"));
+    c->setFocus();
+    c->selectAll();
+    QTest::keyClicks(c, QStringLiteral("4"));
+    QCOMPARE(c->accessibleDescription(), QString());
+    QCOMPARE(couleurDe(c), rouge);
+}
+
+void TestAcces::echapParametresEnJeu()
+{
+    // Escape on the parameter panel opened during a game hands the keyboard
+    // back to the row.
+    montrer();
+    commencerNiveau(f(), 1);
+    f().partie().ouvrirParametres();
+    QVERIFY(f().Param->isVisible());
+    QTest::keyClick(clavier(), Qt::Key_Escape);
+    QVERIFY(!f().Param->isVisible());
+    QCOMPARE(clavier(), f().jeu()->rangee()->casesARemplir().first());
+    QTest::keyClicks(clavier(), QStringLiteral("7"));
+    QCOMPARE(f().jeu()->rangee()->casesARemplir().first()->text(), QStringLiteral("7"));
+}
+
+void TestAcces::tabulationPanneauFin()
+{
+    // Tab goes round the end panel's buttons; the font chooser of the game
+    // screen beside it is not the pupil's any more.
+    montrer();
+    commencerNiveau(f(), 1);
+    for (int i = 0; i < dureePartie::ticsParPartie; ++i)
+        f().partie().ticHorloge();
+    QVERIFY(f().Fini->isVisible());
+    QCOMPARE(clavier(), f().BitBtn2);
+    const QList<QWidget *> ordre{f().BitBtn3, f().BitBtn4, f().BitBtn2, f().BitBtn3};
+    for (QWidget *w : ordre) {
+        QTest::keyClick(clavier(), Qt::Key_Tab);
+        QCOMPARE(clavier(), w);
+    }
+    for (QWidget *w : {f().BitBtn2, f().BitBtn4}) {
+        QTest::keyClick(clavier(), Qt::Key_Tab, Qt::ShiftModifier);
+        QCOMPARE(clavier(), w);
+    }
+}
+
+void TestAcces::listeDitSaValeur()
+{
+    // A list named by its label gives its value as its text, and says the
+    // new one when the arrows change it.
+    Enregistreur enregistreur;
+    montrer();
+    f().partie().inscrire(QStringLiteral("Paul"));
+    f().partie().choisirEleve(QStringLiteral("Paul"));
+    f().partie().ouvrirParametres();
+    QVERIFY(f().Param->isVisible());
+    QComboBox *c = f().ComboBox4;
+    c->setFocus(Qt::TabFocusReason);
+    QAccessibleInterface *i = QAccessible::queryAccessibleInterface(c);
+    QCOMPARE(i->text(QAccessible::Name), QStringLiteral("Afficher l'opérateur ?"));
+    QVERIFY(i->textInterface());
+    QCOMPARE(i->textInterface()->text(0, i->textInterface()->characterCount()), QStringLiteral("oui"));
+    QTest::keyClick(c, Qt::Key_Down);
+    QCOMPARE(c->currentText(), QStringLiteral("non"));
+    QCOMPARE(i->textInterface()->text(0, i->textInterface()->characterCount()), QStringLiteral("non"));
+    annonces::finirAttente();
+    QVERIFY2(ditsRecus.contains(QStringLiteral("non")), qPrintable(ditsRecus.join('|')));
+    // An editable chooser's text is its text field's.
+    QVERIFY(!QAccessible::queryAccessibleInterface(f().ComboBox2)->textInterface());
+}
+
+void TestAcces::ordreDesParametres()
+{
+    // Tab goes over the parameter panel line by line, as it reads.
+    montrer();
+    f().partie().inscrire(QStringLiteral("Paul"));
+    f().partie().choisirEleve(QStringLiteral("Paul"));
+    f().partie().ouvrirParametres();
+    QVERIFY(f().Param->isVisible());
+    const QStringList ordre{"ComboBox3", "ComboBox2", "TrackBar1", "TrackBar2", "Edit3",
+                            "Edit4",     "ComboBox4", "BitBtn7",   "BitBtn10",  "BitBtn5", "ComboBox3"};
+    f().ComboBox3->setFocus(Qt::TabFocusReason);
+    for (const QString &nom : ordre) {
+        QCOMPARE(clavier()->objectName(), nom);
+        QTest::keyClick(clavier(), Qt::Key_Tab);
+    }
 }
 
 QTEST_MAIN(TestAcces)

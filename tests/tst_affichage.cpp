@@ -4,11 +4,13 @@
 // is drawn as before, pixel for pixel. On the small screens the factor
 // draws every control whole, inside the window.
 
+#include "fenetre/acces.h"
 #include "fenetre/affichage.h"
 #include "fenetre/ajustement.h"
 #include "ecrans/dimensions.h"
-#include "outils.h"
+#include "outilsRangee.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QGraphicsView>
 #include <QScreen>
@@ -30,10 +32,16 @@ private slots:
     void bornesDuZoom();
     void petitsEcrans_data();
     void petitsEcrans();
+    void clavierEnPetit_data();
+    void clavierEnPetit();
+    void zoomEnJeu();
+    void pleinEcranEnJeu();
 
 private:
     void montrer();
-    std::unique_ptr<Banc> m_banc;
+    // The window made at this factor below 1, as start-up makes it on a small screen.
+    void montrerEnPetit(double f);
+    std::unique_ptr<FenetreDeTest> m_banc;
 };
 
 namespace {
@@ -69,7 +77,7 @@ QImage image(FenetreTest &f)
 
 } // namespace
 
-void TestAffichage::init() { m_banc = std::make_unique<Banc>(); }
+void TestAffichage::init() { m_banc = std::make_unique<FenetreDeTest>(); }
 
 void TestAffichage::cleanup()
 {
@@ -171,7 +179,10 @@ void TestAffichage::allerRetour()
     QVERIFY(f.Client->height() >= ajustement::hauteurClient);
     QVERIFY(f.affichage()->actionPleinEcran()->isChecked());
     QCOMPARE(ajustement::lireReglage().pleinEcran, true);
-    QCOMPARE(f.jeu()->size(), f.Client->size());
+    // The designed screens in the middle of the client area.
+    const int haut = (f.Client->height() - ajustement::hauteurClient) / 2;
+    QCOMPARE(f.jeu()->geometry(), QRect(0, haut, f.Client->width(), f.Client->height() - haut));
+    QCOMPARE(f.Entree->pos(), QPoint(8, 8 + haut));
 
     QVERIFY(QTest::qWaitForWindowActive(&f));
     QTest::keyClick(&f, Qt::Key_F11);
@@ -240,12 +251,8 @@ void TestAffichage::petitsEcrans()
     // The factor start-up takes on that screen, before the window is made.
     const double f = ajustement::facteurPour({}, ecran, libre(ecran));
     QVERIFY(f < 1);
-    m_banc.reset();
-    ajustement::appliquerFacteur(f);
-    m_banc = std::make_unique<Banc>();
+    montrerEnPetit(f);
     FenetreTest &fenetre = m_banc->f();
-    fenetre.affichage()->montrer(false);
-    QVERIFY(QTest::qWaitForWindowExposed(&fenetre));
     QCOMPARE(dessine(fenetre), f);
     // The window fits that screen, frame and menu included: the client area
     // is drawn at f, the menu and the frame at their own size.
@@ -267,6 +274,159 @@ void TestAffichage::petitsEcrans()
     const auto [moyen, loin] = ecartImages(petite.copy(QRect(QPoint(0, 0), attendue)), reduite);
     QVERIFY2(moyen < 12.0 && loin < 0.04, qPrintable(QStringLiteral("%1 %2").arg(moyen).arg(loin)));
     enregistrerEcran(&fenetre, QStringLiteral("ecran-%1x%2").arg(ecran.width()).arg(ecran.height()));
+}
+
+void TestAffichage::montrerEnPetit(double f)
+{
+    m_banc.reset();
+    ajustement::appliquerFacteur(f);
+    m_banc = std::make_unique<FenetreDeTest>();
+    FenetreTest &fenetre = m_banc->f();
+    fenetre.affichage()->montrer(false);
+    QVERIFY(QTest::qWaitForWindowExposed(&fenetre));
+    fenetre.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&fenetre));
+}
+
+namespace {
+
+// A key as the window system gives it: to the window, which hands it to the
+// control with the keyboard, through the view when it draws the client area.
+void touche(FenetreTest &f, Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier)
+{
+    QVERIFY(QTest::qWaitForWindowActive(&f));
+    QTest::keyClick(f.windowHandle(), k, m);
+}
+
+} // namespace
+
+void TestAffichage::clavierEnPetit_data()
+{
+    QTest::addColumn<double>("facteur");
+    QTest::newRow("800x600") << ajustement::facteurPour({}, QSize(800, 600), libre(QSize(800, 600)));
+    QTest::newRow("1280x1024 à 2") << ajustement::facteurPour({}, QSize(640, 512), libre(QSize(640, 512)));
+}
+
+void TestAffichage::clavierEnPetit()
+{
+    // Drawn smaller through the view, the window keeps the keyboard where a
+    // pupil expects it: the name typed at start, the focus frame, Tab round
+    // the row both ways, and the places assistive tools are told.
+    QFETCH(double, facteur);
+    QVERIFY(facteur < 1);
+    montrerEnPetit(facteur);
+    FenetreTest &f = m_banc->f();
+    f.classe().inscrire(QStringLiteral("Lea"));
+    f.partie().listerEleves();
+    QTRY_COMPARE(f.ComboBox1->window()->focusWidget(), f.ComboBox1);
+    for (const QChar c : QStringLiteral("Lea"))
+        QTest::keyClick(f.windowHandle(), c.toLatin1());
+    QCOMPARE(f.ComboBox1->currentText(), QStringLiteral("Lea"));
+    QCOMPARE(f.etat().eleve.nom, QStringLiteral("Lea"));
+    QVERIFY(f.ComboBox1->hasFocus());
+    // In the client area, which the view holds as a window of its own.
+    auto *cadre = f.Client->findChild<QWidget *>(QStringLiteral("CadreFocus"));
+    QVERIFY(cadre && cadre->isVisible());
+    // Its rings wider, so that drawn smaller it shows as wide as designed.
+    const int d = 2 * acces::epaisseurCadreFocus();
+    QVERIFY(d * facteur >= 2);
+    QCOMPARE(cadre->geometry(), f.ComboBox1->geometry().adjusted(-d, -d, d, d));
+
+    touche(f, Qt::Key_Return); // Lea, then « Jouer »
+    touche(f, Qt::Key_Return); // Jouer
+    touche(f, Qt::Key_Return); // Commencer
+    const QList<QLineEdit *> aRemplir = f.jeu()->rangee()->casesARemplir();
+    QVERIFY(aRemplir.size() >= 2);
+    QVERIFY(aRemplir.first()->hasFocus());
+    // Round the row and back, by the window's own keys.
+    for (qsizetype i = 1; i <= aRemplir.size(); ++i) {
+        touche(f, Qt::Key_Tab);
+        QVERIFY2(aRemplir.at(i % aRemplir.size())->hasFocus(), qPrintable(QString::number(i)));
+        QCOMPARE(cadre->parentWidget(), f.Panel1);
+        QVERIFY(cadre->isVisible());
+    }
+    for (qsizetype i = aRemplir.size() - 1; i >= 0; --i) {
+        touche(f, Qt::Key_Tab, Qt::ShiftModifier);
+        QVERIFY2(aRemplir.at(i)->hasFocus(), qPrintable(QString::number(i)));
+    }
+    // Typed into the box with the keyboard.
+    touche(f, Qt::Key_7);
+    QCOMPARE(aRemplir.first()->text(), QStringLiteral("7"));
+
+    // Assistive tools are told where each control is drawn, inside the view.
+    QGraphicsView *vue = f.affichage()->vue();
+    QVERIFY(vue);
+    const QRect ecran(vue->viewport()->mapToGlobal(QPoint(0, 0)), vue->viewport()->size());
+    for (QWidget *w : {static_cast<QWidget *>(aRemplir.last()), static_cast<QWidget *>(f.gauge),
+                       static_cast<QWidget *>(f.BitBtn6), static_cast<QWidget *>(f.ComboBox5)}) {
+        const QRect r = QAccessible::queryAccessibleInterface(w)->rect();
+        QVERIFY2(ecran.adjusted(-1, -1, 1, 1).contains(r), qPrintable(w->objectName()));
+        // Where the view draws it: its place in the client area, drawn smaller
+        // from the view's corner (the view's own place under the menu is not).
+        const QPointF dansClient = w->mapTo(f.Client, QPointF(0, 0)) * facteur;
+        QVERIFY2((r.topLeft() - (ecran.topLeft() + dansClient.toPoint())).manhattanLength() <= 2,
+                 qPrintable(w->objectName()));
+        QVERIFY2(qAbs(r.width() - w->width() * facteur) <= 2, qPrintable(w->objectName()));
+    }
+}
+
+void TestAffichage::zoomEnJeu()
+{
+    // The keys of the menu « Affichage » during a game, the keyboard in a
+    // box after a wrong check: every window made again, the view made and
+    // removed, and the keyboard still in its box.
+    montrer();
+    FenetreTest &f = m_banc->f();
+    commencerNiveau(f, 1);
+    QLineEdit *c = f.jeu()->rangee()->casesARemplir().constFirst();
+    QVERIFY(c->hasFocus());
+    c->setText(QStringLiteral("999"));
+    f.verifierRangee();
+    touche(f, Qt::Key_F11);
+    touche(f, Qt::Key_F11);
+    for (int i = 0; i < 8; ++i)
+        touche(f, Qt::Key_Plus, Qt::ControlModifier);
+    for (int i = 0; i < 12; ++i)
+        touche(f, Qt::Key_Minus, Qt::ControlModifier);
+    QVERIFY(f.affichage()->vue());
+    touche(f, Qt::Key_0, Qt::ControlModifier);
+    QCOMPARE(f.centralWidget(), f.Client);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(QTest::qWaitForWindowActive(&f));
+    QTRY_VERIFY(c->hasFocus());
+    c->clear();
+    touche(f, Qt::Key_1);
+    QCOMPARE(c->text(), QStringLiteral("1"));
+}
+
+void TestAffichage::pleinEcranEnJeu()
+{
+    // A game started in a window widened for the screen, then « Plein
+    // écran »: the whole game on the screen, the score in its gauge.
+    montrer();
+    FenetreTest &f = m_banc->f();
+    commencerNiveau(f, 1);
+    const QScreen *ecran = f.screen();
+    QCOMPARE(f.gauge->width(), largeursPour(ecran->geometry().width())[6]);
+    QVERIFY(f.gauge->width() > largeurs[6]);
+    touche(f, Qt::Key_F11);
+    QTRY_COMPARE(f.geometry(), ecran->geometry());
+    QCOMPARE(f.gauge->width(), largeurs[6]);
+    const QRect fenetre = f.rect();
+    for (QWidget *w : {static_cast<QWidget *>(f.gauge), static_cast<QWidget *>(f.GroupBox1),
+                       static_cast<QWidget *>(f.BitBtn6), static_cast<QWidget *>(f.ComboBox5)})
+        QVERIFY2(fenetre.contains(QRect(w->mapTo(&f, QPoint(0, 0)), w->size())), qPrintable(w->objectName()));
+    // The gauge drawn again for its new size: its frame whole, the points in its middle.
+    const QImage jauge = f.gauge->grab().toImage();
+    const QColor cadre = couleurLcl(0x00FFFF00);
+    QCOMPARE(jauge.pixelColor(jauge.width() - 1, jauge.height() / 2), cadre);
+    int noirs = 0;
+    for (int x = jauge.width() / 3; x < 2 * jauge.width() / 3; ++x)
+        for (int y = 0; y < jauge.height(); ++y)
+            noirs += qGray(jauge.pixel(x, y)) < 40;
+    QVERIFY(noirs > 20);
+    touche(f, Qt::Key_F11);
+    QTRY_VERIFY(!f.isFullScreen());
 }
 
 int main(int argc, char *argv[])

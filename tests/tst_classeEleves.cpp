@@ -8,6 +8,10 @@
 #include "classe/registre.h"
 #include "enseignant/choixDossier.h"
 #include "enseignant/choixFichier.h"
+#include "enseignant/choixPeriode.h"
+#include "enseignant/dialogueCode.h"
+#include "enseignant/tableClasse.h"
+#include "commun/annonces.h"
 #include "enseignant/colonnesClasse.h"
 #include "enseignant/commandesEleves.h"
 #include "enseignant/fenetreClasse.h"
@@ -21,8 +25,16 @@
 #include "outils.h"
 #include "regles/fichierParam.h"
 
+#include <QAccessible>
+#include <algorithm>
 #include <QCheckBox>
+#include <QDateEdit>
 #include <QComboBox>
+#include <QHeaderView>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -72,6 +84,13 @@ private slots:
     void init();
     void cleanup();
     void entreeNEnregistrePas();
+    void tabQuitteLeTableau();
+    void lettresAlt();
+    void trierAuClavier();
+    void fenetresTiennent_data();
+    void fenetresTiennent();
+    void codeSansChampsEcrases();
+    void dialoguesNommesParLeurTitre();
     void colonnesLisibles();
     void niveau();
     void renommer();
@@ -79,6 +98,8 @@ private slots:
     void retirerEtDeplacer();
     void nouvelleAnnee();
     void autreClasse();
+    void dossierDansUneClasse_data();
+    void dossierDansUneClasse();
     void ecrans();
 
 private:
@@ -124,6 +145,162 @@ void TestClasseEleves::entreeNEnregistrePas()
     QVERIFY(m_fenetre->isVisible());
     for (QPushButton *b : m_fenetre->findChildren<QPushButton *>())
         QVERIFY2(!b->isDefault() && !b->autoDefault(), qPrintable(b->objectName()));
+}
+
+// The table is no keyboard trap: Tab and Shift+Tab leave it; the arrows move in it.
+void TestClasseEleves::tabQuitteLeTableau()
+{
+    m_fenetre->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_fenetre.get()));
+    QTableView *t = m_fenetre->table();
+    for (const Qt::KeyboardModifiers m : {Qt::NoModifier, Qt::ShiftModifier}) {
+        t->setFocus(Qt::TabFocusReason);
+        QVERIFY(t->hasFocus());
+        QTest::keyClick(t, Qt::Key_Tab, m);
+        QVERIFY(QApplication::focusWidget());
+        QVERIFY2(QApplication::focusWidget() != t, qPrintable(QString::number(int(m))));
+    }
+    t->setFocus(Qt::TabFocusReason);
+    const int avant = t->currentIndex().row();
+    QTest::keyClick(t, Qt::Key_Down);
+    QCOMPARE(t->currentIndex().row(), avant + 1);
+}
+
+// Every button, and the period, has an Alt letter of its own, which moves
+// the keyboard to it.
+void TestClasseEleves::lettresAlt()
+{
+    m_fenetre->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_fenetre.get()));
+    QMap<QKeySequence, QString> lettres;
+    const auto retenir = [&](const QString &texte, const QString &qui) {
+        const QKeySequence l = QKeySequence::mnemonic(texte);
+        QVERIFY2(!l.isEmpty(), qPrintable(qui + " : " + texte));
+        QVERIFY2(!lettres.contains(l), qPrintable(qui + " et " + lettres.value(l)));
+        lettres.insert(l, qui);
+    };
+    for (QPushButton *b : m_fenetre->findChildren<QPushButton *>())
+        if (b->isVisible())
+            retenir(b->text(), b->objectName());
+    for (QLabel *l : m_fenetre->findChildren<QLabel *>())
+        if (l->buddy())
+            retenir(l->text(), l->buddy()->objectName());
+    m_fenetre->table()->setFocus();
+    QTest::keyClick(m_fenetre->table(), Qt::Key_P, Qt::AltModifier);
+    QCOMPARE(QApplication::focusWidget(), m_fenetre->choixPeriode()->choix());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_U, Qt::AltModifier);
+    QCOMPARE(QApplication::focusWidget(), m_fenetre->choixDuree());
+}
+
+// A column is sorted from the keyboard: Ctrl+T on a cell sorts by its
+// column, again the other way, and says so.
+void TestClasseEleves::trierAuClavier()
+{
+    HorlogeArretee horloge;
+    m_fenetre->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_fenetre.get()));
+    QTableView *t = m_fenetre->table();
+    t->setFocus();
+    t->setCurrentIndex(t->model()->index(0, colonnesClasse::Niveau));
+    QTest::keyClick(t, Qt::Key_T, Qt::ControlModifier);
+    QCOMPARE(t->horizontalHeader()->sortIndicatorSection(), int(colonnesClasse::Niveau));
+    QCOMPARE(t->horizontalHeader()->sortIndicatorOrder(), Qt::AscendingOrder);
+    const auto niveaux = [t] {
+        QList<int> n;
+        for (int r = 0; r < t->model()->rowCount(); ++r)
+            n.append(t->model()->index(r, colonnesClasse::Niveau).data().toInt());
+        return n;
+    };
+    QList<int> tries = niveaux();
+    QVERIFY(std::is_sorted(tries.cbegin(), tries.cend()));
+    QTest::keyClick(t, Qt::Key_T, Qt::ControlModifier);
+    QCOMPARE(t->horizontalHeader()->sortIndicatorOrder(), Qt::DescendingOrder);
+    tries = niveaux();
+    QVERIFY(std::is_sorted(tries.crbegin(), tries.crend()));
+}
+
+void TestClasseEleves::fenetresTiennent_data()
+{
+    QTest::addColumn<QSize>("ecran");
+    // The screen's free area as the window sees it: 800 x 600 under a panel,
+    // and 1280 x 1024 drawn at factor 2 (an interactive whiteboard).
+    QTest::newRow("800x600") << QSize(800, 600 - 32);
+    QTest::newRow("1280x1024 à 2") << QSize(640, 512 - 16);
+}
+
+// Every teacher window fits those screens with its frame: what does not
+// fit scrolls.
+void TestClasseEleves::fenetresTiennent()
+{
+    QFETCH(QSize, ecran);
+    const QSize cadre(8, 38);
+    const auto tient = [&](QWidget *w) {
+        w->ensurePolished();
+        const QSize minimum = w->minimumSizeHint().expandedTo(w->minimumSize()) + cadre;
+        QVERIFY2(minimum.width() <= ecran.width() && minimum.height() <= ecran.height(),
+                 qPrintable(QStringLiteral("%1 : %2 x %3").arg(w->objectName()).arg(minimum.width()).arg(minimum.height())));
+    };
+    // The longest path and period the window may show.
+    auto f = std::make_unique<FenetreClasse>(DossierClasse(eleves + QString(60, QLatin1Char('x'))));
+    f->choixPeriode()->definirDates(QDate(2026, 9, 1), QDate(2027, 6, 30));
+    f->choixPeriode()->choisir(Periode::Genre::Classe);
+    tient(f.get());
+    m_fenetre->choixPeriode()->choisir(Periode::Genre::Depuis);
+    m_fenetre->choixPeriode()->findChild<QDateEdit *>(QStringLiteral("jourDepuis"))->setDate(QDate(2026, 9, 1));
+    m_fenetre->choisir(rangeeDe(*m_fenetre, QStringLiteral("Raphaël")));
+    tient(m_fenetre.get());
+    DialogueCode code(dossierClasse);
+    tient(&code);
+    DialogueNouvelleAnnee annee(registre::listerEleves(dossierClasse));
+    tient(&annee);
+}
+
+// Once a code is saved, the old code's row shows and the dialog grows: no
+// field is squeezed.
+void TestClasseEleves::codeSansChampsEcrases()
+{
+    DialogueCode d(dossierClasse);
+    d.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&d));
+    d.nouveau()->setText(QStringLiteral("secret1"));
+    d.confirmation()->setText(QStringLiteral("secret1"));
+    QVERIFY(d.enregistrer());
+    QCoreApplication::processEvents();
+    for (QLineEdit *e : {d.ancien(), d.nouveau(), d.confirmation()}) {
+        QVERIFY(e->isVisible());
+        QVERIFY2(e->height() >= e->sizeHint().height(), qPrintable(QString::number(e->height())));
+    }
+    // The old code is named by its label.
+    auto *l = d.findChildren<QLabel *>().value(0);
+    for (QLabel *e : d.findChildren<QLabel *>())
+        if (e->text().startsWith(QStringLiteral("Code actuel")))
+            l = e;
+    QCOMPARE(l->buddy(), d.ancien());
+}
+
+// The dialogs of the pupils' commands belong to the window: named by their
+// own title, never by the « Élèves » box they come from.
+void TestClasseEleves::dialoguesNommesParLeurTitre()
+{
+    m_fenetre->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_fenetre.get()));
+    m_fenetre->choisir(rangeeDe(*m_fenetre, QStringLiteral("Léa")));
+    QTimer::singleShot(0, m_fenetre.get(), [this] {
+        auto *d = qobject_cast<QInputDialog *>(QApplication::activeModalWidget());
+        QVERIFY(d);
+        QCOMPARE(d->parentWidget(), m_fenetre.get());
+        QAccessibleInterface *i = QAccessible::queryAccessibleInterface(d);
+        QCOMPARE(i->text(QAccessible::Name), QStringLiteral("Renommer un élève"));
+        QVERIFY(i->relations(QAccessible::Label).isEmpty());
+        d->reject();
+    });
+    boutonNomme(m_fenetre->commandes(), "boutonRenommer")->click();
+    boutonNomme(m_fenetre->commandes(), "boutonNouvelleAnnee")->click();
+    auto *annee = m_fenetre->findChild<DialogueNouvelleAnnee *>();
+    QVERIFY(annee);
+    QCOMPARE(annee->parentWidget(), m_fenetre.get());
+    QVERIFY(QAccessible::queryAccessibleInterface(annee)->relations(QAccessible::Label).isEmpty());
+    annee->reject();
 }
 
 // The length column holds « Sans horloge, 15 rangée(s) » once applied, and
@@ -278,6 +455,41 @@ void TestClasseEleves::autreClasse()
     const QString avant = f.classe().dossier().racine();
     QVERIFY_THROWS_EXCEPTION(ErreurSuites, f.ouvrirClasse(m_dossier->chemin(QStringLiteral("absente"))));
     QCOMPARE(f.classe().dossier().racine(), avant);
+}
+
+void TestClasseEleves::dossierDansUneClasse_data()
+{
+    QTest::addColumn<QString>("dossier");
+    QTest::newRow("Param d'une classe") << "Eleves/VORLAN/Param";
+    QTest::newRow("réglages cachés d'une classe") << "Eleves/VORLAN/.classe";
+    QTest::newRow("sous-dossier de Param") << "Eleves/VORLAN/Param/vieux";
+    QTest::newRow("Param d'une classe ailleurs") << "CM1/Param";
+}
+
+// A folder inside a class is not a class: opening it would list the
+// parameter files as pupils and make a class within the class.
+void TestClasseEleves::dossierDansUneClasse()
+{
+    QFETCH(QString, dossier);
+    m_fenetre.reset();
+    FenetreTest f;
+    QDir().mkpath(QStringLiteral("CM1/Param"));
+    QDir().mkpath(dossier);
+    const QString chemin = QDir::current().absoluteFilePath(dossier);
+    const DossierClasse avant = f.classe().dossier();
+    try {
+        f.ouvrirClasse(chemin);
+        QFAIL("ouvert comme une classe");
+    } catch (const ErreurSuites &e) {
+        QVERIFY2(e.texte().contains(QStringLiteral("à l'intérieur de la classe")), qPrintable(e.texte()));
+        QVERIFY2(e.texte().contains(QDir::toNativeSeparators(chemin)), qPrintable(e.texte()));
+    }
+    QCOMPARE(f.classe().dossier(), avant);
+    // Nothing made there.
+    QVERIFY(!QFileInfo::exists(chemin + QStringLiteral("/Param")));
+    // The class beside it opens.
+    f.ouvrirClasse(QDir::current().absoluteFilePath(QStringLiteral("CM1")));
+    QCOMPARE(f.classe().dossier().racine(), QDir::current().absoluteFilePath(QStringLiteral("CM1")) + QLatin1Char('/'));
 }
 
 void TestClasseEleves::ecrans()

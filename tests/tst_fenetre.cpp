@@ -282,7 +282,8 @@ void TestFenetre::menu()
          {QStringLiteral("Niveau précédent"), QStringLiteral("Niveau suivant"),
           QStringLiteral("Changer de joueur"), QStringLiteral("Quitter")}},
         {QStringLiteral("Différencier"), {QStringLiteral("Paramètres individuels")}},
-        {QStringLiteral("Information"), {QStringLiteral("A propos ...")}},
+        // The handbook after the designed item.
+        {QStringLiteral("Information"), {QStringLiteral("A propos ..."), QStringLiteral("Aide")}},
         // The teacher's menu comes after the designed ones.
         {QStringLiteral("Classe"),
          {QStringLiteral("Tableau de la classe…"), QStringLiteral("Ouvrir une autre classe…"),

@@ -6,6 +6,7 @@
 #include "classe/bilanClasse.h"
 #include "classe/fichiersEleve.h"
 #include "classe/classe.h"
+#include "classe/enregistrement.h"
 #include "classe/gestionEleves.h"
 #include "classe/registre.h"
 #include "classe/transaction.h"
@@ -15,6 +16,7 @@
 #include "outils.h"
 #include "pannes.h"
 
+#include <QCryptographicHash>
 #include <QDirIterator>
 #include <QProcess>
 
@@ -98,6 +100,31 @@ QString erreurDe(const std::function<void()> &f)
     return {};
 }
 
+// The result lines found anywhere below the folder, set-aside files included:
+// a line missing here is a game lost.
+QSet<QString> resultats(const Instantane &fichiers)
+{
+    QSet<QString> r;
+    for (const QByteArray &octets : fichiers)
+        for (const QString &l : fichierTexte::decouper(QString::fromUtf8(octets)))
+            if (l.contains(QLatin1String(" points")) || l.startsWith(QLatin1String("Entre-deux")))
+                r.insert(l);
+    return r;
+}
+
+const QString enTeteJournal = QStringLiteral("# Suites : changement en cours du dossier de la classe");
+
+// A journal's line for a file it made (racine "0": in the class, "1": in the
+// other class of a move), with what the file holds now.
+QString ligneCree(const QString &racine, const QString &relatif, const QString &fichier)
+{
+    const QByteArray octets = octetsDe(fichier);
+    return QStringLiteral("C;%1;%2;%3;%4")
+        .arg(racine)
+        .arg(octets.size())
+        .arg(QString::fromLatin1(QCryptographicHash::hash(octets, QCryptographicHash::Sha256).toHex()), relatif);
+}
+
 std::unique_ptr<QProcess> lancerSauveur(const QStringList &arguments)
 {
     auto p = std::make_unique<QProcess>();
@@ -128,6 +155,9 @@ private slots:
     void tueeEnCours_data();
     void tueeEnCours();
     void journalVivant();
+    void journalPlante_data();
+    void repriseSousVerrous();
+    void journalPlante();
 
 private:
     QString lancer(const QString &commande);
@@ -335,6 +365,9 @@ void TestGestionEleves::refus_data()
     QTest::newRow("archiver, le second illisible") << commandesEleves.at(1) << "illisible" << "« douze »";
     QTest::newRow("déplacer, autre classe absente") << commandesEleves.at(3) << "classe absente" << "n'existe pas";
     QTest::newRow("déplacer, nom déjà dans l'autre classe") << commandesEleves.at(3) << "homonyme" << "déjà inscrit";
+    QTest::newRow("déplacer, vers le Param de sa classe") << commandesEleves.at(3) << "Param" << "à l'intérieur";
+    QTest::newRow("déplacer, vers un dossier dans l'autre classe") << commandesEleves.at(3) << "dans CM2"
+                                                                   << "à l'intérieur";
 }
 
 // A command that cannot be done whole is not done at all, and says why.
@@ -356,6 +389,11 @@ void TestGestionEleves::refus()
         QVERIFY(QDir(m_cm2).removeRecursively());
     } else if (panne == QLatin1String("homonyme")) {
         fichierTexte::ecrireLignes(m_cm2 + QStringLiteral("Paul"), fichierEleve::nouveau(QStringLiteral("1")));
+    } else if (panne == QLatin1String("Param")) {
+        m_cm2 = m_cm1 + QStringLiteral("Param/");
+    } else if (panne == QLatin1String("dans CM2")) {
+        QVERIFY(QDir().mkpath(m_cm2 + QStringLiteral("Param/vieux")));
+        m_cm2 += QStringLiteral("Param/vieux/");
     }
     const Instantane avant = instantane(m_racine);
     const QString erreur = lancer(commande);
@@ -406,14 +444,23 @@ void TestGestionEleves::tueeEnCours_data()
     QTest::addColumn<QString>("commande");
     QTest::addColumn<int>("arret");
     QTest::addColumn<bool>("fini");
+    // What happens before the next start: nothing, a game saved for the
+    // pupil by another PC, the classes found under another path (another
+    // PC, the share mounted elsewhere).
+    QTest::addColumn<QString>("entreDeux");
     m_dossier = std::make_unique<DossierDeTravail>();
     for (const QString &c : commandesEleves.mid(1)) {
         int etapes = 0;
         apres(c, &etapes);
         QVERIFY(etapes > 2);
-        for (int arret = 1; arret <= etapes; ++arret)
-            QTest::addRow("%s, tué après l'étape %d sur %d", qPrintable(c), arret, etapes)
-                << c << arret << (arret == etapes);
+        for (int arret = 1; arret <= etapes; ++arret) {
+            for (const QString &entreDeux : {QString(), QStringLiteral("partie"), QStringLiteral("ailleurs")})
+                QTest::addRow("%s, tué après l'étape %d sur %d%s", qPrintable(c), arret, etapes,
+                              entreDeux.isEmpty()                  ? ""
+                              : entreDeux == QLatin1String("partie") ? ", une partie enregistrée avant la reprise"
+                                                                     : ", repris sous un autre chemin")
+                    << c << arret << (arret == etapes) << entreDeux;
+        }
     }
     m_dossier.reset();
 }
@@ -429,6 +476,7 @@ void TestGestionEleves::tueeEnCours()
     QFETCH(QString, commande);
     QFETCH(int, arret);
     QFETCH(bool, fini);
+    QFETCH(QString, entreDeux);
     preparerClasses(m_racine);
     const Instantane avant = instantane(m_racine);
     const Instantane attendu = apres(commande);
@@ -436,8 +484,53 @@ void TestGestionEleves::tueeEnCours()
                                  jour.toString(Qt::ISODate)});
     QVERIFY(enfant->waitForFinished(20000));
     QCOMPARE(enfant->exitCode(), 9);
+    if (entreDeux == QLatin1String("ailleurs")) {
+        const QString ailleurs = m_racine + QStringLiteral("-ailleurs");
+        QVERIFY(QDir().rename(m_racine, ailleurs));
+        m_racine = ailleurs;
+        m_cm1 = m_racine + QStringLiteral("/CM1/");
+        m_cm2 = m_racine + QStringLiteral("/CM2/");
+        if (commande == QLatin1String("deplacer")) {
+            // The other class is named by its path, which no longer holds
+            // it: nothing is touched, and the teacher is told.
+            const Instantane tue = instantane(m_racine);
+            QStringList dit;
+            Classe{DossierClasse(m_cm1)}.listerEleves(&dit);
+            QCOMPARE(dit.size(), 1);
+            QVERIFY2(dit.constFirst().contains(QStringLiteral("introuvable")), qPrintable(dit.constFirst()));
+            QCOMPARE(differences(tue, instantane(m_racine)), QString());
+            return;
+        }
+    }
+    if (entreDeux == QLatin1String("partie")) {
+        // Another PC saves a game for the pupil wherever his file is now
+        // found, before this one starts again.
+        QSet<QString> attendues = resultats(avant);
+        for (const auto &[dossier, nom] : {std::pair{m_cm1, QStringLiteral("Paul")}, {m_cm1, QStringLiteral("Paulo")},
+                                           {m_cm1, QStringLiteral("Zoé")}, {m_cm2, QStringLiteral("Paul")}}) {
+            if (!fichierTexte::fichierExiste(dossier + nom))
+                continue;
+            const QString ligne = QStringLiteral("Entre-deux %1 %2").arg(QDir(dossier).dirName(), nom);
+            enregistrement::enregistrerPartie(DossierClasse(dossier), nom, ligne, false);
+            attendues.insert(ligne);
+        }
+        QStringList dit;
+        Classe{DossierClasse(m_cm1)}.listerEleves(&dit);
+        const Instantane ensuite = instantane(m_racine);
+        const QSet<QString> trouvees = resultats(ensuite);
+        for (const QString &l : std::as_const(attendues))
+            QVERIFY2(trouvees.contains(l), qPrintable(l));
+        // A change it could not undo whole is never left silently.
+        bool journal = false;
+        for (const QString &f : ensuite.keys())
+            journal = journal || f.contains(QLatin1String("journal/"));
+        QCOMPARE(journal, !dit.isEmpty());
+        return;
+    }
     // The next start.
-    Classe{DossierClasse(m_cm1)}.listerEleves();
+    QStringList dit;
+    Classe{DossierClasse(m_cm1)}.listerEleves(&dit);
+    QCOMPARE(dit, QStringList());
     QCOMPARE(differences(fini ? attendu : avant, instantane(m_racine)), QString());
     // The locks the dead program left do not stop the same command again.
     if (!fini) {
@@ -453,8 +546,9 @@ void TestGestionEleves::journalVivant()
 {
     preparerClasses(m_racine);
     const QString journal = m_cm1 + QStringLiteral(".classe/journal/1-2-3");
-    fichierTexte::ecrireLignes(journal, {QStringLiteral("# Suites : changement en cours du dossier de la classe"),
-                                         QStringLiteral("en cours"), QStringLiteral("C;") + m_cm1 + QStringLiteral("Zoé")});
+    const QString zoe = m_cm1 + QStringLiteral("Zoé");
+    fichierTexte::ecrireLignes(journal, {enTeteJournal, QStringLiteral("en cours"),
+                                         ligneCree(QStringLiteral("0"), QStringLiteral("Zoé"), zoe)});
     auto tient = lancerSauveur({QStringLiteral("tenir"), journal});
     QVERIFY(tient->waitForReadyRead(10000));
     Classe{DossierClasse(m_cm1)}.listerEleves();
@@ -462,9 +556,101 @@ void TestGestionEleves::journalVivant()
     QVERIFY(QFileInfo::exists(journal));
     tient->closeWriteChannel();
     QVERIFY(tient->waitForFinished(5000));
-    // Its program gone, the change it had begun is undone.
+    // Its program gone, the change it had begun is undone: the file it
+    // made, still as it wrote it, goes.
     QCOMPARE(Classe{DossierClasse(m_cm1)}.listerEleves(), QStringList{QStringLiteral("Paul")});
     QVERIFY(!QFileInfo::exists(journal));
+}
+
+void TestGestionEleves::journalPlante_data()
+{
+    QTest::addColumn<QStringList>("lignes"); // of the journal; %1 the folder of the classes
+    QTest::addColumn<bool>("zoeChangee");    // a game saved for Zoé after the journal was written
+    QTest::addColumn<bool>("misDeCote");     // an old Zoé waits in .reprise as the journal's first entry
+    QTest::addColumn<QString>("dit");
+    const QString hors = QStringLiteral("hors du dossier de la classe");
+    const QString change = QStringLiteral("ont changé depuis");
+    QTest::newRow("chemin absolu hors de la classe")
+        << QStringList{QStringLiteral("C;%1/bulletins.odt")} << false << false << hors;
+    QTest::newRow("chemin absolu d'un élève, journal d'une version passée")
+        << QStringList{QStringLiteral("C;%1/CM1/Zoé")} << false << false << change;
+    QTest::newRow("élève mis de côté, journal d'une version passée, sa place prise")
+        << QStringList{QStringLiteral("E;%1/CM1/Zoé")} << false << true << QStringLiteral("gardé dans");
+    QTest::newRow("« .. » vers l'autre classe")
+        << QStringList{QStringLiteral("C;0;@Léa;../CM2/Léa")} << false << false << hors;
+    QTest::newRow("« .. » au milieu")
+        << QStringList{QStringLiteral("C;0;@Léa;Param/../../CM2/Léa")} << false << false << hors;
+    QTest::newRow("« .. » mis de côté") << QStringList{QStringLiteral("E;0;../CM2/Léa")} << false << true << hors;
+    QTest::newRow("lien vers une autre classe")
+        << QStringList{QStringLiteral("C;0;@Léa;sortie/Léa")} << false << false << hors;
+    QTest::newRow("autre classe qui n'a pas la marque du changement")
+        << QStringList{QStringLiteral("A;%1/CM2"), QStringLiteral("C;1;@Léa;Léa")} << false << false
+        << QStringLiteral("introuvable");
+    QTest::newRow("élève changé depuis") << QStringList{QStringLiteral("C;0;@Zoé;Zoé")} << true << false << change;
+    QTest::newRow("ligne illisible") << QStringList{QStringLiteral("C;Zoé")} << false << false
+                                     << QStringLiteral("illisible");
+}
+
+// A journal someone put in the shared folder, or one naming a file changed
+// since: nothing outside the class folder is touched, no pupil's file goes,
+// and the journal stays, said in French.
+void TestGestionEleves::journalPlante()
+{
+    QFETCH(QStringList, lignes);
+    QFETCH(bool, zoeChangee);
+    QFETCH(bool, misDeCote);
+    QFETCH(QString, dit);
+    preparerClasses(m_racine);
+    fichierTexte::ecrireLignes(m_racine + QStringLiteral("/bulletins.odt"), {QStringLiteral("bulletins")});
+    QVERIFY(QFile::link(m_cm2, m_cm1 + QStringLiteral("sortie")));
+    for (QString &l : lignes) {
+        if (l.contains(QLatin1String("%1")))
+            l = l.arg(m_racine);
+        // "@Léa": the size and fingerprint of Léa's file as it is.
+        for (const auto &[marque, fichier] : {std::pair{QStringLiteral("@Léa;"), m_cm2 + QStringLiteral("Léa")},
+                                              {QStringLiteral("@Zoé;"), m_cm1 + QStringLiteral("Zoé")}})
+            if (l.contains(marque))
+                l = ligneCree(l.section(QLatin1Char(';'), 1, 1), l.section(QLatin1Char(';'), 3), fichier);
+    }
+    if (zoeChangee)
+        fichierTexte::ecrireLignes(m_cm1 + QStringLiteral("Zoé"),
+                                   {QStringLiteral("*_*"), QStringLiteral("3"), entete, QStringLiteral("Entre-deux")});
+    if (misDeCote) {
+        fichierTexte::ecrireLignes(m_cm1 + QStringLiteral(".reprise/1-2-3.0"), {QStringLiteral("ancien")});
+        fichierTexte::ecrireLignes(m_cm2 + QStringLiteral(".reprise/1-2-3.0"), {QStringLiteral("ancien")});
+    }
+    const QString journal = m_cm1 + QStringLiteral(".classe/journal/1-2-3");
+    fichierTexte::ecrireLignes(journal, QStringList{enTeteJournal, QStringLiteral("en cours")} + lignes);
+    const Instantane avant = instantane(m_racine);
+    QStringList messages;
+    Classe{DossierClasse(m_cm1)}.listerEleves(&messages);
+    QCOMPARE(differences(avant, instantane(m_racine)), QString());
+    QCOMPARE(messages.size(), 1);
+    QVERIFY2(messages.constFirst().contains(dit), qPrintable(messages.constFirst()));
+}
+
+// A rename cut short, found at the next start while another program holds
+// the new file's lock (a save under way): nothing is touched until the lock
+// is free, then the change is undone.
+void TestGestionEleves::repriseSousVerrous()
+{
+    preparerClasses(m_racine);
+    const Instantane avant = instantane(m_racine);
+    auto enfant = lancerSauveur({QStringLiteral("gerer"), QStringLiteral("2"), QStringLiteral("renommer"), m_cm1, m_cm2,
+                                 jour.toString(Qt::ISODate)});
+    QVERIFY(enfant->waitForFinished(20000));
+    QCOMPARE(enfant->exitCode(), 9);
+    const Instantane tue = instantane(m_racine);
+    auto tient = lancerSauveur({QStringLiteral("tenir"), m_cm1 + QStringLiteral("Paulo")});
+    QVERIFY(tient->waitForReadyRead(10000));
+    Classe{DossierClasse(m_cm1)}.listerEleves();
+    QCOMPARE(differences(tue, instantane(m_racine)), QString());
+    tient->closeWriteChannel();
+    QVERIFY(tient->waitForFinished(5000));
+    QStringList dit;
+    Classe{DossierClasse(m_cm1)}.listerEleves(&dit);
+    QCOMPARE(dit, QStringList());
+    QCOMPARE(differences(avant, instantane(m_racine)), QString());
 }
 
 QTEST_GUILESS_MAIN(TestGestionEleves)

@@ -132,15 +132,26 @@ void TestHorloge::points()
     const int w = f().gauge->width(), h = f().gauge->height();
     QRect ink;
     int noirs = 0;
+    QList<QPoint> blancs;
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
             if (avecTexte.pixelColor(x, y) != sansTexte.pixelColor(x, y)) {
                 ink |= QRect(x, y, 1, 1);
-                // No background behind the figures: no white box.
-                QVERIFY(avecTexte.pixelColor(x, y) != QColor(Qt::white));
+                if (avecTexte.pixelColor(x, y) == QColor(Qt::white))
+                    blancs.append(QPoint(x, y));
                 noirs += encre(avecTexte.pixelColor(x, y));
             }
     QVERIFY(!ink.isEmpty());
+    // No background behind the figures, only a thin white halo round them:
+    // every white pixel lies within 3 pixels of the black figures.
+    QVERIFY(blancs.size() > 50);
+    for (const QPoint &b : std::as_const(blancs)) {
+        bool pres = false;
+        for (int dy = -3; dy <= 3 && !pres; ++dy)
+            for (int dx = -3; dx <= 3 && !pres; ++dx)
+                pres = QRect(0, 0, w, h).contains(b + QPoint(dx, dy)) && encre(avecTexte.pixelColor(b + QPoint(dx, dy)));
+        QVERIFY2(pres, qPrintable(QStringLiteral("%1,%2").arg(b.x()).arg(b.y())));
+    }
     // Large black figures, centred across the gauge, inside it.
     QVERIFY2(ink.height() > 30, qPrintable(QString::number(ink.height())));
     QVERIFY2(std::abs(ink.center().x() - w / 2) <= 4, qPrintable(QString::number(ink.center().x())));

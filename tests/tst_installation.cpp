@@ -3,6 +3,8 @@
 // desktop's validators read them, and the installed program answering its
 // command line without a display.
 
+#include "outils.h"
+
 #include <QImage>
 #include <QProcess>
 #include <QSet>
@@ -40,6 +42,20 @@ Sortie executer(const QString &programme, const QStringList &arguments,
 
 const QString id = QStringLiteral("fr.ecole.suites");
 
+// A suites.conf holding this class folder under a configuration folder, as
+// ~/.config or /etc/xdg hold it; nothing when the folder is empty. Its path.
+QString reglage(const QString &configuration, const QString &dossierClasse)
+{
+    const QString chemin = configuration + QStringLiteral("/Suites/suites.conf");
+    if (dossierClasse.isEmpty())
+        return chemin;
+    QDir().mkpath(configuration + QStringLiteral("/Suites"));
+    QFile f(chemin);
+    if (f.open(QIODevice::WriteOnly))
+        f.write("[General]\ndossierClasse=" + dossierClasse.toUtf8() + "\n");
+    return chemin;
+}
+
 } // namespace
 
 class TestInstallation : public QObject
@@ -55,10 +71,14 @@ private slots:
     void icones();
     void entreeDeMenu();
     void metainfo();
+    void pagesDeManuel_data();
+    void pagesDeManuel();
     void programme_data();
     void programme();
     void exporterSansEcran();
+    void reglageLu_data();
     void reglageLu();
+    void reglageCommunSert();
     void commandeDuMenu();
 
 private:
@@ -66,7 +86,8 @@ private:
     QStringList attendus() const;
     // The installed program run as from a menu with no screen at all: a
     // window it tried to open would fail at once.
-    Sortie lancerSansEcran(const QStringList &arguments, const QString &configuration) const;
+    Sortie lancerSansEcran(const QStringList &arguments, const QString &configuration,
+                           const QString &communs = QString()) const;
 
     QTemporaryDir m_racine;
 };
@@ -78,12 +99,15 @@ QStringList TestInstallation::attendus() const
         QStringLiteral("usr/share/applications/") + id + QStringLiteral(".desktop"),
         QStringLiteral("usr/share/metainfo/") + id + QStringLiteral(".metainfo.xml"),
         QStringLiteral("usr/share/icons/hicolor/scalable/apps/") + id + QStringLiteral(".svg"),
-        QStringLiteral("usr/share/doc/suites/copyright"),
-        QStringLiteral("usr/share/doc/suites/changelog.gz"),
-        QStringLiteral("usr/share/man/man1/suites.1.gz"),
+        QStringLiteral("usr/share/man/man1/suites.1"),
+        QStringLiteral("usr/share/man/fr/man1/suites.1"),
     };
     for (int taille : {16, 22, 24, 32, 48, 64, 128, 256})
         l.append(QStringLiteral("usr/share/icons/hicolor/%1x%1/apps/").arg(taille) + id + QStringLiteral(".png"));
+    // The handbook the program shows by F1, page for page and picture for picture.
+    for (const QString &dossier : {QStringLiteral("manuel"), QStringLiteral("ecrans")})
+        for (const QString &f : QDir(QStringLiteral(":/aide/") + dossier).entryList(QDir::Files))
+            l.append(QStringLiteral("usr/share/doc/suites/%1/%2").arg(dossier, f));
     return l;
 }
 
@@ -171,12 +195,36 @@ void TestInstallation::metainfo()
     QVERIFY2(s.code == 0, qPrintable(s.sortie + s.erreurs));
 }
 
-Sortie TestInstallation::lancerSansEcran(const QStringList &arguments, const QString &configuration) const
+void TestInstallation::pagesDeManuel_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("section");
+    QTest::newRow("anglais") << "usr/share/man/man1/suites.1" << "\"User Commands\"";
+    QTest::newRow("français") << "usr/share/man/fr/man1/suites.1" << "\"Commandes utilisateur\"";
+}
+
+// Each manual page in its language's place, with the project's version.
+void TestInstallation::pagesDeManuel()
+{
+    QFETCH(QString, page);
+    QFETCH(QString, section);
+    const QString texte = QString::fromUtf8(octetsDe(installe(page)));
+    const QString titre = texte.section(QLatin1Char('\n'), 1, 1);
+    QVERIFY2(titre.startsWith(QStringLiteral(".TH SUITES 1 ")), qPrintable(titre));
+    QVERIFY2(titre.contains(QStringLiteral("\"Suites " SUITES_VERSION "\"")), qPrintable(titre));
+    QVERIFY2(titre.endsWith(section), qPrintable(titre));
+}
+
+Sortie TestInstallation::lancerSansEcran(const QStringList &arguments, const QString &configuration,
+                                         const QString &communs) const
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.remove(QStringLiteral("DISPLAY"));
     env.remove(QStringLiteral("WAYLAND_DISPLAY"));
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("aucun-ecran"));
+    // Never this computer's own /etc/xdg: only the settings a test writes.
+    env.insert(QStringLiteral("XDG_CONFIG_DIRS"),
+               communs.isEmpty() ? configuration + QStringLiteral("/aucun") : communs);
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), configuration);
     return executer(installe(QStringLiteral("usr/bin/suites")), arguments, env);
 }
@@ -244,21 +292,54 @@ void TestInstallation::exporterSansEcran()
     QVERIFY2(!absente.erreurs.isEmpty(), qPrintable(absente.sortie));
 }
 
+void TestInstallation::reglageLu_data()
+{
+    QTest::addColumn<QString>("duCompte");
+    QTest::addColumn<QString>("commun");
+    QTest::addColumn<QString>("nomme");
+    QTest::addColumn<bool>("fichierDuCompte");
+
+    QTest::newRow("du compte") << "/cle/absente" << QString() << "/cle/absente" << true;
+    QTest::newRow("de l'ordinateur, pour tous les comptes") << QString() << "/cle/absente" << "/cle/absente" << false;
+    QTest::newRow("le compte l'emporte") << "/cle/du-compte" << "/cle/commune" << "/cle/du-compte" << true;
+}
+
+// The setting the help documents is the one the program reads: the account's
+// (~/.config), else the computer's (/etc/xdg), and a wrong one is told with
+// the file that holds it.
 void TestInstallation::reglageLu()
 {
-    // The setting the help documents is the one the program reads.
-    QTemporaryDir configuration;
-    QVERIFY(QDir().mkpath(configuration.filePath(QStringLiteral("Suites"))));
-    QFile f(configuration.filePath(QStringLiteral("Suites/suites.conf")));
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write("[General]\ndossierClasse=/cle/absente\n");
-    f.close();
+    QFETCH(QString, duCompte);
+    QFETCH(QString, commun);
+    QFETCH(QString, nomme);
+    QFETCH(bool, fichierDuCompte);
 
-    const Sortie s = lancerSansEcran({}, configuration.path());
+    QTemporaryDir configuration, communs;
+    const QString compte = reglage(configuration.path(), duCompte);
+    const QString ordinateur = reglage(communs.path(), commun);
+    const Sortie s = lancerSansEcran({}, configuration.path(), communs.path());
     QCOMPARE(s.code, 2);
-    QVERIFY2(s.erreurs.contains(QStringLiteral("« /cle/absente » (réglage dossierClasse dans %1)")
-                                    .arg(f.fileName())),
+    QVERIFY2(s.erreurs.contains(QStringLiteral("« %1 » (réglage dossierClasse dans %2)")
+                                    .arg(nomme, fichierDuCompte ? compte : ordinateur)),
              qPrintable(s.erreurs));
+}
+
+// Set up for a room: every account without a setting of its own works on the
+// class the computer's setting names.
+void TestInstallation::reglageCommunSert()
+{
+    QTemporaryDir configuration, communs, classe;
+    const QString eleves = classe.filePath(QStringLiteral("CM1/"));
+    QVERIFY(QDir().mkpath(eleves + QStringLiteral("Param")));
+    QFile zoe(eleves + QStringLiteral("Zoé"));
+    QVERIFY(zoe.open(QIODevice::WriteOnly));
+    zoe.write("*_*\r\n4\r\nTes r\xC3\xA9sultats :\r\n");
+    zoe.close();
+    reglage(communs.path(), eleves);
+    const QString csv = classe.filePath(QStringLiteral("classe.csv"));
+    const Sortie s = lancerSansEcran({QStringLiteral("--exporter"), csv}, configuration.path(), communs.path());
+    QVERIFY2(s.code == 0, qPrintable(s.sortie + s.erreurs));
+    QVERIFY(octetsDe(csv).contains("\nZo\xC3\xA9;4;0"));
 }
 
 // The menu entry's command, as a launcher runs it from '/', works on the class
@@ -292,6 +373,7 @@ void TestInstallation::commandeDuMenu()
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("HOME"), maison.path());
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), configuration.path());
+    env.insert(QStringLiteral("XDG_CONFIG_DIRS"), configuration.filePath(QStringLiteral("aucun")));
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("aucun-ecran"));
     p.setProcessEnvironment(env);
     p.setWorkingDirectory(QStringLiteral("/"));

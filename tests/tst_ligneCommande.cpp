@@ -24,6 +24,8 @@ private slots:
     void cleanupTestCase();
     void analyser_data();
     void analyser();
+    void dossierHabituel_data();
+    void dossierHabituel();
     void exporter_data();
     void exporter();
     void exporterDepuis_data();
@@ -187,6 +189,60 @@ void TestLigneCommande::analyser()
         // The window's caption names a folder exactly when the command line does.
         QCOMPARE(l.classe.parDefaut(), l.parDefaut);
     }
+}
+
+void TestLigneCommande::dossierHabituel_data()
+{
+    QTest::addColumn<QString>("lancement"); // the folder started in, below the test's root
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("action");
+    QTest::addColumn<QString>("extrait"); // part of the message, %1 the folder started in
+    QTest::addColumn<bool>("lectureSeule");
+
+    const int F = Lancement::Fenetre, E = Lancement::Erreur;
+    QTest::newRow("dossier de lancement ordinaire: le dossier habituel s'y fera")
+        << QStringLiteral("classe") << QStringList{} << F << QString() << false;
+    QTest::newRow("un fichier Eleves à la place du dossier")
+        << QStringLiteral("eleves-fichier") << QStringList{} << E
+        << QStringLiteral("« %1/Eleves/VORLAN » (dossier habituel, sous le dossier de lancement « %1 ») ne peut "
+                          "pas être créé : « %1/Eleves » est un fichier, pas un dossier.")
+        << false;
+    QTest::newRow("dossier de lancement sans droit d'écriture (un terminal ouvert dans /)")
+        << QStringLiteral("lecture") << QStringList{} << E
+        << QStringLiteral("« %1/Eleves/VORLAN » (dossier habituel, sous le dossier de lancement « %1 ») ne peut "
+                          "pas être créé : ce compte n'a pas le droit d'écrire dans « %1 ».")
+        << true;
+    QTest::newRow("l'export, qui n'écrit pas dans la classe, n'en demande pas tant")
+        << QStringLiteral("lecture") << QStringList{QStringLiteral("--exporter"), QStringLiteral("/tmp/x.csv")}
+        << int(Lancement::Exporter) << QString() << true;
+}
+
+// The usual class folder, made at the first start, must be possible to make:
+// started where this account cannot write, the program says so, naming the
+// folder, before any window.
+void TestLigneCommande::dossierHabituel()
+{
+    QFETCH(QString, lancement);
+    QFETCH(QStringList, arguments);
+    QFETCH(int, action);
+    QFETCH(QString, extrait);
+    QFETCH(bool, lectureSeule);
+    if (lectureSeule && !lectureSeuleRespectee())
+        QSKIP("ce système laisse écrire dans un dossier en lecture seule (root ?)");
+
+    QFile eleves(chemin(QStringLiteral("eleves-fichier/Eleves")));
+    QVERIFY(QDir().mkpath(chemin(QStringLiteral("eleves-fichier"))));
+    QVERIFY(eleves.open(QIODevice::WriteOnly));
+    eleves.close();
+    const QString avant = QDir::currentPath();
+    const QString dossier = QDir(chemin(lancement)).canonicalPath();
+    QVERIFY(QDir::setCurrent(dossier));
+    const Lancement l = ligneCommande::analyser(arguments, QString());
+    QDir::setCurrent(avant);
+    QCOMPARE(int(l.action), action);
+    if (action == Lancement::Erreur)
+        QCOMPARE(l.code, 2);
+    QVERIFY2(l.message.contains(extrait.arg(QDir::toNativeSeparators(dossier))), qPrintable(l.message));
 }
 
 void TestLigneCommande::exporter_data()

@@ -5,7 +5,8 @@
 #include "commun/fichierTexte.h"
 #include "regles/niveaux.h"
 #include "partieEssai.h"
-#include "outils.h"
+#include "dossierDeTravail.h"
+#include "outilsParam.h"
 #include "classe/classe.h"
 #include "regles/ligneResultat.h"
 

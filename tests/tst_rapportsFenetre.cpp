@@ -188,7 +188,7 @@ void TestRapportsFenetre::elisionDansLaFenetre()
     QStringList textes;
     for (const QLabel *l : m_fenetre->findChildren<QLabel *>())
         textes.append(l->text());
-    QVERIFY2(textes.contains(QStringLiteral("Durée des parties d'Émile :")), qPrintable(textes.join('|')));
+    QVERIFY2(textes.contains(QStringLiteral("D&urée des parties d'Émile :")), qPrintable(textes.join('|')));
     m_fenetre->choisir(2);
     QCOMPARE(m_fenetre->findChild<DessinProgression *>()->titre(), QStringLiteral("Progression de Hugo"));
 }

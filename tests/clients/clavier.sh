@@ -1,31 +1,33 @@
 #!/bin/bash
 # The keyboard alone, under a window manager: games without clock ended by
-# Enter in the last box, then about two minutes of random keys (Tab, Enter,
-# Escape, digits, letters, the menu letters) over every screen and dialog.
-# The program must live through it and close on Ctrl+Q.
+# Enter in the last box, then three minutes of random keys
+# (Tab, Enter, Escape, digits, letters, the arrows, the menu letters, the
+# teacher's window and its Alt letters, full screen and the zoom keys) over
+# every screen and dialog. The program must live through it and close on
+# Ctrl+Q. It runs in a folder of its own: a file chooser answered by Enter
+# writes there.
 #   clavier.sh PROGRAMME [AFFICHAGE] [SECONDES] [GRAINE]
 set -u
-programme=$1
+programme=$(readlink -f "$1")
 ici=$(cd "$(dirname "$0")" && pwd)
 . "$ici/commun.sh"
 
 if [ "${2:-}" != --dedans ]; then
-    exiger Xvfb openbox xdotool xdpyinfo dbus-run-session python3
-    "$python" -c 'import pyatspi' 2>/dev/null || { echo "SKIP : python3-pyatspi n'est pas installé"; exit 77; }
+    exiger_atspi
     preparer_dossier
     demarrer_x "${2:-:14}"
     # The answers are read as a screen reader reads them, on a bus of its own.
-    dbus-run-session -- "$0" "$programme" --dedans "$tmp" "${3:-120}" "${4:-$(date +%s)}"
+    dbus-run-session -- "$0" "$programme" --dedans "$tmp" "${3:-180}" "${4:-$(date +%s)}"
     exit $?
 fi
 
 tmp=$3
 duree=$4
 graine=$5
-processus=()
-trap 'for p in "${processus[@]}"; do kill "$p" 2>/dev/null; done; wait 2>/dev/null' EXIT
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+preparer_dedans
 faire_classe 1
+mkdir -p "$tmp/ici"
+cd "$tmp/ici" || exit 1
 
 # Exit status of the program once it has stopped: a signal is a crash.
 fin_suites() {
@@ -68,10 +70,15 @@ done
 # 2. Random keys, the seed in the log to replay a failure.
 echo "graine $graine, $duree s"
 RANDOM=$graine
+# Some entries are several keys: a menu and its item, the teacher's window.
 touches=(Tab shift+Tab Return Return Escape Escape space BackSpace Up Down Left Right
-         0 1 2 3 4 5 6 7 8 9 a c d e i l n p s t alt+f alt+d alt+i alt+c F10 Home End)
+         0 1 2 3 4 5 6 7 8 9 a c d e i l n p s t alt+f alt+d alt+i alt+c F10 Home End
+         "alt+c t" "alt+c t" "alt+d p" alt+e alt+m alt+n alt+o alt+p alt+v alt+q ctrl+t
+         F11 ctrl+plus ctrl+minus ctrl+0)
 n=0
 relances=0
+# The windows the keys reached, told at the end.
+declare -A vues=()
 fin=$((SECONDS + duree))
 while [ "$SECONDS" -lt "$fin" ]; do
     if ! en_vie; then
@@ -80,10 +87,18 @@ while [ "$SECONDS" -lt "$fin" ]; do
         relances=$((relances + 1))
         demarrer_suites
     fi
-    touche "${touches[RANDOM % ${#touches[@]}]}"
+    # shellcheck disable=SC2086 # an entry of several keys is several arguments
+    touche ${touches[RANDOM % ${#touches[@]}]}
     n=$((n + 1))
+    if ((n % 10 == 0)); then
+        for w in $(xdotool search --onlyvisible --pid "$suites_pid" 2>/dev/null); do
+            titre=$(xdotool getwindowname "$w" 2>/dev/null)
+            [ -n "$titre" ] && vues[${titre%% —*}]=1
+        done
+    fi
 done
 echo "$n touches au hasard, $relances relances après « Quitter »"
+echo "fenêtres atteintes : $(printf '« %s » ' "${!vues[@]}")"
 en_vie || fin_suites || exit 1
 # Every dialog and menu closed by Escape, then Ctrl+Q.
 for _ in 1 2 3 4 5 6; do touche Escape; done

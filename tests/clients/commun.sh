@@ -12,6 +12,13 @@ exiger() {
     done
 }
 
+# The same for a script that drives the program under a window manager and
+# reads it through AT-SPI, with the other tools given.
+exiger_atspi() {
+    exiger Xvfb openbox xdotool xdpyinfo dbus-run-session python3 "$@"
+    "$python" -c 'import pyatspi' 2>/dev/null || { echo "SKIP : python3-pyatspi n'est pas installé"; exit 77; }
+}
+
 # A private home and a temporary folder, removed at the end, with every
 # process started through lancer() stopped, even on failure.
 preparer_dossier() {
@@ -43,16 +50,51 @@ nettoyer() {
 }
 
 # Xvfb on the display given, or the next free one (another X server on it
-# would answer for ours), and openbox over it.
+# would answer for ours), and openbox over it; the screen 1280x1024 unless
+# a size is given.
 demarrer_x() {
     local n=${1#:}
     while [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ]; do n=$((n + 1)); done
     export DISPLAY=:$n
-    lancer Xvfb "$DISPLAY" -screen 0 1280x1024x24 -nolisten tcp
+    lancer Xvfb "$DISPLAY" -screen 0 "${2:-1280x1024}x24" -nolisten tcp
     for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
     xdpyinfo >/dev/null 2>&1 || { echo "Xvfb ne démarre pas sur $DISPLAY"; exit 1; }
     lancer openbox --sm-disable
     sleep 0.5
+}
+
+# Inside the D-Bus session a script starts for itself: what it starts is
+# stopped at the end, the program is seen by assistive tools, drawn at the
+# desktop's factor given (1 unless given).
+preparer_dedans() {
+    processus=()
+    trap 'for p in "${processus[@]}"; do kill "$p" 2>/dev/null; done; wait 2>/dev/null' EXIT
+    export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+    [ "${1:-1}" = 1 ] || export QT_SCALE_FACTOR=$1
+}
+
+# Runs the script again for each case ("SIZE FACTOR [WHAT]"), each with a
+# screen of that size and a D-Bus session of its own: the script's
+# « --session » part. Fails when one case fails.
+par_cas() {
+    local echecs=0 cas
+    for cas in "$@"; do
+        echo "=== $cas"
+        # shellcheck disable=SC2086 # the case's words are the arguments
+        "$0" "$programme" --session $cas || echecs=$((echecs + 1))
+    done
+    ((echecs == 0)) || echo "$echecs cas en échec"
+    ((echecs == 0))
+}
+
+# The « --session » part: a screen of the size given, then the script once
+# more inside a D-Bus session, with its arguments after « --dedans TMP ».
+session() {
+    local taille=$1
+    shift
+    preparer_dossier
+    demarrer_x "$ecran_x" "$taille"
+    dbus-run-session -- "$0" "$programme" --dedans "$tmp" "$taille" "$@"
 }
 
 # A class folder with pupil « Lea » at level 1, whose games have no clock and

@@ -1,15 +1,24 @@
 #!/usr/bin/env bash
-# The Debian package as the school's PC gets it: built by scripts/paquet,
-# judged by lintian (no error, no warning), hardened as Debian's own programs
-# (full RELRO, BIND_NOW, stack protector, fortified calls), unpacked with
-# dpkg -x into a folder of its own, and its menu entry's Exec line run from
-# '/' by a user who is not root, with a fresh home, on a virtual X server:
-# the window carries the entry's class and a pupil registered there lands in
-# ~/Eleves/VORLAN.
+# The Debian packages as the school's PC gets them, made from the build tree the
+# test command has already built (no build of their own): scripts/paquet runs
+# dpkg-buildpackage over debian/ with that tree, and makes the source package
+# beside the binary one. Then lintian --pedantic on both (no error, no
+# warning, no pedantic tag), the package's version is the project's, the menu
+# entry and the metainfo validate and read in English and in French as a
+# desktop shows them, and the .deb, unpacked with dpkg -x, is run from '/' by a
+# user who is not root, with a fresh home, on a virtual X server: started
+# with no option there, it says it cannot write in '/' and does not open; by
+# its menu entry's Exec line, its window carries the entry's class, F1 opens
+# the handbook, and a pupil registered there lands in ~/Eleves/VORLAN.
+# The hardening of the compiled program is checked on the package built for
+# real (scripts/systemeNu).
+#   paquet.sh BUILD_TREE PROJECT_VERSION
 set -euo pipefail
 racine="$(cd "$(dirname "$0")/../.." && pwd)"
-for outil in lintian readelf Xvfb xdotool xprop desktop-file-validate appstreamcli; do
-  command -v "$outil" >/dev/null || { echo "paquet.sh : $outil absent (scripts/installer clients)"; exit 77; }
+construction="$1"
+version="$2"
+for outil in lintian dpkg-buildpackage dh Xvfb xdotool xprop desktop-file-validate appstreamcli; do
+  command -v "$outil" >/dev/null || { echo "paquet.sh : $outil absent (scripts/installer clients paquet)"; exit 77; }
 done
 
 travail="$(mktemp -d)"
@@ -23,29 +32,29 @@ nettoyer() {
 trap nettoyer EXIT
 echec() { echo "ÉCHEC : $*" >&2; exit 1; }
 
-deb="$(bash "$racine/scripts/paquet" 2>"$travail/paquet.log" | tail -n1)" \
+deb="$(bash "$racine/scripts/paquet" --sortie "$travail/paquets" --construction "$construction" \
+       2>"$travail/paquet.log" | tail -n1)" \
   || { cat "$travail/paquet.log" >&2; echec "scripts/paquet"; }
 echo "paquet : $deb"
+changes="${deb%.deb}.changes"
+[ -f "$changes" ] || echec "pas de $changes (paquet source et binaire)"
+[ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || echec "le paquet a la version $(dpkg-deb -f "$deb" Version), le projet $version"
 
-lintian --tag-display-limit 0 "$deb" >"$travail/lintian.txt" 2>&1 || true
+# The source package, the binary package and its debug symbols, as the
+# .changes lists them.
+# Its notes (I:) are shown, not judged: the build tree is not compiled with the
+# package's hardening flags, which lintian notes about this tree.
+lintian --pedantic --display-info --tag-display-limit 0 "$changes" >"$travail/lintian.txt" 2>&1 || true
 cat "$travail/lintian.txt"
-! grep -qE '^[EW]: ' "$travail/lintian.txt" || echec "lintian signale des erreurs ou des avertissements"
+! grep -qE '^[EWP]: ' "$travail/lintian.txt" || echec "lintian signale des erreurs ou des avertissements"
 
 dpkg -x "$deb" "$travail/racine"
-suites="$travail/racine/usr/bin/suites"
-readelf -dW "$suites" >"$travail/dynamique.txt"
-readelf -lW "$suites" >"$travail/segments.txt"
-readelf --dyn-syms -W "$suites" >"$travail/symboles.txt"
-grep -qE 'BIND_NOW|FLAGS_1.*NOW' "$travail/dynamique.txt" || echec "pas de BIND_NOW (-z now)"
-grep -q 'GNU_RELRO' "$travail/segments.txt" || echec "pas de GNU_RELRO (-z relro)"
-grep -q '__stack_chk_fail' "$travail/symboles.txt" || echec "pas de protection de la pile"
-fortifiees="$(grep -oE '__[a-z0-9_]+_chk' "$travail/symboles.txt" | grep -v '__stack_chk' | sort -u || true)"
-[ -n "$fortifiees" ] || echec "aucun appel fortifié (_FORTIFY_SOURCE)"
-echo "appels fortifiés : $(echo $fortifiees)"
-
 entree="$travail/racine/usr/share/applications/fr.ecole.suites.desktop"
 desktop-file-validate "$entree" || echec "desktop-file-validate"
 appstreamcli validate-tree --pedantic --no-net "$travail/racine" || echec "appstreamcli validate-tree"
+PATH="$travail/racine/usr/bin:$PATH" /usr/bin/python3 "$racine/tests/clients/langues.py" "$entree" \
+  "$travail/racine/usr/share/metainfo/fr.ecole.suites.metainfo.xml" || echec "textes en anglais et en français"
+[ -f "$travail/racine/usr/share/doc/suites/manuel/index.html" ] || echec "le manuel n'est pas installé"
 
 # The entry's command, word by word (it holds no quotes nor field codes).
 read -ra commande <<<"$(sed -n 's/^Exec=//p' "$entree" | head -n1)"
@@ -61,6 +70,22 @@ utilisateur=()
 if [ "$(id -u)" -eq 0 ]; then
   chown nobody: "$maison"
   utilisateur=(setpriv --reuid=nobody --regid="$(id -gn nobody)" --clear-groups)
+fi
+dans() {
+  (cd / && exec "${utilisateur[@]}" env -i HOME="$maison" LANG=C.UTF-8 \
+     PATH="$travail/racine/usr/bin:/usr/bin:/bin" "$@")
+}
+
+# From a terminal in '/', which this user cannot write: said, with the
+# folder's name, and no window.
+if [ "${#utilisateur[@]}" -gt 0 ] || [ ! -w / ]; then
+  code=0
+  dans suites >"$travail/racine-sortie.txt" 2>&1 || code=$?
+  cat "$travail/racine-sortie.txt"
+  [ "$code" -eq 2 ] || echec "lancé dans / : code $code au lieu de 2"
+  grep -q '« /Eleves/VORLAN » (dossier habituel, sous le dossier de lancement « / ») ne peut pas être créé' \
+    "$travail/racine-sortie.txt" || echec "lancé dans / : le message ne nomme pas le dossier"
+  [ ! -e /Eleves ] || echec "un dossier /Eleves a été fait"
 fi
 
 # SUITES_ECRAN: a display number of one's own where several people share the
@@ -84,6 +109,19 @@ fenetre="$(timeout 60 xdotool search --sync --onlyvisible --class "$classeAttend
   || { cat "$travail/suites.log" >&2; echec "aucune fenêtre de classe « $classeAttendue »"; }
 xprop -id "$fenetre" WM_CLASS | tee "$travail/wmclass.txt"
 grep -q "\"$classeAttendue\"\$" "$travail/wmclass.txt" || echec "WM_CLASS ne finit pas par « $classeAttendue »"
+
+# F1 opens the handbook in a window of its own; Escape closes it.
+xdotool windowfocus --sync "$fenetre"
+xdotool key --window "$fenetre" F1
+aide="$(timeout 30 xdotool search --sync --onlyvisible --name '^Aide de Suites$' | head -n1)" \
+  || { cat "$travail/suites.log" >&2; echec "F1 n'ouvre pas l'aide"; }
+echo "F1 : fenêtre « $(xdotool getwindowname "$aide") »"
+xdotool windowfocus --sync "$aide"
+# To the window that has the keyboard: sent to the help window itself, the
+# key's release would find it already closed.
+xdotool key Escape
+for _ in $(seq 20); do xdotool search --onlyvisible --name '^Aide de Suites$' >/dev/null || break; sleep 0.3; done
+! xdotool search --onlyvisible --name '^Aide de Suites$' >/dev/null || echec "Échap ne ferme pas l'aide"
 
 # Register a pupil as a teacher does from the keyboard: Tab to the name field
 # (it selects the prompt), type the name, Enter.
