@@ -115,7 +115,7 @@ bool lireOctets(QFile &f, qint64 tailleMax, QByteArray &octets, qint64 &taille)
         // Another PC may have replaced the file a moment ago.
         plateforme::rafraichir(f.fileName());
         f.unsetError();
-        errno = 0;
+        plateforme::erreurEffacee();
         if (f.open(QIODevice::ReadOnly)) {
             taille = f.size();
             // Never more than the bound, even if the file grows meanwhile; the
@@ -132,8 +132,12 @@ bool lireOctets(QFile &f, qint64 tailleMax, QByteArray &octets, qint64 &taille)
                 return true;
             f.close();
         }
-        erreur = errno;
-        return erreur != ENOENT && erreur != EIO;
+        const std::error_code ec = plateforme::derniereErreur();
+        erreur = ec ? plateforme::numeroErreur(ec) : 0;
+        // Under Windows a file another program is replacing or reading right
+        // then refuses for a moment, as a file missing between two names does
+        // on a share.
+        return erreur != ENOENT && erreur != EIO && !plateforme::refusPassager(ec);
     });
     errno = erreur;
     return lu;

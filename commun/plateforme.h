@@ -33,6 +33,12 @@ std::error_code remplacerFichier(const QString &depuis, const QString &vers);
 // the errno the messages are written for.
 int numeroErreur(const std::error_code &ec);
 
+// The error of the system call that failed last in this thread: errno, or
+// under Windows its own code (which Qt's file calls leave there, not in
+// errno). erreurEffacee() clears it before a call.
+std::error_code derniereErreur();
+void erreurEffacee();
+
 // A process of this number runs on this PC (one of another user counts).
 bool processusVivant(qint64 pid);
 

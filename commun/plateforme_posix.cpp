@@ -58,6 +58,10 @@ void rafraichir(const QString &chemin)
 
 bool refusPassager(const std::error_code &) { return false; }
 
+std::error_code derniereErreur() { return {errno, std::generic_category()}; }
+
+void erreurEffacee() { errno = 0; }
+
 QByteArray demarragePoste() { return QSysInfo::bootUniqueId(); }
 
 QString dossierPersonnel() { return QDir::homePath(); }

@@ -33,7 +33,19 @@ std::error_code remplacerFichier(const QString &depuis, const QString &vers)
     const QString a = QDir::toNativeSeparators(vers);
     if (::MoveFileExW(large(de), large(a), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
         return {};
-    return {int(::GetLastError()), std::system_category()};
+    DWORD erreur = ::GetLastError();
+    // A file another program holds open is refused as "access denied", as a
+    // protected one is: asked for the right to replace it, Windows tells
+    // which by a sharing violation.
+    if (erreur == ERROR_ACCESS_DENIED) {
+        const HANDLE h = ::CreateFileW(large(a), DELETE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                       nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+        if (h != INVALID_HANDLE_VALUE)
+            ::CloseHandle(h);
+        else if (::GetLastError() == ERROR_SHARING_VIOLATION)
+            erreur = ERROR_SHARING_VIOLATION;
+    }
+    return {int(erreur), std::system_category()};
 }
 
 int numeroErreur(const std::error_code &ec)
@@ -99,6 +111,14 @@ bool refusPassager(const std::error_code &ec)
     return ec.category() == std::system_category()
         && (ec.value() == ERROR_ACCESS_DENIED || ec.value() == ERROR_SHARING_VIOLATION
             || ec.value() == ERROR_LOCK_VIOLATION || ec.value() == ERROR_USER_MAPPED_FILE);
+}
+
+std::error_code derniereErreur() { return {int(::GetLastError()), std::system_category()}; }
+
+void erreurEffacee()
+{
+    ::SetLastError(ERROR_SUCCESS);
+    errno = 0;
 }
 
 QByteArray demarragePoste()
