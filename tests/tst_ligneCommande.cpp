@@ -242,7 +242,8 @@ void TestLigneCommande::dossierHabituel()
     QCOMPARE(int(l.action), action);
     if (action == Lancement::Erreur)
         QCOMPARE(l.code, 2);
-    QVERIFY2(l.message.contains(extrait.arg(QDir::toNativeSeparators(dossier))), qPrintable(l.message));
+    if (!extrait.isEmpty())
+        QVERIFY2(l.message.contains(QDir::toNativeSeparators(extrait.arg(dossier))), qPrintable(l.message));
 }
 
 void TestLigneCommande::exporter_data()
