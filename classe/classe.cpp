@@ -21,7 +21,7 @@ Classe::Classe(const DossierClasse &dossier) : m_dossier(dossier) {}
 
 QStringList Classe::listerEleves(QStringList *avertissements) const
 {
-    QDir().mkpath(m_dossier.racine());
+    fichierTexte::creerDossier(m_dossier.racine());
     // A teacher's command cut short (the program killed during a rename) is
     // finished or undone before anybody is listed.
     const QStringList reprise = Transaction::reprendre(m_dossier);
@@ -34,7 +34,7 @@ QStringList Classe::listerEleves(QStringList *avertissements) const
 
 registre::Refus Classe::inscrire(const QString &nom) const
 {
-    QDir().mkpath(m_dossier.param());
+    fichierTexte::creerDossier(m_dossier.param());
     registre::Refus refus = registre::examinerNom(nom, registre::inviteInscription, m_dossier);
     if (refus.refuse)
         return refus;
@@ -55,9 +55,9 @@ fichierEleve::Contenu Classe::lireEleve(const QString &nom) const
 }
 
 fichierEleve::Contenu Classe::enregistrerPartie(const QString &nom, const QString &ligneResultat, bool niveauGagne,
-                                                std::optional<int> niveauChoisi) const
+                                                std::optional<int> niveauChoisi, int niveauLu) const
 {
-    return enregistrement::enregistrerPartie(m_dossier, nom, ligneResultat, niveauGagne, niveauChoisi);
+    return enregistrement::enregistrerPartie(m_dossier, nom, ligneResultat, niveauGagne, niveauChoisi, niveauLu);
 }
 
 std::optional<ParametresIndividuels> Classe::lireParametres(const QString &nom) const

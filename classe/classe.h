@@ -39,10 +39,11 @@ public:
     // One more result line after the pupil's lines as they are on disk now,
     // under the lock of his file; the level read now goes up by one for a game
     // won, or becomes niveauChoisi when the menu moved the pupil since his file
-    // was read. Returns what was written. Throws ErreurSuites; the file is then
-    // untouched.
+    // was read, unless the file's level is no longer niveauLu, the one the game
+    // began with (enregistrement::enregistrerPartie). Returns what was written.
+    // Throws ErreurSuites; the file is then untouched.
     fichierEleve::Contenu enregistrerPartie(const QString &nom, const QString &ligneResultat, bool niveauGagne,
-                                            std::optional<int> niveauChoisi) const;
+                                            std::optional<int> niveauChoisi, int niveauLu) const;
 
     // A pupil's set; a pupil whose parameter file is missing gets the new
     // pupil's set, made again on disk. Nothing for a name that is no pupil.

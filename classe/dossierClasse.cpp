@@ -51,12 +51,30 @@ QString DossierClasse::classeAutour(const QString &dossier)
     return QString();
 }
 
-QString DossierClasse::refusDansUneClasse(const QString &dossier)
+QStringList DossierClasse::classesDedans(const QString &dossier)
 {
-    const QString autour = classeAutour(dossier);
-    if (autour.isEmpty())
-        return QString();
-    return QStringLiteral("Le dossier « %1 » est à l'intérieur de la classe du dossier « %2 » : ce n'est pas une "
-                          "classe. Choisissez le dossier de la classe lui-même, %3.")
-        .arg(QDir::toNativeSeparators(QDir::cleanPath(dossier)), QDir::toNativeSeparators(autour), definition());
+    const QDir d(dossier);
+    QStringList classes;
+    // Its own Param folder and hidden folders (removed pupils, archives) are
+    // not other classes.
+    for (const QString &nom : d.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name))
+        if (nom != QLatin1String("Param") && !nom.startsWith(QLatin1Char('.')) && estUneClasse(d.filePath(nom)))
+            classes << nom;
+    if (QFileInfo(d.filePath(QStringLiteral("Eleves/VORLAN"))).isDir() && !classes.contains(QLatin1String("Eleves")))
+        classes << QStringLiteral("Eleves/VORLAN");
+    return classes;
+}
+
+QString DossierClasse::refusCommeClasse(const QString &dossier)
+{
+    const QString affiche = QDir::toNativeSeparators(QDir::cleanPath(dossier));
+    if (const QString autour = classeAutour(dossier); !autour.isEmpty())
+        return QStringLiteral("Le dossier « %1 » est à l'intérieur de la classe du dossier « %2 » : ce n'est pas "
+                              "une classe. Choisissez le dossier de la classe lui-même, %3.")
+            .arg(affiche, QDir::toNativeSeparators(autour), definition());
+    if (const QStringList dedans = classesDedans(dossier); !dedans.isEmpty())
+        return QStringLiteral("Le dossier « %1 » contient des classes (« %2 ») : ce n'est pas une classe. "
+                              "Choisissez le dossier de la classe lui-même, %3.")
+            .arg(affiche, QDir::toNativeSeparators(dedans.join(QStringLiteral(" », « "))), definition());
+    return QString();
 }

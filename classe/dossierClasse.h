@@ -5,6 +5,7 @@
 // keeps; it reads and writes nothing itself.
 
 #include <QString>
+#include <QStringList>
 
 class DossierClasse
 {
@@ -59,9 +60,12 @@ public:
     // The class folder that holds this folder somewhere below it (its Param
     // folder, its hidden folder), or an empty text when none does.
     static QString classeAutour(const QString &dossier);
+    // The classes directly below the folder (and its Eleves/VORLAN).
+    static QStringList classesDedans(const QString &dossier);
     // Why the folder cannot be taken for a class: it lies inside one and
-    // would make a class within the class. Empty when it does not.
-    static QString refusDansUneClasse(const QString &dossier);
+    // would make a class within the class, or it holds classes, which would
+    // all be found inside it from then on. Empty when it can.
+    static QString refusCommeClasse(const QString &dossier);
 
     bool operator==(const DossierClasse &) const = default;
 

@@ -50,10 +50,14 @@ fichierEleve::Contenu modifierEleve(const DossierClasse &dossier, const QString 
 
 fichierEleve::Contenu enregistrerPartie(const DossierClasse &dossier, const QString &nom,
                                         const QString &ligneResultat, bool niveauGagne,
-                                        std::optional<int> niveauChoisi)
+                                        std::optional<int> niveauChoisi, std::optional<int> niveauLu)
 {
     return modifierEleve(dossier, nom, QStringLiteral("Impossible d'enregistrer la partie"),
                          [&](QStringList &lignes, fichierEleve::Contenu &contenu) {
+                             lignes.append(ligneResultat);
+                             // Changed since the game began: that decision stands.
+                             if (niveauLu && contenu.niveau != *niveauLu)
+                                 return;
                              if (niveauChoisi)
                                  contenu.niveau = *niveauChoisi;
                              // A won game steps from the rung it was played at: a level
@@ -63,7 +67,6 @@ fichierEleve::Contenu enregistrerPartie(const DossierClasse &dossier, const QStr
                              // individual parameters never changes it).
                              if (niveauGagne)
                                  contenu.niveau = niveauJouable(contenu.niveau) + 1;
-                             lignes.append(ligneResultat);
                          });
 }
 

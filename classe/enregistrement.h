@@ -23,10 +23,15 @@ namespace enregistrement {
 // and nothing is written. niveauChoisi: the level the pupil moved to with the
 // menu (« Niveau précédent », « Niveau suivant ») since the file was read,
 // which then stands in place of the level read; the menu's choice is kept
-// that way, and nothing else of what the program holds.
+// that way, and nothing else of what the program holds. niveauLu: the level
+// the file gave when the game began; when the file holds another level now
+// (the teacher set one, another PC saved a won game of this pupil), that
+// level stands as it is: the game's line is added, and neither the menu's
+// choice nor the win moves it.
 fichierEleve::Contenu enregistrerPartie(const DossierClasse &dossier, const QString &nom,
                                         const QString &ligneResultat, bool niveauGagne,
-                                        std::optional<int> niveauChoisi = std::nullopt);
+                                        std::optional<int> niveauChoisi = std::nullopt,
+                                        std::optional<int> niveauLu = std::nullopt);
 
 // The level the pupil plays next, set by the teacher: only the level line
 // changes, under the same lock and from the file as it is now.

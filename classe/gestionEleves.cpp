@@ -133,7 +133,7 @@ void deplacerReglages(QList<Pas> &pas, const DossierClasse &de, const QString &n
 // taken in the one order.
 void transporterEleve(const DossierClasse &de, const QString &nom, const DossierClasse &vers, const QString &nouveau)
 {
-    QDir().mkpath(vers.param());
+    fichierTexte::creerDossier(vers.param());
     Verrous v;
     v.prendre({de.eleve(nom), vers.eleve(nouveau)});
     v.prendre({de.parametres(nom), vers.parametres(nouveau)});
@@ -261,9 +261,9 @@ void deplacer(const DossierClasse &classe, const QString &nom, const QString &au
         refuser(QStringLiteral("L'élève « %1 » est déjà dans cette classe.").arg(nom));
     // Its class's Param folder, or any folder inside a class, would file the
     // pupil where no class lists him.
-    if (const QString refus = DossierClasse::refusDansUneClasse(vers.racine()); !refus.isEmpty())
+    if (const QString refus = DossierClasse::refusCommeClasse(vers.racine()); !refus.isEmpty())
         refuser(refus);
-    QDir().mkpath(vers.param());
+    fichierTexte::creerDossier(vers.param());
     registre::exigerNom(nom, vers,
                         QStringLiteral("Un élève « %1 » est déjà inscrit dans le dossier « %2 ».")
                             .arg(nom, QDir::toNativeSeparators(vers.racine())),
@@ -275,7 +275,7 @@ void retirer(const DossierClasse &classe, const QString &nom, const QDate &jour)
 {
     exigerEleve(classe, nom);
     const DossierClasse vers = dossierRetires(classe, jour);
-    if (!QDir().mkpath(vers.param()))
+    if (!fichierTexte::creerDossier(vers.param()))
         refuser(QStringLiteral("Le dossier « %1 » ne peut pas être créé.").arg(fichierTexte::nomAffiche(vers.racine())));
     transporterEleve(classe, nom, vers, nom);
 }

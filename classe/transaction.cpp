@@ -267,7 +267,7 @@ void Transaction::retirer(const QString &chemin)
     const QString cote = aCote(m_identifiant, int(m_entrees.size()) - 1, absolu(m_entrees.constLast()));
     errno = 0;
     std::error_code ec;
-    if (!QDir().mkpath(QFileInfo(cote).absolutePath()))
+    if (!fichierTexte::creerDossier(QFileInfo(cote).absolutePath()))
         ec = std::error_code(errno != 0 ? errno : EACCES, std::generic_category());
     else
         renommer(chemin, cote, ec);
@@ -282,7 +282,7 @@ void Transaction::remplacer(const QString &chemin, const QStringList &lignes)
     // The new file is written whole first, then takes the old one's place by
     // a rename: readers never see the file missing for longer than that.
     const QString nouveau = aCote(m_identifiant, int(m_entrees.size()), chemin) + QStringLiteral(".nouveau");
-    QDir().mkpath(QFileInfo(nouveau).absolutePath());
+    fichierTexte::creerDossier(QFileInfo(nouveau).absolutePath());
     creer(nouveau, lignes);
     retirer(chemin);
     const QByteArray contenu = fichierTexte::octetsDesLignes(lignes);

@@ -11,6 +11,7 @@
 #include <QRandomGenerator>
 
 #include <cerrno>
+#include <cstring>
 
 #include <filesystem>
 #include <system_error>
@@ -289,18 +290,40 @@ QStringList lireLignes(const QString &chemin, const Bornes &bornes)
                         .arg(tailleMax / (1024 * 1024)));
     if (octets.size() > tailleMax)
         throw refus(QStringLiteral("il est bien trop gros."));
-    if (bornes.ligneMax > 0 || bornes.controlesRefuses) {
-        qsizetype longueur = 0;
-        for (const char c : octets) {
-            const auto u = static_cast<unsigned char>(c);
-            if (u == '\r' || u == '\n') {
-                longueur = 0;
-                continue;
+    const char *const debut = octets.constData();
+    const char *const fin = debut + octets.size();
+    // Every byte is looked at: blocks of a fixed size with no branch inside,
+    // which the compiler turns into vector instructions, then the rest.
+    if (bornes.controlesRefuses) {
+        const auto controle = [](unsigned char u) {
+            return static_cast<unsigned char>(((u < 0x20) & (u != '\t') & (u != '\r') & (u != '\n')) | (u == 0x7f));
+        };
+        constexpr qsizetype bloc = 64;
+        unsigned char trouve = 0;
+        const char *p = debut;
+        for (; fin - p >= bloc && !trouve; p += bloc)
+            for (qsizetype i = 0; i < bloc; ++i)
+                trouve |= controle(static_cast<unsigned char>(p[i]));
+        for (; p < fin; ++p)
+            trouve |= controle(static_cast<unsigned char>(*p));
+        if (trouve)
+            throw refus(QStringLiteral("il contient des caractères de contrôle (c'est un fichier binaire)."));
+    }
+    // Lines end at LF (memchr finds it fast); a piece longer than the bound
+    // is looked at again for the CRs that may end lines within it.
+    if (bornes.ligneMax > 0) {
+        for (const char *p = debut; p < fin;) {
+            const auto *lf = static_cast<const char *>(std::memchr(p, '\n', size_t(fin - p)));
+            const char *finLigne = lf ? lf : fin;
+            if (finLigne - p > bornes.ligneMax) {
+                qsizetype longueur = 0;
+                for (const char *q = p; q < finLigne; ++q)
+                    if (*q == '\r')
+                        longueur = 0;
+                    else if (++longueur > bornes.ligneMax)
+                        throw refus(QStringLiteral("une de ses lignes est bien trop longue."));
             }
-            if (bornes.controlesRefuses && (u < 0x20 || u == 0x7f) && u != '\t')
-                throw refus(QStringLiteral("il contient des caractères de contrôle (c'est un fichier binaire)."));
-            if (bornes.ligneMax > 0 && ++longueur > bornes.ligneMax)
-                throw refus(QStringLiteral("une de ses lignes est bien trop longue."));
+            p = finLigne + 1;
         }
     }
     return decouper(QString::fromUtf8(octets));
@@ -326,7 +349,7 @@ void ecrireLignes(const QString &chemin, const QStringList &lignes)
     if (const QString lien = lienEnChemin(chemin); !lien.isEmpty())
         echecEcriture(chemin, raisonLien(lien));
     errno = 0;
-    if (!cible.isDir() && !QDir().mkpath(travail))
+    if (!cible.isDir() && !creerDossier(travail))
         echecEcriture(chemin, raison(errno != 0 ? errno : EACCES));
     // Looked at after the working folder exists: the target may be that folder.
     cible.refresh();
@@ -335,9 +358,18 @@ void ecrireLignes(const QString &chemin, const QStringList &lignes)
     // A file made read-only is refused, as opening it for writing would be;
     // the rename alone would replace it.
     const bool remplace = cible.exists();
-    if (remplace && !cible.isWritable())
+    if (remplace && !cible.isWritable()) {
+        // Its owner may write it, but this account is not its owner: the
+        // class is shared by accounts whose group cannot write it.
+        if (cible.permission(QFileDevice::WriteOwner) && plateforme::aUnAutreCompte(chemin))
+            echecEcriture(chemin, QStringLiteral("ce compte n'a pas le droit de le modifier : il a été écrit par "
+                                                 "un autre compte de cet ordinateur (%1). Faites donner aux comptes "
+                                                 "qui se servent de la classe un groupe commun qui puisse écrire "
+                                                 "dans son dossier, puis recommencez.")
+                                      .arg(cible.owner()));
         echecEcriture(chemin, QStringLiteral("le fichier est en lecture seule. Retirez cette protection "
                                              "(propriétés du fichier), puis recommencez."));
+    }
 
     // A file of our own rather than QTemporaryFile, which keeps its handle
     // after close(): SMB servers and Windows refuse to rename a file still
@@ -357,10 +389,11 @@ void ecrireLignes(const QString &chemin, const QStringList &lignes)
         oter();
         echecEcriture(chemin, pourquoi);
     }
-    temporaire.setPermissions(remplace ? cible.permissions()
-                                       : QFileDevice::ReadOwner | QFileDevice::WriteOwner
-                                             | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+    if (!remplace)
+        temporaire.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
+                                  | QFileDevice::ReadOther);
     temporaire.close();
+    plateforme::partagerComme(temporaire.fileName(), remplace ? cible.absoluteFilePath() : dossier);
 
     std::error_code ec = renommer(temporaire.fileName(), cible.absoluteFilePath());
     // Some SMB clients replace a file by removing it, then renaming: when
@@ -410,6 +443,22 @@ QDateTime heureDisque(const QString &dossier)
     const QDateTime date = QFileInfo(sonde.fileName()).lastModified().toUTC();
     QFile::remove(sonde.fileName());
     return ecrite ? date : QDateTime();
+}
+
+bool creerDossier(const QString &chemin)
+{
+    const QString absolu = QDir::cleanPath(QFileInfo(chemin).absoluteFilePath());
+    QStringList manquants;
+    for (QString d = absolu; !QFileInfo(d).exists(); d = QFileInfo(d).absolutePath()) {
+        if (QFileInfo(d).absolutePath() == d)
+            break;
+        manquants.prepend(d);
+    }
+    if (!QDir().mkpath(absolu))
+        return false;
+    for (const QString &d : std::as_const(manquants))
+        plateforme::partagerComme(d, QFileInfo(d).absolutePath());
+    return true;
 }
 
 bool fichierExiste(const QString &chemin)

@@ -91,4 +91,8 @@ QString nomAffiche(const QString &chemin);
 // A regular file (not a folder) at this path.
 bool fichierExiste(const QString &chemin);
 
+// Makes the folder and those missing above it, each shared as the folder
+// it is made in (plateforme::partagerComme). False when it cannot be made.
+bool creerDossier(const QString &chemin);
+
 } // namespace fichierTexte

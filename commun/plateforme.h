@@ -39,6 +39,11 @@ int numeroErreur(const std::error_code &ec);
 std::error_code derniereErreur();
 void erreurEffacee();
 
+// When the process of that number started, as the system tells it (under
+// Windows its creation time); empty where the system does not tell, or the
+// process is gone.
+QByteArray debutProcessus(qint64 pid);
+
 // A process of this number runs on this PC (one of another user counts).
 bool processusVivant(qint64 pid);
 
@@ -61,5 +66,19 @@ QByteArray demarragePoste();
 // Where a user's own files go: the home folder, and under Windows the
 // Documents folder, where a teacher looks for them.
 QString dossierPersonnel();
+
+// Gives a file or folder just made in the class the sharing of its model:
+// the folder it was made in, or the file it replaces. From a folder it takes
+// the group and, where that folder lets its group write, the group's read
+// and write (and, for a folder, the setgid bit that passes the group on);
+// from a replaced file, its group and its mode. Several accounts of one PC
+// share a class through a group, whatever each account's umask. A group
+// this account is not in is left as it is. Nothing to do on Windows, where
+// what is made in a folder takes the folder's rights.
+void partagerComme(const QString &chemin, const QString &modele);
+
+// The file belongs to another account of this PC than the one this program
+// runs as. Always false on Windows, where rights do not follow the owner.
+bool aUnAutreCompte(const QString &chemin);
 
 } // namespace plateforme

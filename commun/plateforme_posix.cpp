@@ -58,6 +58,9 @@ void rafraichir(const QString &chemin)
 
 bool refusPassager(const std::error_code &) { return false; }
 
+// Linux gives a number again only after all the others: the number is enough.
+QByteArray debutProcessus(qint64) { return {}; }
+
 std::error_code derniereErreur() { return {errno, std::generic_category()}; }
 
 void erreurEffacee() { errno = 0; }
@@ -65,5 +68,28 @@ void erreurEffacee() { errno = 0; }
 QByteArray demarragePoste() { return QSysInfo::bootUniqueId(); }
 
 QString dossierPersonnel() { return QDir::homePath(); }
+
+void partagerComme(const QString &chemin, const QString &modele)
+{
+    const QByteArray c = QFile::encodeName(chemin);
+    struct stat fait, m;
+    if (::lstat(c.constData(), &fait) != 0 || S_ISLNK(fait.st_mode) || ::stat(QFile::encodeName(modele).constData(), &m) != 0)
+        return;
+    if (fait.st_gid != m.st_gid)
+        (void)::chown(c.constData(), uid_t(-1), m.st_gid);
+    mode_t mode = fait.st_mode & 07777;
+    if (!S_ISDIR(m.st_mode))
+        mode = m.st_mode & 07777;
+    else if (m.st_mode & S_IWGRP)
+        mode |= S_IRGRP | S_IWGRP | (S_ISDIR(fait.st_mode) ? S_IXGRP | (m.st_mode & S_ISGID) : 0);
+    if (mode != (fait.st_mode & 07777))
+        (void)::chmod(c.constData(), mode);
+}
+
+bool aUnAutreCompte(const QString &chemin)
+{
+    struct stat etat;
+    return ::stat(QFile::encodeName(chemin).constData(), &etat) == 0 && etat.st_uid != ::geteuid();
+}
 
 } // namespace plateforme

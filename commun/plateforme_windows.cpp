@@ -101,6 +101,19 @@ bool processusVivant(qint64 pid)
     return vivant;
 }
 
+QByteArray debutProcessus(qint64 pid)
+{
+    HANDLE h = ::OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, DWORD(pid));
+    if (!h)
+        return {};
+    FILETIME creation{}, fin{}, noyau{}, utilisateur{};
+    const bool lu = ::GetProcessTimes(h, &creation, &fin, &noyau, &utilisateur);
+    ::CloseHandle(h);
+    if (!lu)
+        return {};
+    return QByteArray::number((quint64(creation.dwHighDateTime) << 32) | creation.dwLowDateTime);
+}
+
 // Only Linux can be asked for fresh attributes.
 void rafraichir(const QString &) {}
 
@@ -148,5 +161,10 @@ QString dossierPersonnel()
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     return documents.isEmpty() ? QDir::homePath() : documents;
 }
+
+// A new file or folder inherits the folder's access rules.
+void partagerComme(const QString &, const QString &) {}
+
+bool aUnAutreCompte(const QString &) { return false; }
 
 } // namespace plateforme

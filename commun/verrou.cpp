@@ -65,6 +65,7 @@ struct Infos
 {
     qint64 pid = 0;
     Verrou::Poste poste;
+    QByteArray debut; // when that process started, where the system says
 };
 
 // Empty when the file holds nothing readable (its program was killed as it
@@ -89,6 +90,8 @@ std::optional<Infos> lireInfos(const QString &chemin, bool &ouvert)
         i.poste.id = lignes.at(3);
     if (lignes.size() > 4)
         i.poste.demarrage = lignes.at(4);
+    if (lignes.size() > 5)
+        i.debut = lignes.at(5);
     return i;
 }
 
@@ -97,7 +100,7 @@ QByteArray contenuInfos()
     const Verrou::Poste p = Verrou::posteActuel();
     return QByteArray::number(QCoreApplication::applicationPid()) + '\n'
            + QCoreApplication::applicationName().toUtf8() + '\n' + p.nom.toUtf8() + '\n' + p.id + '\n'
-           + p.demarrage + '\n';
+           + p.demarrage + '\n' + plateforme::debutProcessus(QCoreApplication::applicationPid()) + '\n';
 }
 
 // Removes a file or an empty folder of a lock; false when it is not there
@@ -149,7 +152,7 @@ Verrou::Verrou(const QString &cheminFichier) : m_fichier(cheminFichier), m_verro
     if (const QString lien = fichierTexte::lienEnChemin(cheminFichier); !lien.isEmpty())
         refus(cheminFichier, fichierTexte::raisonLien(lien));
     errno = 0;
-    if (!QDir().mkpath(dossierVerrous(cheminFichier)))
+    if (!fichierTexte::creerDossier(dossierVerrous(cheminFichier)))
         refus(cheminFichier, fichierTexte::raison(errno != 0 ? errno : EACCES));
     // Another copy has waited a while: it goes first (it removes its mark as
     // soon as it holds the lock), unless it is gone. A mark still there after
@@ -217,6 +220,8 @@ bool Verrou::prendre(std::error_code &passager)
         }
         refus(m_fichier, fichierTexte::raison(ec));
     }
+    // Another account of this PC must be able to take it over if this copy dies.
+    plateforme::partagerComme(m_verrou, dossierVerrous(m_fichier));
     static const char lettres[] = "abcdefghijklmnopqrstuvwxyz0123456789";
     QString nom = m_verrou + QLatin1Char('/') + prefixeInfos;
     for (int i = 0; i < 6; ++i)
@@ -271,9 +276,11 @@ bool Verrou::reprendreSiAbandonne()
         limite = ageIllisible;
     } else if (const Poste ici = posteActuel(); qui->poste.nom == ici.nom && qui->poste.id == ici.id) {
         // This PC: its process says, whatever the lock's age (a live save is
-        // never robbed).
+        // never robbed). A process of that number started since is another
+        // one: Windows gives a dead process's number to the next at once.
+        const QByteArray debut = qui->debut.isEmpty() ? QByteArray() : plateforme::debutProcessus(qui->pid);
         mort = (!qui->poste.demarrage.isEmpty() && qui->poste.demarrage != ici.demarrage)
-               || !plateforme::processusVivant(qui->pid);
+               || !plateforme::processusVivant(qui->pid) || (!debut.isEmpty() && debut != qui->debut);
         if (!mort)
             return false;
     }

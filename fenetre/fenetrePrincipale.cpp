@@ -156,7 +156,7 @@ void FenetrePrincipale::ouvrirClasse(const QString &dossier)
                                .arg(QDir::toNativeSeparators(dossier)));
     // A class's parameter folder, or any folder inside a class, would take
     // its files for pupils and make a class within the class.
-    if (const QString refus = DossierClasse::refusDansUneClasse(dossier); !refus.isEmpty())
+    if (const QString refus = DossierClasse::refusCommeClasse(dossier); !refus.isEmpty())
         throw ErreurSuites(refus);
     // The game in progress goes into the class it was played in.
     m_partie.changerJoueur();

@@ -418,7 +418,7 @@ void Partie::enregistrer(const QString &nom, const QString &ligneResultat, bool 
         std::optional<int> niveauChoisi;
         if (m_etat.eleve.niveau != m_niveauLu)
             niveauChoisi = m_etat.eleve.niveau;
-        m_enAttente.append({nom, ligneResultat, niveauGagne, niveauChoisi});
+        m_enAttente.append({nom, ligneResultat, niveauGagne, niveauChoisi, m_niveauLu});
     }
     m_etat.enregistre = true;
     enregistrerEnAttente(nom);
@@ -438,7 +438,7 @@ void Partie::enregistrerEnAttente(const QString &nom)
         }
         fichierEleve::Contenu contenu;
         try {
-            contenu = m_classe.enregistrerPartie(r.nom, r.ligne, r.niveauGagne, r.niveauChoisi);
+            contenu = m_classe.enregistrerPartie(r.nom, r.ligne, r.niveauGagne, r.niveauChoisi, r.niveauLu);
         } catch (const ErreurSuites &e) {
             enPanne.append(r.nom);
             raisons.append(e.texte());

@@ -167,6 +167,7 @@ private:
         QString ligne;
         bool niveauGagne;
         std::optional<int> niveauChoisi;
+        int niveauLu; // the file's level when the game began
     };
     QList<ResultatEnAttente> m_enAttente;
     // The level the pupil's file gave when last read or written: a level the

@@ -5,6 +5,7 @@
 // archives.png).
 
 #include "classe/dureesClasse.h"
+#include "classe/gestionEleves.h"
 #include "classe/registre.h"
 #include "enseignant/choixDossier.h"
 #include "enseignant/choixFichier.h"
@@ -460,33 +461,53 @@ void TestClasseEleves::autreClasse()
 void TestClasseEleves::dossierDansUneClasse_data()
 {
     QTest::addColumn<QString>("dossier");
-    QTest::newRow("Param d'une classe") << "Eleves/VORLAN/Param";
-    QTest::newRow("réglages cachés d'une classe") << "Eleves/VORLAN/.classe";
-    QTest::newRow("sous-dossier de Param") << "Eleves/VORLAN/Param/vieux";
-    QTest::newRow("Param d'une classe ailleurs") << "CM1/Param";
+    QTest::addColumn<QString>("raison");
+    const QString dedans = QStringLiteral("à l'intérieur de la classe");
+    const QString autour = QStringLiteral("contient des classes (« ");
+    QTest::newRow("Param d'une classe") << "Eleves/VORLAN/Param" << dedans;
+    QTest::newRow("réglages cachés d'une classe") << "Eleves/VORLAN/.classe" << dedans;
+    QTest::newRow("sous-dossier de Param") << "Eleves/VORLAN/Param/vieux" << dedans;
+    QTest::newRow("Param d'une classe ailleurs") << "CM1/Param" << dedans;
+    // Once a class itself, the folder would hold every class below it, and
+    // each of them would be refused as lying inside a class.
+    QTest::newRow("dossier des classes de l'école") << "ecole" << autour + QStringLiteral("CE2");
+    QTest::newRow("dossier qui contient Eleves/VORLAN") << "."
+                                                         << autour + QStringLiteral("CM1 », « ")
+            + QDir::toNativeSeparators(QStringLiteral("Eleves/VORLAN »)"));
 }
 
-// A folder inside a class is not a class: opening it would list the
-// parameter files as pupils and make a class within the class.
+// A folder inside a class, or one that holds classes, is not a class:
+// opening it would list the parameter files as pupils, or make a class
+// around others. Nothing is made there, and a pupil is not moved there.
 void TestClasseEleves::dossierDansUneClasse()
 {
     QFETCH(QString, dossier);
+    QFETCH(QString, raison);
     m_fenetre.reset();
     FenetreTest f;
     QDir().mkpath(QStringLiteral("CM1/Param"));
+    QDir().mkpath(QStringLiteral("ecole/CE2/Param"));
     QDir().mkpath(dossier);
-    const QString chemin = QDir::current().absoluteFilePath(dossier);
+    const QString chemin = QDir::cleanPath(QDir::current().absoluteFilePath(dossier));
     const DossierClasse avant = f.classe().dossier();
     try {
         f.ouvrirClasse(chemin);
         QFAIL("ouvert comme une classe");
     } catch (const ErreurSuites &e) {
-        QVERIFY2(e.texte().contains(QStringLiteral("à l'intérieur de la classe")), qPrintable(e.texte()));
+        QVERIFY2(e.texte().contains(raison), qPrintable(e.texte()));
         QVERIFY2(e.texte().contains(QDir::toNativeSeparators(chemin)), qPrintable(e.texte()));
     }
     QCOMPARE(f.classe().dossier(), avant);
+    try {
+        gestionEleves::deplacer(dossierClasse, QStringLiteral("Zoé"), chemin);
+        QFAIL("élève déplacé");
+    } catch (const ErreurSuites &e) {
+        QVERIFY2(e.texte().contains(raison), qPrintable(e.texte()));
+    }
+    QVERIFY(registre::listerEleves(dossierClasse).contains(QStringLiteral("Zoé")));
     // Nothing made there.
     QVERIFY(!QFileInfo::exists(chemin + QStringLiteral("/Param")));
+    QVERIFY(!QFileInfo::exists(chemin + QStringLiteral("/Zoé")));
     // The class beside it opens.
     f.ouvrirClasse(QDir::current().absoluteFilePath(QStringLiteral("CM1")));
     QCOMPARE(f.classe().dossier().racine(), QDir::current().absoluteFilePath(QStringLiteral("CM1")) + QLatin1Char('/'));

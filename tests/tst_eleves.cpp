@@ -7,6 +7,9 @@
 #include "pannes.h"
 #include "parties.h"
 #include "regles/fichierParam.h"
+#include "classe/enregistrement.h"
+#include "classe/fichiersEleve.h"
+#include "classe/gestionEleves.h"
 #include "classe/registre.h"
 
 #include <QAction>
@@ -62,6 +65,8 @@ private slots:
     void fichierIllisible_data();
     void fichierIllisible();
     void changerDeJoueur();
+    void niveauDecideAilleurs_data();
+    void niveauDecideAilleurs();
     void changerDeJoueurSansPartie();
     void ecran();
 
@@ -426,6 +431,55 @@ void TestEleves::changerDeJoueur()
     QVERIFY(!m_banc->form->Entree->isHidden());
     QCOMPARE(e.eleve.nom, QStringLiteral("Paul"));
     QVERIFY(m_banc->boites.erreurs().isEmpty());
+}
+
+void TestEleves::niveauDecideAilleurs_data()
+{
+    QTest::addColumn<QString>("pendant");  // what happens to the file during the game
+    QTest::addColumn<bool>("suivant");     // « Niveau suivant » as the game begins
+    QTest::addColumn<int>("points");
+    QTest::addColumn<int>("attendu");
+    QTest::newRow("gagnée") << "" << false << 10 << 6;
+    QTest::newRow("perdue") << "" << false << 3 << 5;
+    QTest::newRow("gagnée après « Niveau suivant »") << "" << true << 10 << 7;
+    QTest::newRow("perdue après « Niveau suivant »") << "" << true << 3 << 6;
+    QTest::newRow("gagnée, le maître met 12 pendant la partie") << "maître" << false << 10 << 12;
+    QTest::newRow("perdue, le maître met 12 pendant la partie") << "maître" << false << 3 << 12;
+    QTest::newRow("« Niveau suivant », le maître met 12") << "maître" << true << 10 << 12;
+    // Level 5 won twice is level 6, not 7.
+    QTest::newRow("gagnée, un autre poste a enregistré une partie gagnée")
+        << "autre poste" << false << 10 << 6;
+}
+
+// A level the teacher set, or another PC's save, while the pupil played
+// stands: the game's line is added and nothing moves the level.
+void TestEleves::niveauDecideAilleurs()
+{
+    QFETCH(QString, pendant);
+    QFETCH(bool, suivant);
+    QFETCH(int, points);
+    QFETCH(int, attendu);
+    inscrire(QStringLiteral("Paul"));
+    gestionEleves::changerNiveau(dossierClasse, QStringLiteral("Paul"), 5);
+    m_banc->form->partie().listerEleves();
+    choisir(QStringLiteral("Paul"));
+    FenetreTest &f = *m_banc->form;
+    QCOMPARE(f.etat().eleve.niveau, 5);
+    f.partie().jouer();
+    f.partie().commencer();
+    if (suivant)
+        f.partie().niveauSuivant();
+    marquer(f, points);
+    if (pendant == QStringLiteral("maître"))
+        gestionEleves::changerNiveau(dossierClasse, QStringLiteral("Paul"), 12);
+    else if (!pendant.isEmpty())
+        enregistrement::enregistrerPartie(dossierClasse, QStringLiteral("Paul"), QStringLiteral("autre poste"), true);
+    laisserPasser(f, dureePartie::ticsParPartie);
+    QVERIFY(m_banc->boites.erreurs().isEmpty());
+    const fichierEleve::Contenu c = fichiersEleve::lireEleve(dossierClasse.eleve(QStringLiteral("Paul")));
+    QCOMPARE(c.niveau, attendu);
+    QVERIFY2(c.derniereLigne.endsWith(QStringLiteral(": %1 point(s).").arg(points)), qPrintable(c.derniereLigne));
+    QCOMPARE(f.etat().eleve.niveau, attendu);
 }
 
 // On the start panel, with no pupil ever chosen: nothing is written, "Jouer"

@@ -96,10 +96,10 @@ bool gagnePaul(const QString &eleves)
 }
 
 // The lines of a lock: process, program, computer, machine id, start id.
-QByteArray infosVerrou(qint64 pid, const Verrou::Poste &poste)
+QByteArray infosVerrou(qint64 pid, const Verrou::Poste &poste, const QByteArray &debut = {})
 {
     return QByteArray::number(pid) + "\nsuites\n" + poste.nom.toUtf8() + '\n' + poste.id + '\n' + poste.demarrage
-           + '\n';
+           + '\n' + debut + '\n';
 }
 
 } // namespace
@@ -668,6 +668,11 @@ void TestPannesClasse::verrouEntrePostes_data()
     QTest::newRow("ce PC, processus disparu") << QStringLiteral("mort") << 0 << true;
     QTest::newRow("ce PC, redémarré depuis") << QStringLiteral("redémarré") << 0 << true;
     QTest::newRow("ce PC, processus vivant") << QStringLiteral("vivant") << 0 << false;
+    // Windows gives a dead process's number to the next one at once.
+    QTest::newRow("ce PC, son numéro à un processus démarré depuis") << QStringLiteral("numéro repris") << 0
+                                                                      << !plateforme::debutProcessus(
+                                                                              QCoreApplication::applicationPid())
+                                                                              .isEmpty();
     QTest::newRow("ce PC, vivant, plus vieux que toute sauvegarde") << QStringLiteral("vivant") << 11 * 60
                                                                        << false;
     QTest::newRow("vide, tout juste fait") << QStringLiteral("vide") << 0 << false;
@@ -703,8 +708,13 @@ void TestPannesClasse::verrouEntrePostes()
         pid = disparu;
     else if (qui == QStringLiteral("redémarré"))
         poste.demarrage = "autre-demarrage";
+    // Where the system tells when a process started: the live one's start,
+    // and another for a process that had this number before.
+    QByteArray debut = plateforme::debutProcessus(vivant);
+    if (qui == QStringLiteral("numéro repris"))
+        debut = "1";
     const QDateTime date = QDateTime::currentDateTimeUtc().addSecs(-ageSecondes);
-    ecrireVerrouDossier(chemin, qui == QLatin1String("vide") ? QByteArray() : infosVerrou(pid, poste), date);
+    ecrireVerrouDossier(chemin, qui == QLatin1String("vide") ? QByteArray() : infosVerrou(pid, poste, debut), date);
     if (qui == QLatin1String("rmlock"))
         ecrireOctets(Verrou::chemin(chemin) + QStringLiteral(".rmlock"), QByteArray());
     SAUTER_SI_DATE_PERDUE(
@@ -735,6 +745,15 @@ void TestPannesClasse::fichierEtranger_data()
                                                 << QStringLiteral("trop longue");
     QTest::newRow("ligne de 1 Mo") << debut + QByteArray(1024 * 1024, 'x') << qint64(0) << false
                                    << QStringLiteral("trop longue");
+    QTest::newRow("fins de ligne CR seules") << debut + QByteArray(2000, 'p').replace("p", "ligne\r") << qint64(0)
+                                              << false << QString();
+    QTest::newRow("ligne de 4 Kio et un octet entre deux CR")
+        << debut + "\r" + QByteArray(4097, 'x') + "\r" << qint64(0) << false << QStringLiteral("trop longue");
+    QTest::newRow("binaire: un octet de contrôle loin du début")
+        << debut + QByteArray(1000, 'a') + "\x01" + QByteArray(1000, 'a') + "\r\n" << qint64(0) << false
+        << QStringLiteral("contrôle");
+    QTest::newRow("binaire: DEL au dernier octet") << debut + "ab\x7f" << qint64(0) << false
+                                                  << QStringLiteral("contrôle");
     QTest::newRow("binaire: un nul") << debut + QByteArray("ab\0cd\r\n", 7) << qint64(0) << false
                                      << QStringLiteral("contrôle");
     QTest::newRow("binaire: échappement") << debut + "a\x1b[2Jb\r\n" << qint64(0) << false

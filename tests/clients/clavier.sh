@@ -17,7 +17,7 @@ if [ "${2:-}" != --dedans ]; then
     preparer_dossier
     demarrer_x "${2:-:14}"
     # The answers are read as a screen reader reads them, on a bus of its own.
-    dbus-run-session -- "$0" "$programme" --dedans "$tmp" "${3:-180}" "${4:-$(date +%s)}"
+    session_enfermee "$0" "$programme" --dedans "$tmp" "${3:-180}" "${4:-$(date +%s)}"
     exit $?
 fi
 

@@ -30,6 +30,23 @@ preparer_dossier() {
     trap nettoyer EXIT
 }
 
+# Runs the command on a D-Bus session of its own where nothing but the
+# temporary folder can be written. Keys typed at random walk the folder
+# choosers anywhere, and as root nothing else would stop the program making
+# a class of « / », which the next tests would find around every folder.
+# Where mount namespaces are refused, the command runs as it is.
+session_enfermee() {
+    sed "s|<listen>.*</listen>|<listen>unix:dir=$XDG_RUNTIME_DIR</listen>|" /usr/share/dbus-1/session.conf >"$tmp/bus.conf"
+    if unshare -m --propagation private true 2>/dev/null; then
+        unshare -m --propagation private -- sh -c \
+            'mount --bind "$1" "$1" && mount -o remount,bind,ro / || exit 1; shift; exec "$@"' enfermer "$tmp" \
+            dbus-run-session --config-file="$tmp/bus.conf" -- "$@"
+    else
+        echo "(espace de montage refusé : le programme peut écrire hors de $tmp)"
+        dbus-run-session -- "$@"
+    fi
+}
+
 lancer() {
     "$@" &
     processus+=($!)
@@ -94,7 +111,7 @@ session() {
     shift
     preparer_dossier
     demarrer_x "$ecran_x" "$taille"
-    dbus-run-session -- "$0" "$programme" --dedans "$tmp" "$taille" "$@"
+    session_enfermee "$0" "$programme" --dedans "$tmp" "$taille" "$@"
 }
 
 # A class folder with pupil « Lea » at level 1, whose games have no clock and

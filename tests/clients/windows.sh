@@ -40,6 +40,12 @@ suites() {
     # Two Windows programs on one class folder, kills in the middle of saves
     # and registrations: every line kept. Each save starts a Windows process,
     # which takes far longer under Wine than on Linux: fewer rounds.
+    # Wine's services, started by the first program of a session, inherit
+    # its output and keep it open: the measure would wait for ever on the
+    # output of a copy it killed. The session is started here first, with
+    # none of our pipes, and kept until the end (stopped on exit).
+    wineserver -p </dev/null >/dev/null 2>&1
+    wine cmd /c exit </dev/null >/dev/null 2>&1
     local sauveur=$tmp/sauveur
     printf '#!/bin/sh\nexec wine %q "$@"\n' "$construction/tests/sauveur.exe" >"$sauveur"
     chmod +x "$sauveur"
