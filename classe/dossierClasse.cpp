@@ -1,11 +1,12 @@
 #include "classe/dossierClasse.h"
 
 #include "commun/fichierTexte.h"
+#include "commun/plateforme.h"
 
 #include <QDir>
 #include <QFileInfo>
 
-DossierClasse DossierClasse::personnel() { return DossierClasse(QDir::homePath() + QLatin1Char('/') + habituel); }
+DossierClasse DossierClasse::personnel() { return DossierClasse(plateforme::dossierPersonnel() + QLatin1Char('/') + habituel); }
 
 DossierClasse::DossierClasse(const QString &racine)
     : m_racine(racine.endsWith(QLatin1Char('/')) ? racine : racine + QLatin1Char('/'))

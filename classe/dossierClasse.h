@@ -12,7 +12,8 @@ class DossierClasse
 public:
     // Where classes have always been kept: below the working folder.
     static inline const QString habituel = QStringLiteral("Eleves/VORLAN/");
-    // The same folder in the home folder: the class of the menu entry.
+    // The same folder in the user's own folder (Documents under Windows):
+    // the class of the menu entry.
     static DossierClasse personnel();
 
     // A folder path with or without its closing '/'.

@@ -1,7 +1,6 @@
 #include "commun/fichierTexte.h"
 
 #include "commun/erreur.h"
-#include "commun/erreur.h"
 #include "commun/plateforme.h"
 #include "commun/reessai.h"
 
@@ -64,11 +63,14 @@ bool ouvrirTemporaire(QFile &f, const QString &travail, QLatin1String prefixe = 
 // Through smbnetfs the refusal of a rename over a file open elsewhere comes
 // as EEXIST, which a rename over a file never gives otherwise, or as EBUSY;
 // that of a folder made while another PC removes that name, as EIO.
+// Under Windows, a file another program has open (a reader on another PC, an
+// antivirus, a backup) refuses its replacement with a sharing violation, and
+// a file being removed refuses with "access denied" for a moment.
 bool occupe(const std::error_code &ec)
 {
     if (plateforme::refusPassager(ec))
         return true;
-    const int e = ec.default_error_condition().value();
+    const int e = plateforme::numeroErreur(ec);
     return e == EBUSY || e == ETXTBSY || e == EEXIST || e == EIO;
 }
 
@@ -83,9 +85,7 @@ std::error_code renommer(const QString &depuis, const QString &vers)
 {
     std::error_code ec;
     reessai::jusquA(reessai::pourUneSauvegarde, [&] {
-        ec.clear();
-        std::filesystem::rename(std::filesystem::path(depuis.toStdU16String()),
-                                std::filesystem::path(vers.toStdU16String()), ec);
+        ec = plateforme::remplacerFichier(depuis, vers);
         return !ec || !occupe(ec);
     });
     return ec;
@@ -116,7 +116,7 @@ bool lireOctets(QFile &f, qint64 tailleMax, QByteArray &octets, qint64 &taille)
         // Another PC may have replaced the file a moment ago.
         plateforme::rafraichir(f.fileName());
         f.unsetError();
-        errno = 0;
+        plateforme::erreurEffacee();
         if (f.open(QIODevice::ReadOnly)) {
             taille = f.size();
             // Never more than the bound, even if the file grows meanwhile; the
@@ -133,8 +133,12 @@ bool lireOctets(QFile &f, qint64 tailleMax, QByteArray &octets, qint64 &taille)
                 return true;
             f.close();
         }
-        erreur = errno;
-        return erreur != ENOENT && erreur != EIO;
+        const std::error_code ec = plateforme::derniereErreur();
+        erreur = ec ? plateforme::numeroErreur(ec) : 0;
+        // Under Windows a file another program is replacing or reading right
+        // then refuses for a moment, as a file missing between two names does
+        // on a share.
+        return erreur != ENOENT && erreur != EIO && !plateforme::refusPassager(ec);
     });
     errno = erreur;
     return lu;
@@ -244,8 +248,7 @@ QString raisonFichier(const QFileDevice &f, int numeroErreur)
 
 QString raison(const std::error_code &erreur)
 {
-    // The portable condition: a Windows code becomes the errno it stands for.
-    return raison(erreur.default_error_condition().value());
+    return raison(plateforme::numeroErreur(erreur));
 }
 
 QStringList decouper(const QString &texte)

@@ -5,6 +5,7 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
 
 namespace miseEnForme {
 
@@ -36,6 +37,34 @@ private:
     QFont m_police;
     QString m_texte;
     int m_largeur;
+};
+
+// A button's text in the face actually drawn: a computer without the designed
+// face draws another one, often wider (Wine has neither Times New Roman nor
+// Arial), and the button keeps its designed size: the text gets a smaller
+// size until it fits between the button's margins, rather than lose letters.
+class TexteDansLeBouton : public QObject
+{
+public:
+    explicit TexteDansLeBouton(QPushButton *bouton) : QObject(bouton) {}
+
+protected:
+    bool eventFilter(QObject *objet, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show) {
+            auto *bouton = static_cast<QPushButton *>(objet);
+            const int place = bouton->width() - 2 * bouton->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, bouton);
+            QFont police = bouton->font();
+            constexpr int pixelsMin = 8;
+            while (police.pixelSize() > pixelsMin && QFontMetrics(police).horizontalAdvance(bouton->text()) > place)
+                police.setPixelSize(police.pixelSize() - 1);
+            if (police != bouton->font())
+                bouton->setFont(police);
+            objet->removeEventFilter(this);
+            deleteLater();
+        }
+        return false;
+    }
 };
 
 } // namespace
@@ -85,8 +114,10 @@ QPushButton *bouton(QWidget *parent, const char *nom, int x, int y, int w, int h
 {
     auto *b = creer<QPushButton>(parent, nom, x, y, w, h);
     b->setText(texte);
-    if (p)
+    if (p) {
         appliquer(b, *p, QPalette::ButtonText);
+        b->installEventFilter(new TexteDansLeBouton(b));
+    }
     return b;
 }
 

@@ -3,6 +3,7 @@
 // and nothing else. Each system has its own file (plateforme_posix.cpp,
 // plateforme_windows.cpp); the rest of the program calls them here.
 
+#include <QByteArray>
 #include <QString>
 #include <QtGlobal>
 
@@ -17,8 +18,31 @@ namespace plateforme {
 void synchroniserDossier(const QString &dossier);
 
 // Puts the data written to an open file (its system handle) on the disk
-// before it is renamed into place. False when the system refuses.
+// before it is renamed into place (fsync, FlushFileBuffers). False when the
+// system refuses.
 bool versDisque(int descripteur);
+
+// Puts the name `vers` on the file `depuis`, replacing a file of that name,
+// in one step; under Windows the move is on the disk before it returns
+// (write-through), as the folder's sync makes it elsewhere. The error is the
+// system's own: numeroErreur reads it.
+std::error_code remplacerFichier(const QString &depuis, const QString &vers);
+
+// The errno value an error of the system stands for: under Windows its own
+// codes (a file another program has open, a full disk, a share gone) read as
+// the errno the messages are written for.
+int numeroErreur(const std::error_code &ec);
+
+// The error of the system call that failed last in this thread: errno, or
+// under Windows its own code (which Qt's file calls leave there, not in
+// errno). erreurEffacee() clears it before a call.
+std::error_code derniereErreur();
+void erreurEffacee();
+
+// When the process of that number started, as the system tells it (under
+// Windows its creation time); empty where the system does not tell, or the
+// process is gone.
+QByteArray debutProcessus(qint64 pid);
 
 // A process of this number runs on this PC (one of another user counts).
 bool processusVivant(qint64 pid);
@@ -34,6 +58,14 @@ void rafraichir(const QString &chemin);
 // (Windows: access denied, sharing or lock violation); the codes every
 // system shares are judged by fichierTexte::occupe.
 bool refusPassager(const std::error_code &ec);
+
+// Changes at each start of this PC and only then: Linux's boot id, the count
+// of starts Windows keeps; empty where the system keeps neither.
+QByteArray demarragePoste();
+
+// Where a user's own files go: the home folder, and under Windows the
+// Documents folder, where a teacher looks for them.
+QString dossierPersonnel();
 
 // Gives a file or folder just made in the class the sharing of its model:
 // the folder it was made in, or the file it replaces. From a folder it takes

@@ -2,10 +2,13 @@
 
 #include "commun/plateforme.h"
 
+#include <QDir>
 #include <QFile>
+#include <QSysInfo>
 
 #include <cerrno>
 #include <csignal>
+#include <filesystem>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -22,6 +25,16 @@ void synchroniserDossier(const QString &dossier)
 }
 
 bool versDisque(int descripteur) { return ::fsync(descripteur) == 0; }
+
+std::error_code remplacerFichier(const QString &depuis, const QString &vers)
+{
+    std::error_code ec;
+    std::filesystem::rename(std::filesystem::path(depuis.toStdU16String()), std::filesystem::path(vers.toStdU16String()),
+                            ec);
+    return ec;
+}
+
+int numeroErreur(const std::error_code &ec) { return ec.default_error_condition().value(); }
 
 bool processusVivant(qint64 pid)
 {
@@ -44,6 +57,17 @@ void rafraichir(const QString &chemin)
 }
 
 bool refusPassager(const std::error_code &) { return false; }
+
+// Linux gives a number again only after all the others: the number is enough.
+QByteArray debutProcessus(qint64) { return {}; }
+
+std::error_code derniereErreur() { return {errno, std::generic_category()}; }
+
+void erreurEffacee() { errno = 0; }
+
+QByteArray demarragePoste() { return QSysInfo::bootUniqueId(); }
+
+QString dossierPersonnel() { return QDir::homePath(); }
 
 void partagerComme(const QString &chemin, const QString &modele)
 {

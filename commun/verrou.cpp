@@ -2,7 +2,6 @@
 
 #include "commun/erreur.h"
 #include "commun/fichierTexte.h"
-#include "commun/erreur.h"
 #include "commun/plateforme.h"
 #include "commun/reessai.h"
 
@@ -66,6 +65,7 @@ struct Infos
 {
     qint64 pid = 0;
     Verrou::Poste poste;
+    QByteArray debut; // when that process started, where the system says
 };
 
 // Empty when the file holds nothing readable (its program was killed as it
@@ -90,6 +90,8 @@ std::optional<Infos> lireInfos(const QString &chemin, bool &ouvert)
         i.poste.id = lignes.at(3);
     if (lignes.size() > 4)
         i.poste.demarrage = lignes.at(4);
+    if (lignes.size() > 5)
+        i.debut = lignes.at(5);
     return i;
 }
 
@@ -98,7 +100,7 @@ QByteArray contenuInfos()
     const Verrou::Poste p = Verrou::posteActuel();
     return QByteArray::number(QCoreApplication::applicationPid()) + '\n'
            + QCoreApplication::applicationName().toUtf8() + '\n' + p.nom.toUtf8() + '\n' + p.id + '\n'
-           + p.demarrage + '\n';
+           + p.demarrage + '\n' + plateforme::debutProcessus(QCoreApplication::applicationPid()) + '\n';
 }
 
 // Removes a file or an empty folder of a lock; false when it is not there
@@ -140,7 +142,7 @@ std::chrono::milliseconds Verrou::remplacerAttente(std::chrono::milliseconds att
 
 Verrou::Poste Verrou::posteActuel()
 {
-    static const Poste ici{QSysInfo::machineHostName(), QSysInfo::machineUniqueId(), QSysInfo::bootUniqueId()};
+    static const Poste ici{QSysInfo::machineHostName(), QSysInfo::machineUniqueId(), plateforme::demarragePoste()};
     return ici;
 }
 
@@ -274,9 +276,11 @@ bool Verrou::reprendreSiAbandonne()
         limite = ageIllisible;
     } else if (const Poste ici = posteActuel(); qui->poste.nom == ici.nom && qui->poste.id == ici.id) {
         // This PC: its process says, whatever the lock's age (a live save is
-        // never robbed).
+        // never robbed). A process of that number started since is another
+        // one: Windows gives a dead process's number to the next at once.
+        const QByteArray debut = qui->debut.isEmpty() ? QByteArray() : plateforme::debutProcessus(qui->pid);
         mort = (!qui->poste.demarrage.isEmpty() && qui->poste.demarrage != ici.demarrage)
-               || !plateforme::processusVivant(qui->pid);
+               || !plateforme::processusVivant(qui->pid) || (!debut.isEmpty() && debut != qui->debut);
         if (!mort)
             return false;
     }

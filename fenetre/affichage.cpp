@@ -365,7 +365,7 @@ void Affichage::montrerFenetre(bool plein)
         m_vue->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_fenetre->showNormal();
     // The designed client area, under the menu, centred on the screen.
-    const int menu = m_fenetre->menuBar()->sizeHint().height();
+    const int menu = ajustement::hauteurBarreMenu(*m_fenetre->menuBar(), m_fenetre->width());
     if (m_vue) {
         m_client->resize(m_fenetre->width(), ajustement::hauteurClient);
         m_vue->setSceneRect(QRectF(QPointF(0, 0), m_client->size()));

@@ -3,6 +3,7 @@
 #include "ecrans/dimensions.h"
 
 #include <QGuiApplication>
+#include <QMenuBar>
 #include <QScreen>
 #include <QSettings>
 #include <private/qhighdpiscaling_p.h>
@@ -145,6 +146,13 @@ Reglage preparerEchelle()
     reglage.zoom = facteurPour(reglage, ecranDip(ecran), disponibleDip(ecran));
     appliquerFacteur(reglage.zoom);
     return reglage;
+}
+
+int hauteurBarreMenu(const QMenuBar &barre, int largeur)
+{
+    // As QMainWindow's layout asks it.
+    const int hauteur = barre.heightForWidth(largeur);
+    return hauteur >= 0 ? hauteur : barre.sizeHint().height();
 }
 
 } // namespace ajustement

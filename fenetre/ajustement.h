@@ -11,6 +11,7 @@
 
 #include <QSize>
 
+class QMenuBar;
 class QScreen;
 
 namespace ajustement {
@@ -24,6 +25,10 @@ inline constexpr QSize cadreFenetre{8, 38};
 // are unreadable; the upper bound is the screen (facteurMaximal).
 inline constexpr double zoomMinimal = 0.5;
 inline constexpr double pasZoom = 1.25;
+
+// The height the window's layout gives its menu bar at this width: more than
+// the bar's size hint in Windows' style, which leaves a line below it.
+int hauteurBarreMenu(const QMenuBar &barre, int largeur);
 
 // The window with its frame, widened for a screen of this width, as drawn.
 QSize fenetreDesignee(int largeurEcranDip);

@@ -195,7 +195,7 @@ void FenetrePrincipale::construireEcrans()
     QFont parDefaut(QStringLiteral("Arial"));
     parDefaut.setPixelSize(11);
     m_client->setFont(parDefaut);
-    resize(1002, 423 + menuBar()->sizeHint().height());
+    resize(1002, ajustement::hauteurClient + ajustement::hauteurBarreMenu(*menuBar(), 1002));
     // Lay the menu and the client area out now, not at the first show, so the
     // client area has its designed size from the start.
     layout()->activate();

@@ -1,5 +1,6 @@
 #include "fenetre/ligneCommande.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLibraryInfo>
@@ -338,7 +339,8 @@ QString legendeDossier(const QString &legende, const DossierClasse &classe, bool
 
 bool chargerTraductionQt(QTranslator &traducteur)
 {
-    return traducteur.load(QStringLiteral("qtbase_fr"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    return traducteur.load(QStringLiteral("qtbase_fr"), QCoreApplication::applicationDirPath() + QStringLiteral("/translations"))
+           || traducteur.load(QStringLiteral("qtbase_fr"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
 }
 
 } // namespace ligneCommande

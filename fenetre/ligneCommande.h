@@ -59,8 +59,9 @@ QString version();
 // one; a caption that already shows it is returned as it is.
 QString legendeDossier(const QString &legende, const DossierClasse &classe, bool parDefaut);
 
-// Loads Qt's own French texts (standard buttons, context menus) from the
-// translations installed with Qt. False when they are not installed.
+// Loads Qt's own French texts (standard buttons, context menus): those in
+// the program's own folder (translations/, as the Windows installer lays
+// them), else those installed with Qt. False when neither is there.
 bool chargerTraductionQt(QTranslator &traducteur);
 
 } // namespace ligneCommande

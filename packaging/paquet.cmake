@@ -2,7 +2,8 @@
 # out: the program, its menu entry, its AppStream metainfo, its icon in every
 # size a desktop asks for, the handbook and the manual pages. The copyright
 # file and the changelog are debian/'s. Included at the end of the top-level
-# CMakeLists.txt.
+# CMakeLists.txt; the Windows build takes packaging/windows/windows.cmake
+# instead.
 include(GNUInstallDirs)
 
 set(SUITES_ID fr.ecole.suites)
@@ -11,6 +12,11 @@ set(paquet ${CMAKE_CURRENT_SOURCE_DIR}/packaging)
 # --version tells the project's version; only this file needs it.
 set_property(SOURCE fenetre/ligneCommande.cpp APPEND PROPERTY
   COMPILE_DEFINITIONS SUITES_VERSION="${PROJECT_VERSION}")
+
+if(WIN32)
+  include(${CMAKE_CURRENT_LIST_DIR}/windows/windows.cmake)
+  return()
+endif()
 
 install(TARGETS suites RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${paquet}/${SUITES_ID}.desktop

@@ -6,6 +6,8 @@
 #include <QLocale>
 #include <QStringView>
 
+#include <optional>
+
 namespace {
 
 const QString finPoints = QStringLiteral(" point(s).");
@@ -139,11 +141,104 @@ LecteurParties::LecteurParties()
               << QStringLiteral("dd/MM/yy") << QStringLiteral("yyyy-MM-dd") << QStringLiteral("M/d/yy");
 }
 
-QDate LecteurParties::lireDate(const QString &texte)
+namespace {
+
+// A date of figures: day and month (in either order) and the year, two
+// figures or four, apart by one same sign.
+struct Chiffres
 {
-    const auto deja = m_dates.constFind(texte);
-    if (deja != m_dates.constEnd())
+    int premier = 0, second = 0, annee = 0;
+};
+
+std::optional<Chiffres> chiffres(QStringView t)
+{
+    t = t.trimmed();
+    Chiffres c;
+    int *parts[] = {&c.premier, &c.second, &c.annee};
+    QChar signe;
+    qsizetype i = 0;
+    for (int n = 0; n < 3; ++n) {
+        const qsizetype debut = i;
+        while (i < t.size() && t.at(i) >= QLatin1Char('0') && t.at(i) <= QLatin1Char('9'))
+            ++i;
+        const qsizetype longueur = i - debut;
+        if (longueur < 1 || (n < 2 && longueur > 2) || (n == 2 && longueur != 2 && longueur != 4))
+            return std::nullopt;
+        *parts[n] = t.sliced(debut, longueur).toInt();
+        if (n == 2 && longueur == 2)
+            c.annee += 2000; // the program was written this century
+        if (n == 2)
+            break;
+        if (i >= t.size() || !(t.at(i) == QLatin1Char('/') || t.at(i) == QLatin1Char('.') || t.at(i) == QLatin1Char('-')))
+            return std::nullopt;
+        if (n == 0)
+            signe = t.at(i);
+        else if (t.at(i) != signe)
+            return std::nullopt;
+        ++i;
+    }
+    if (i != t.size())
+        return std::nullopt;
+    return c;
+}
+
+// Where the reading does not decide, the order this PC writes its dates in.
+LecteurParties::Ordre ordreSysteme()
+{
+    const QString format = QLocale::system().dateFormat(QLocale::ShortFormat);
+    const qsizetype jour = format.indexOf(QLatin1Char('d'));
+    const qsizetype mois = format.indexOf(QLatin1Char('M'));
+    return jour >= 0 && mois >= 0 && mois < jour ? LecteurParties::Ordre::MoisJour : LecteurParties::Ordre::JourMois;
+}
+
+} // namespace
+
+LecteurParties::Ordre LecteurParties::ordreDates(const QStringList &dates)
+{
+    QList<Chiffres> lues;
+    bool jourDevant = false, moisDevant = false;
+    for (const QString &texte : dates) {
+        const std::optional<Chiffres> c = chiffres(texte);
+        if (!c)
+            continue;
+        jourDevant = jourDevant || (c->premier > 12 && c->second <= 12);
+        moisDevant = moisDevant || (c->second > 12 && c->premier <= 12);
+        lues.append(*c);
+    }
+    if (jourDevant != moisDevant)
+        return jourDevant ? Ordre::JourMois : Ordre::MoisJour;
+    if (jourDevant)
+        return Ordre::Systeme; // written by PCs of both settings: each date as it can
+    // Games follow each other in time: the order in which the dates go
+    // back the fewest times is the file's.
+    int reculsJourMois = 0, reculsMoisJour = 0;
+    for (qsizetype i = 1; i < lues.size(); ++i) {
+        const Chiffres &a = lues.at(i - 1), &b = lues.at(i);
+        const auto cle = [](const Chiffres &c, bool jourMois) {
+            return c.annee * 10000 + (jourMois ? c.second * 100 + c.premier : c.premier * 100 + c.second);
+        };
+        reculsJourMois += cle(b, true) < cle(a, true);
+        reculsMoisJour += cle(b, false) < cle(a, false);
+    }
+    if (reculsJourMois != reculsMoisJour)
+        return reculsJourMois < reculsMoisJour ? Ordre::JourMois : Ordre::MoisJour;
+    return Ordre::Systeme;
+}
+
+QDate LecteurParties::lireDate(const QString &texte, Ordre ordre)
+{
+    QHash<QString, QDate> &dates = m_dates[int(ordre)];
+    const auto deja = dates.constFind(texte);
+    if (deja != dates.constEnd())
         return *deja;
+    if (const std::optional<Chiffres> c = chiffres(texte)) {
+        if (ordre == Ordre::Systeme)
+            ordre = c->premier > 12 ? Ordre::JourMois : c->second > 12 ? Ordre::MoisJour : ordreSysteme();
+        const QDate d = ordre == Ordre::JourMois ? QDate(c->annee, c->second, c->premier)
+                                                 : QDate(c->annee, c->premier, c->second);
+        dates.insert(texte, d);
+        return d;
+    }
     const QLocale systeme = QLocale::system();
     QDate d;
     for (const QString &format : std::as_const(m_formats)) {
@@ -155,7 +250,7 @@ QDate LecteurParties::lireDate(const QString &texte)
             d = d.addYears(100);
         break;
     }
-    m_dates.insert(texte, d);
+    dates.insert(texte, d);
     return d;
 }
 
@@ -173,7 +268,7 @@ PartieLue LecteurParties::lire(const QString &ligne)
     // before, and then share its string too.
     if (dateTexte != m_derniereDate) {
         m_derniereDate = dateTexte.toString();
-        m_dernierJour = lireDate(m_derniereDate);
+        m_dernierJour = lireDate(m_derniereDate, m_ordre);
     }
     p.dateTexte = m_derniereDate;
     p.date = m_dernierJour;
@@ -182,6 +277,14 @@ PartieLue LecteurParties::lire(const QString &ligne)
 
 QList<PartieLue> LecteurParties::lireHistorique(const QStringList &historique)
 {
+    QStringList dates;
+    for (const QString &ligne : historique)
+        if (const qsizetype f = ligne.indexOf(fleche); f > 0 && (dates.isEmpty() || QStringView(dates.constLast()) != QStringView(ligne).first(f)))
+            dates.append(ligne.first(f));
+    m_ordre = ordreDates(dates);
+    // The day of the line before belongs to another file's order.
+    m_derniereDate.clear();
+    m_dernierJour = QDate();
     QList<PartieLue> parties;
     parties.reserve(historique.size());
     for (const QString &ligne : historique) {
@@ -189,5 +292,8 @@ QList<PartieLue> LecteurParties::lireHistorique(const QStringList &historique)
             continue;
         parties.append(lire(ligne));
     }
+    m_ordre = Ordre::Systeme;
+    m_derniereDate.clear();
+    m_dernierJour = QDate();
     return parties;
 }

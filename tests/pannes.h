@@ -6,6 +6,7 @@
 #include "outils.h"
 #include "commun/plateforme.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -180,6 +181,33 @@ inline QString surPosteB(const QString &chemin)
         return chemin;
     return b + chemin.mid(a.size());
 }
+
+// A symbolic link at `lien` to `cible`; false where none can be made. Under
+// Windows QFile::link makes a shortcut instead, a plain file to this program:
+// it is removed and false returned.
+inline bool lienSymbolique(const QString &cible, const QString &lien)
+{
+    if (!QFile::link(cible, lien))
+        return false;
+    if (QFileInfo(lien).isSymLink())
+        return true;
+    QFile::setPermissions(lien, QFile::ReadOwner | QFile::WriteOwner);
+    QFile::remove(lien);
+    return false;
+}
+
+#ifdef SAUVEUR
+// Starts the other process of these suites (tests/sauveur.cpp, SAUVEUR its
+// file's name), built beside them, with these arguments. Found beside the
+// running suite rather than by the path the build gave: under Wine that path
+// is not a Windows one.
+inline std::unique_ptr<QProcess> lancerSauveur(const QStringList &arguments)
+{
+    auto p = std::make_unique<QProcess>();
+    p->start(QCoreApplication::applicationDirPath() + QLatin1Char('/') + QStringLiteral(SAUVEUR), arguments);
+    return p;
+}
+#endif
 
 // The rows of a table of failed saves, column "sorte". A folder standing in
 // place of the file leaves no old file to compare: left out on demand.

@@ -18,7 +18,9 @@ namespace {
 const QString eleves = QStringLiteral("Eleves/VORLAN/");
 const DossierClasse dossierClasse{eleves};
 
-const QString nomDifficile = QStringLiteral("Dupont; \"Jo\"");
+// A name any system can hold as a file that a spreadsheet would split at its
+// ';' and run as a formula: quoted, with an apostrophe before the '='.
+const QString nomDifficile = QStringLiteral("=Dupont; Jo");
 
 // Three pupils: one with a name to quote, one whose file cannot be read, one
 // with an unreadable line among its games.
@@ -118,7 +120,7 @@ void TestClasseExport::octets()
     QVERIFY(o.endsWith("\r\n"));
     QCOMPARE(o.count("\n"), o.count("\r\n")); // no line ends without CR
     QCOMPARE(o.count("\r\n"), 4);
-    QVERIFY(o.contains("\r\n\"Dupont; \"\"Jo\"\"\";4;1;"));
+    QVERIFY(o.contains("\r\n\"'=Dupont; Jo\";4;1;"));
 }
 
 // The chooser's order; Noé's file has no level line: his row is there, with

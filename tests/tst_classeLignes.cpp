@@ -10,6 +10,7 @@
 
 Q_DECLARE_METATYPE(PartieLue::Forme)
 Q_DECLARE_METATYPE(std::optional<Sens>)
+Q_DECLARE_METATYPE(LecteurParties::Ordre)
 
 namespace {
 
@@ -35,6 +36,8 @@ private slots:
     void illisibles();
     void dateInconnue();
     void historique();
+    void ordreDesDates_data();
+    void ordreDesDates();
 };
 
 void TestClasseLignes::allerRetour_data()
@@ -160,6 +163,54 @@ void TestClasseLignes::historique()
     QCOMPARE(parties.at(1).forme, PartieLue::Forme::Illisible);
     QCOMPARE(parties.at(1).texte, QStringLiteral("coucou"));
     QCOMPARE(parties.at(2).date, QDate(2024, 12, 15));
+}
+
+// A class on the school's share is written by PCs of any date setting: each
+// file's dates are read the way that file writes them, whatever this PC's
+// setting, and the days come out the same everywhere.
+void TestClasseLignes::ordreDesDates_data()
+{
+    QTest::addColumn<QStringList>("dates");
+    QTest::addColumn<LecteurParties::Ordre>("ordre");
+    QTest::addColumn<QList<QDate>>("jours");
+    using O = LecteurParties::Ordre;
+    const QDate j5(2027, 1, 5), j6(2027, 1, 6), j14(2027, 1, 14), f2(2027, 2, 2);
+    QTest::newRow("PC français, un jour après le 12") << QStringList{"05/01/2027", "06/01/2027", "14/01/2027"}
+                                                      << O::JourMois << QList<QDate>{j5, j6, j14};
+    QTest::newRow("PC américain, un jour après le 12") << QStringList{"1/5/27", "1/6/27", "1/14/27"} << O::MoisJour
+                                                       << QList<QDate>{j5, j6, j14};
+    QTest::newRow("PC allemand") << QStringList{"05.01.27", "14.01.27"} << O::JourMois << QList<QDate>{j5, j14};
+    QTest::newRow("jours jusqu'au 12, l'ordre du temps (jour/mois)")
+        << QStringList{"05/01/2027", "06/01/2027", "02/02/2027"} << O::JourMois << QList<QDate>{j5, j6, f2};
+    QTest::newRow("jours jusqu'au 12, l'ordre du temps (mois/jour)") << QStringList{"1/5/27", "1/6/27", "2/2/27"}
+                                                                     << O::MoisJour << QList<QDate>{j5, j6, f2};
+    // Nothing in the file tells: this PC's setting, as before.
+    QTest::newRow("une seule date ambiguë") << QStringList{"05/01/2027"} << O::Systeme << QList<QDate>{};
+    // Each date as it can: a day over 12 still tells.
+    QTest::newRow("PCs des deux réglages") << QStringList{"13/01/2027", "1/14/27"} << O::Systeme
+                                           << QList<QDate>{QDate(2027, 1, 13), j14};
+    QTest::newRow("ISO") << QStringList{"2027-01-05", "2027-01-14"} << O::Systeme << QList<QDate>{j5, j14};
+}
+
+void TestClasseLignes::ordreDesDates()
+{
+    QFETCH(QStringList, dates);
+    QFETCH(LecteurParties::Ordre, ordre);
+    QFETCH(QList<QDate>, jours);
+    QCOMPARE(LecteurParties::ordreDates(dates), ordre);
+    if (jours.isEmpty())
+        return;
+    QStringList lignes{QStringLiteral("Tes résultats :")};
+    for (const QString &date : dates)
+        lignes << ligneResultat::niveau(date, 1, Sens::Croissant, 0, 99, 3);
+    // One reader for the whole class: the order of one file never leaks into
+    // the next.
+    LecteurParties lecteur;
+    lecteur.lireHistorique({ligneResultat::niveau(QStringLiteral("12/31/26"), 1, Sens::Croissant, 0, 99, 3)});
+    const QList<PartieLue> parties = lecteur.lireHistorique(lignes);
+    QCOMPARE(parties.size(), jours.size());
+    for (qsizetype i = 0; i < jours.size(); ++i)
+        QCOMPARE(parties.at(i).date, jours.at(i));
 }
 
 QTEST_GUILESS_MAIN(TestClasseLignes)

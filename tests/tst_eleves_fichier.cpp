@@ -337,9 +337,11 @@ void TestElevesFichier::memeFichier()
     QVERIFY2(r.message.contains(QStringLiteral("« %1 »").arg(inscrit)), qPrintable(r.message));
     QVERIFY2(r.message.contains(QStringLiteral("« %1 »").arg(nom)), qPrintable(r.message));
     QCOMPARE(octetsDe(eleves + inscrit), QByteArray("*_*\r\n4\r\n"));
-    // Made by hand on a system that tells them apart, both stay listed.
+    // Made by hand on a system that tells them apart, both stay listed; where
+    // the system does not (Windows, for case), it wrote the one file there is.
     ecrireOctets(eleves + nom, "*_*\r\n2\r\n");
-    QCOMPARE(registre::listerEleves(DossierClasse(eleves)).size(), 3);
+    const bool unSeulFichier = octetsDe(eleves + inscrit) == QByteArray("*_*\r\n2\r\n");
+    QCOMPARE(registre::listerEleves(DossierClasse(eleves)).size(), unSeulFichier ? 2 : 3);
     // The very same name stays a silent refusal.
     QCOMPARE(registre::examinerNom(inscrit, QStringLiteral("Inscrire nouveau joueur ici."), DossierClasse(eleves), false)
                  .message,
@@ -364,14 +366,19 @@ void TestElevesFichier::lister()
 {
     const QString eleves = QStringLiteral("Eleves/VORLAN/");
     QCOMPARE(registre::listerEleves(DossierClasse(eleves)), QStringList{});
-    for (const char *f : {"Paul", "Zoé", "copie.txt", "  ", "Thumbs.db", "desktop.ini", ".DS_Store", "._Paul",
-                          "Paul~", ".~lock.Paul#", ".Paul.swp", "Paul.swp", "s.tmp", "~$Paul", "Paul.lock", ".cache"})
-        ecrireOctets(eleves + QString::fromUtf8(f), "*_*\r\n1\r\n");
+    QStringList fichiers{"Paul", "Zoé", "copie.txt", "Thumbs.db", "desktop.ini", ".DS_Store", "._Paul",
+                         "Paul~", ".~lock.Paul#", ".Paul.swp", "Paul.swp", "s.tmp", "~$Paul", "Paul.lock", ".cache"};
+    QStringList listes{QStringLiteral("copie.txt"), QStringLiteral("Paul"), QStringLiteral("Zoé")};
+#ifndef Q_OS_WIN
+    // Windows drops the blanks that end a name: it has no file of blanks.
+    fichiers.append(QStringLiteral("  "));
+    listes.prepend(QStringLiteral("  "));
+#endif
+    for (const QString &f : fichiers)
+        ecrireOctets(eleves + f, "*_*\r\n1\r\n");
     for (const char *d : {"Param", ".ecriture", "sous-dossier"})
         QVERIFY(QDir().mkpath(eleves + QString::fromUtf8(d)));
-    QCOMPARE(registre::listerEleves(DossierClasse(eleves)),
-             (QStringList{QStringLiteral("  "), QStringLiteral("copie.txt"), QStringLiteral("Paul"),
-                          QStringLiteral("Zoé")}));
+    QCOMPARE(registre::listerEleves(DossierClasse(eleves)), listes);
 }
 
 void TestElevesFichier::trier_data()
@@ -405,6 +412,9 @@ void TestElevesFichier::trier_data()
 // order is the collator's.
 void TestElevesFichier::trierCommeLeCollateur()
 {
+#ifdef Q_OS_WIN
+    QSKIP("le collateur de Windows n'est pas celui d'ICU : il passe sur les traits d'union et les apostrophes");
+#endif
     QCollator francais{QLocale(QLocale::French)};
     francais.setCaseSensitivity(Qt::CaseInsensitive);
     francais.setNumericMode(true);

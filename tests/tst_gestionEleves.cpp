@@ -131,13 +131,6 @@ QString ligneCree(const QString &racine, const QString &relatif, const QString &
         .arg(QString::fromLatin1(QCryptographicHash::hash(octets, QCryptographicHash::Sha256).toHex()), relatif);
 }
 
-std::unique_ptr<QProcess> lancerSauveur(const QStringList &arguments)
-{
-    auto p = std::make_unique<QProcess>();
-    p->start(QStringLiteral(SAUVEUR), arguments);
-    return p;
-}
-
 } // namespace
 
 class TestGestionEleves : public QObject
@@ -625,7 +618,8 @@ void TestGestionEleves::journalPlante()
     QFETCH(QString, dit);
     preparerClasses(m_racine);
     fichierTexte::ecrireLignes(m_racine + QStringLiteral("/bulletins.odt"), {QStringLiteral("bulletins")});
-    QVERIFY(QFile::link(m_cm2, m_cm1 + QStringLiteral("sortie")));
+    if (!lienSymbolique(m_cm2, m_cm1 + QStringLiteral("sortie")) && QByteArray(QTest::currentDataTag()).contains("lien"))
+        QSKIP("pas de liens symboliques ici");
     for (QString &l : lignes) {
         if (l.contains(QLatin1String("%1")))
             l = l.arg(m_racine);

@@ -8,6 +8,7 @@
 
 #include <QDialogButtonBox>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTranslator>
 #include <QtTest>
@@ -145,8 +146,14 @@ void TestLigneCommande::analyser_data()
         << QStringList{o, classe} << manquant << F << classe + "/" << QString() << 0;
 
     const QString menu = QStringLiteral("--depuis-menu");
+    // Under Windows the teacher looks for his files in Documents.
+#ifdef Q_OS_WIN
+    const QString personnel = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+#else
+    const QString personnel = QDir::homePath();
+#endif
     QTest::newRow("depuis le menu: Eleves/VORLAN/ du dossier personnel")
-        << QStringList{menu} << QString() << F << QDir::homePath() + "/Eleves/VORLAN/" << QString() << 0;
+        << QStringList{menu} << QString() << F << personnel + "/Eleves/VORLAN/" << QString() << 0;
     QTest::newRow("depuis le menu, le réglage l'emporte")
         << QStringList{menu} << classe << F << classe + "/" << QString() << 0;
     QTest::newRow("depuis le menu, l'option l'emporte")
@@ -235,7 +242,8 @@ void TestLigneCommande::dossierHabituel()
     QCOMPARE(int(l.action), action);
     if (action == Lancement::Erreur)
         QCOMPARE(l.code, 2);
-    QVERIFY2(l.message.contains(extrait.arg(QDir::toNativeSeparators(dossier))), qPrintable(l.message));
+    if (!extrait.isEmpty())
+        QVERIFY2(l.message.contains(QDir::toNativeSeparators(extrait.arg(dossier))), qPrintable(l.message));
 }
 
 void TestLigneCommande::exporter_data()

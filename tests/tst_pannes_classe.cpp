@@ -38,14 +38,6 @@ QStringList lignesDe(const QString &etiquette, int debut, int fin)
     return l;
 }
 
-// Starts the helper program with these arguments.
-std::unique_ptr<QProcess> lancer(const QStringList &arguments)
-{
-    auto p = std::make_unique<QProcess>();
-    p->start(QStringLiteral(SAUVEUR), arguments);
-    return p;
-}
-
 // Reads the helper's reports until it has given `attendus` of them; returns
 // the numbers read.
 QList<long long> rapports(QProcess &p, int attendus, QByteArray &sortie)
@@ -105,10 +97,10 @@ bool gagnePaul(const QString &eleves)
 }
 
 // The lines of a lock: process, program, computer, machine id, start id.
-QByteArray infosVerrou(qint64 pid, const Verrou::Poste &poste)
+QByteArray infosVerrou(qint64 pid, const Verrou::Poste &poste, const QByteArray &debut = {})
 {
     return QByteArray::number(pid) + "\nsuites\n" + poste.nom.toUtf8() + '\n' + poste.id + '\n' + poste.demarrage
-           + '\n';
+           + '\n' + debut + '\n';
 }
 
 } // namespace
@@ -413,7 +405,7 @@ void TestPannesClasse::tueeEnEnregistrant()
     QRandomGenerator hasard(20261217);
     int faites = 0;
     for (int essai = 0; essai < 12; ++essai) {
-        auto enfant = lancer({QStringLiteral("parties"), m_eleves, QStringLiteral("Paul"), QStringLiteral("partie"),
+        auto enfant = lancerSauveur({QStringLiteral("parties"), m_eleves, QStringLiteral("Paul"), QStringLiteral("partie"),
                               QString::number(faites), QStringLiteral("-1")});
         QVERIFY(enfant->waitForStarted());
         QByteArray sortie;
@@ -452,7 +444,7 @@ void TestPannesClasse::tueeEnInscrivant()
     QRandomGenerator hasard(1712);
     long long suivant = 0;
     for (int essai = 0; essai < 12; ++essai) {
-        auto enfant = lancer({QStringLiteral("inscrire"), m_eleves, QStringLiteral("eleve"),
+        auto enfant = lancerSauveur({QStringLiteral("inscrire"), m_eleves, QStringLiteral("eleve"),
                               QString::number(suivant)});
         QVERIFY(enfant->waitForStarted());
         QByteArray sortie;
@@ -486,17 +478,23 @@ void TestPannesClasse::deuxProgrammes()
     constexpr int parties = 120;
     const QString chemin = m_eleves + QStringLiteral("Paul");
     fichierTexte::ecrireLignes(chemin, fichierEleve::nouveau(QStringLiteral("1")));
-    auto a = lancer({QStringLiteral("parties"), m_eleves, QStringLiteral("Paul"), QStringLiteral("A"),
+    auto a = lancerSauveur({QStringLiteral("parties"), m_eleves, QStringLiteral("Paul"), QStringLiteral("A"),
                      QStringLiteral("0"), QString::number(parties)});
     // On a share, the second program is another PC: the second mount.
-    auto b = lancer({QStringLiteral("parties"), surPosteB(m_eleves), QStringLiteral("Paul"), QStringLiteral("B"),
+    auto b = lancerSauveur({QStringLiteral("parties"), surPosteB(m_eleves), QStringLiteral("Paul"), QStringLiteral("B"),
                      QStringLiteral("0"), QString::number(parties)});
     int niveauVu = 1;
     QDeadlineTimer limite(120000);
     while (a->state() != QProcess::NotRunning || b->state() != QProcess::NotRunning) {
         QVERIFY(!limite.hasExpired());
-        // The level read at any moment never goes back.
-        const int niveau = fichiersEleve::lireEleve(chemin).niveau;
+        // The level read at any moment never goes back, and a read while the
+        // others save is never refused.
+        int niveau = 0;
+        try {
+            niveau = fichiersEleve::lireEleve(chemin).niveau;
+        } catch (const ErreurSuites &e) {
+            QFAIL(qPrintable(e.texte()));
+        }
         QVERIFY2(niveau >= niveauVu, qPrintable(QStringLiteral("%1 après %2").arg(niveau).arg(niveauVu)));
         niveauVu = niveau;
         a->waitForFinished(20);
@@ -522,9 +520,9 @@ void TestPannesClasse::deuxProgrammesReglages()
 {
     Verrou::remplacerAttente(m_attente);
     constexpr int parProgramme = 250; // each sets a face and a length: 2 × 2 × 250
-    auto a = lancer({QStringLiteral("reglages"), m_eleves, QStringLiteral("A"), QStringLiteral("0"),
+    auto a = lancerSauveur({QStringLiteral("reglages"), m_eleves, QStringLiteral("A"), QStringLiteral("0"),
                      QString::number(parProgramme)});
-    auto b = lancer({QStringLiteral("reglages"), m_eleves, QStringLiteral("B"), QStringLiteral("0"),
+    auto b = lancerSauveur({QStringLiteral("reglages"), m_eleves, QStringLiteral("B"), QStringLiteral("0"),
                      QString::number(parProgramme)});
     for (QProcess *p : {a.get(), b.get()}) {
         QVERIFY(p->waitForFinished(120000));
@@ -557,7 +555,7 @@ void TestPannesClasse::verrouMort()
 #endif
     const QString chemin = m_eleves + QStringLiteral("Paul");
     fichierTexte::ecrireLignes(chemin, fichierEleve::nouveau(QStringLiteral("1")));
-    auto tient = lancer({QStringLiteral("tenir"), chemin});
+    auto tient = lancerSauveur({QStringLiteral("tenir"), chemin});
     QVERIFY(tient->waitForReadyRead(10000));
     tient->kill();
     QVERIFY(tient->waitForFinished(5000));
@@ -601,7 +599,7 @@ void TestPannesClasse::verrouVivant()
     const QString chemin = m_eleves + QStringLiteral("Paul");
     fichierTexte::ecrireLignes(chemin, fichierEleve::nouveau(QStringLiteral("1")));
     const QByteArray avant = octetsDe(chemin);
-    auto tient = lancer({QStringLiteral("tenir"), chemin});
+    auto tient = lancerSauveur({QStringLiteral("tenir"), chemin});
     QVERIFY(tient->waitForReadyRead(10000));
     QElapsedTimer t;
     t.start();
@@ -672,6 +670,11 @@ void TestPannesClasse::verrouEntrePostes_data()
     QTest::newRow("ce PC, processus disparu") << QStringLiteral("mort") << 0 << true;
     QTest::newRow("ce PC, redémarré depuis") << QStringLiteral("redémarré") << 0 << true;
     QTest::newRow("ce PC, processus vivant") << QStringLiteral("vivant") << 0 << false;
+    // Windows gives a dead process's number to the next one at once.
+    QTest::newRow("ce PC, son numéro à un processus démarré depuis") << QStringLiteral("numéro repris") << 0
+                                                                      << !plateforme::debutProcessus(
+                                                                              QCoreApplication::applicationPid())
+                                                                              .isEmpty();
     QTest::newRow("ce PC, vivant, plus vieux que toute sauvegarde") << QStringLiteral("vivant") << 11 * 60
                                                                        << false;
     QTest::newRow("vide, tout juste fait") << QStringLiteral("vide") << 0 << false;
@@ -707,8 +710,13 @@ void TestPannesClasse::verrouEntrePostes()
         pid = disparu;
     else if (qui == QStringLiteral("redémarré"))
         poste.demarrage = "autre-demarrage";
+    // Where the system tells when a process started: the live one's start,
+    // and another for a process that had this number before.
+    QByteArray debut = plateforme::debutProcessus(vivant);
+    if (qui == QStringLiteral("numéro repris"))
+        debut = "1";
     const QDateTime date = QDateTime::currentDateTimeUtc().addSecs(-ageSecondes);
-    ecrireVerrouDossier(chemin, qui == QLatin1String("vide") ? QByteArray() : infosVerrou(pid, poste), date);
+    ecrireVerrouDossier(chemin, qui == QLatin1String("vide") ? QByteArray() : infosVerrou(pid, poste, debut), date);
     if (qui == QLatin1String("rmlock"))
         ecrireOctets(Verrou::chemin(chemin) + QStringLiteral(".rmlock"), QByteArray());
     SAUTER_SI_DATE_PERDUE(
@@ -773,7 +781,7 @@ void TestPannesClasse::fichierEtranger()
     const QString cible = m_dossier->chemin(QStringLiteral("ailleurs/compte.ini"));
     if (lien) {
         ecrireOctets(cible, octets);
-        if (!QFile::link(cible, chemin))
+        if (!lienSymbolique(cible, chemin))
             QSKIP("pas de liens symboliques ici");
     } else {
         ecrireOctets(chemin, octets);
@@ -841,7 +849,7 @@ void TestPannesClasse::jamaisATraversUnLien()
     QDir().mkpath(QFileInfo(m_eleves + relie).absolutePath());
     QFile::remove(m_eleves + relie);
     QDir(m_eleves + relie).removeRecursively();
-    if (!QFile::link(cible, m_eleves + relie))
+    if (!lienSymbolique(cible, m_eleves + relie))
         QSKIP("pas de liens symboliques ici");
     const QByteArray polices = octetsDe(dehors + QStringLiteral("/polices.ini"));
     const QByteArray fichierDehors = octetsDe(dehors + QStringLiteral("/fichier"));
@@ -910,7 +918,7 @@ void TestPannesClasse::nettoyageGardeLesVerrous()
 {
     const QString chemin = m_eleves + QStringLiteral("Paul");
     fichierTexte::ecrireLignes(chemin, fichierEleve::nouveau(QStringLiteral("1")));
-    auto tient = lancer({QStringLiteral("tenir"), chemin});
+    auto tient = lancerSauveur({QStringLiteral("tenir"), chemin});
     QVERIFY(tient->waitForReadyRead(10000));
     {
         // The file inside the lock saying who holds it.

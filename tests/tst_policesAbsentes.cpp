@@ -1,11 +1,15 @@
 // The designed faces the computer lacks, tied to their stand-ins before the
 // window measures any text: each name must draw the very face Qt chose for it
-// without the tie, in every style, and the default font its own face.
+// without the tie, in every style, and the default font its own face. A
+// button's text drawn in a wider face than the designed one still fits.
 
+#include "commun/miseEnForme.h"
 #include "commun/policesAbsentes.h"
 
 #include <QApplication>
 #include <QFontDatabase>
+#include <QPushButton>
+#include <QStyle>
 #include <QRawFont>
 #include <QTest>
 
@@ -31,6 +35,8 @@ class TestPolicesAbsentes : public QObject
 
 private slots:
     void memesFaces();
+    void texteDuBouton_data();
+    void texteDuBouton();
 };
 
 void TestPolicesAbsentes::memesFaces()
@@ -71,6 +77,30 @@ void TestPolicesAbsentes::memesFaces()
     QVERIFY(policesAbsentes::relier().isEmpty());
     for (const Cas &c : cas)
         QCOMPARE(face(c.famille, 19, c.gras, c.italique), c.avant);
+}
+
+void TestPolicesAbsentes::texteDuBouton_data()
+{
+    QTest::addColumn<int>("largeur");
+    QTest::addColumn<bool>("reduit");
+    // « Inscrire » at 21 pixels, bold, in a face wider than Times New Roman.
+    QTest::newRow("le texte tient : la taille dessinée") << 200 << false;
+    QTest::newRow("trop large : plus petit, le bouton à sa place") << 60 << true;
+}
+
+void TestPolicesAbsentes::texteDuBouton()
+{
+    QFETCH(int, largeur);
+    QFETCH(bool, reduit);
+    QWidget fenetre;
+    fenetre.resize(300, 100);
+    const miseEnForme::Police large{"DejaVu Sans", 21, miseEnForme::noir, true};
+    QPushButton *b = miseEnForme::bouton(&fenetre, "Button5", 10, 10, largeur, 26, QStringLiteral("Inscrire"), &large);
+    fenetre.show();
+    QCOMPARE(b->geometry(), QRect(10, 10, largeur, 26));
+    QCOMPARE(b->font().pixelSize() < 21, reduit);
+    const int place = largeur - 2 * b->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, b);
+    QVERIFY(QFontMetrics(b->font()).horizontalAdvance(b->text()) <= place);
 }
 
 QTEST_MAIN(TestPolicesAbsentes)

@@ -9,9 +9,11 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QRandomGenerator>
+#include <QThread>
 
 #include <cstdio>
 #include <cstdlib>
+#include <thread>
 
 namespace {
 
@@ -72,6 +74,8 @@ private slots:
     void echec_data();
     void echec();
     void lectureSeule();
+    void ouvertAilleurs_data();
+    void ouvertAilleurs();
     void tueeEnCours();
     void restesAnciens();
 
@@ -171,6 +175,56 @@ void TestSauvegarde::lectureSeule()
         QSKIP("lecture seule sans effet pour root");
     QVERIFY_THROWS_EXCEPTION(ErreurSuites, fichierTexte::ecrireLignes(QStringLiteral("Paul"), {"b"}));
     QCOMPARE(octetsDe(QStringLiteral("Paul")), QByteArray("a\r\n"));
+}
+
+void TestSauvegarde::ouvertAilleurs_data()
+{
+    QTest::addColumn<int>("ouvertMs"); // -1: open all along
+    QTest::newRow("lâché après 300 ms") << 300;
+    QTest::newRow("gardé ouvert") << -1;
+}
+
+// Under Windows a file another program holds open (a reader on another PC,
+// an antivirus, a backup) cannot be replaced: the save tries again within its
+// bound and goes through once the file is let go; a file held longer is
+// left as it was, with a message that says so and names it.
+void TestSauvegarde::ouvertAilleurs()
+{
+    QFETCH(int, ouvertMs);
+#ifndef Q_OS_WIN
+    if (ouvertMs < 0)
+        QSKIP("seul Windows refuse de remplacer un fichier ouvert");
+#endif
+    const QString chemin = m_dossier->chemin(QStringLiteral("Élodie"));
+    fichierTexte::ecrireLignes(chemin, {QStringLiteral("avant")});
+    // Opened as Qt opens a file under Windows: shared for reading and
+    // writing, not for removal or replacement.
+    QFile lecteur(chemin);
+    QVERIFY(lecteur.open(QIODevice::ReadOnly));
+    std::thread lacher;
+    if (ouvertMs >= 0)
+        lacher = std::thread([&lecteur, ouvertMs] {
+            QThread::msleep(ouvertMs);
+            lecteur.close();
+        });
+    QString erreur;
+    try {
+        fichierTexte::ecrireLignes(chemin, {QStringLiteral("après")});
+    } catch (const ErreurSuites &e) {
+        erreur = e.texte();
+    }
+    if (lacher.joinable())
+        lacher.join();
+    lecteur.close();
+    if (ouvertMs >= 0) {
+        QCOMPARE(erreur, QString());
+        QCOMPARE(octetsDe(chemin), QByteArray("apr\xc3\xa8s\r\n"));
+    } else {
+        QVERIFY2(erreur.contains(QStringLiteral("Élodie")) && erreur.contains(QStringLiteral("ouvert en ce moment")),
+                 qPrintable(erreur));
+        QCOMPARE(octetsDe(chemin), QByteArray("avant\r\n"));
+    }
+    QCOMPARE(fichiersDe(m_dossier->chemin(QStringLiteral(".ecriture"))), QStringList{});
 }
 
 // A child saving in a loop is killed at random moments: the file is always
