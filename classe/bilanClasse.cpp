@@ -118,18 +118,38 @@ BilanEleve bilanEleve(const DossierClasse &classe, const QString &nom, LecteurPa
     return bilan(classe, classe, nom, lecteur);
 }
 
+void restreindre(BilanEleve &b, const Periode &periode)
+{
+    if (periode.genre == Periode::Genre::Tout)
+        return;
+    const QList<PartieLue> toutes = b.parties;
+    b.parties = periode.filtrer(toutes);
+    resumer(b);
+    situerNiveaux(b, toutes, periode);
+}
+
 QList<BilanEleve> restreindre(const QList<BilanEleve> &classe, const Periode &periode)
 {
     if (periode.genre == Periode::Genre::Tout)
         return classe;
     QList<BilanEleve> vue = classe;
-    for (BilanEleve &b : vue) {
-        const QList<PartieLue> toutes = b.parties;
-        b.parties = periode.filtrer(toutes);
-        resumer(b);
-        situerNiveaux(b, toutes, periode);
-    }
+    for (BilanEleve &b : vue)
+        restreindre(b, periode);
     return vue;
+}
+
+QStringList noms(const DossierClasse &classe) { return registre::listerEleves(classe); }
+
+void parcourir(const DossierClasse &classe, const QStringList &noms, const Periode &periode,
+               const std::function<void(BilanEleve &b, int partiesEnTout)> &chacun)
+{
+    LecteurParties lecteur;
+    for (const QString &nom : noms) {
+        BilanEleve b = bilan(classe, classe, nom, lecteur);
+        const int enTout = b.nbParties;
+        restreindre(b, periode);
+        chacun(b, enTout);
+    }
 }
 
 QList<BilanEleve> chargerClasse(const DossierClasse &classe) { return charger(classe, classe); }

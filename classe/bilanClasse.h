@@ -10,6 +10,9 @@
 #include <QDate>
 #include <QList>
 #include <QString>
+#include <QStringList>
+
+#include <functional>
 
 #include <optional>
 
@@ -66,5 +69,15 @@ void situerNiveaux(BilanEleve &b, const QList<PartieLue> &toutes, const Periode 
 // figures, his levels at its start and end; the level stays the one of the
 // file, the level now.
 QList<BilanEleve> restreindre(const QList<BilanEleve> &classe, const Periode &periode);
+// The same for one pupil.
+void restreindre(BilanEleve &b, const Periode &periode);
+
+// The class read one pupil at a time, in the chooser's order, each seen over
+// the period then dropped: what reads a whole class for a file (the export,
+// the report from the command line) holds one pupil's games at a time,
+// whatever the size of the class. Returns the pupils' names.
+QStringList noms(const DossierClasse &classe);
+void parcourir(const DossierClasse &classe, const QStringList &noms, const Periode &periode,
+               const std::function<void(BilanEleve &b, int partiesEnTout)> &chacun);
 
 } // namespace bilanClasse

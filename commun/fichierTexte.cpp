@@ -381,39 +381,74 @@ void ecrireLignes(const QString &chemin, const QStringList &lignes)
                                              "(propriétés du fichier), puis recommencez."));
     }
 
+    EcritureEntiere ecriture(chemin, travail, QStringLiteral("Impossible d'enregistrer le fichier « %1 » : %2"));
+    ecriture.ecrire(contenu);
+    ecriture.valider();
+}
+
+EcritureEntiere::EcritureEntiere(const QString &chemin, const QString &dossierTemporaire, const QString &modele)
+    : m_chemin(chemin), m_modele(modele), m_temporaire(std::make_unique<QFile>())
+{
+    m_remplace = QFileInfo::exists(chemin);
     // A file of our own rather than QTemporaryFile, which keeps its handle
     // after close(): SMB servers and Windows refuse to rename a file still
     // open, so every handle is closed before the rename.
-    QFile temporaire;
     errno = 0;
-    if (!ouvrirTemporaire(temporaire, travail))
-        echecEcriture(chemin, raisonFichier(temporaire, errno));
-    const auto oter = [&temporaire] {
-        temporaire.close();
-        oterTemporaire(temporaire.fileName());
-    };
-    errno = 0;
-    if (temporaire.write(contenu) != contenu.size() || !versDisque(temporaire)
-        || temporaire.error() != QFileDevice::NoError) {
-        const QString pourquoi = raisonFichier(temporaire, errno);
-        oter();
-        echecEcriture(chemin, pourquoi);
+    if (!ouvrirTemporaire(*m_temporaire, dossierTemporaire))
+        echec(raisonFichier(*m_temporaire, errno));
+}
+
+EcritureEntiere::~EcritureEntiere()
+{
+    if (m_fini || m_temporaire->fileName().isEmpty() || !m_temporaire->isOpen())
+        return;
+    m_temporaire->close();
+    oterTemporaire(m_temporaire->fileName());
+}
+
+void EcritureEntiere::echec(const QString &pourquoi)
+{
+    if (m_temporaire->isOpen()) {
+        m_temporaire->close();
+        oterTemporaire(m_temporaire->fileName());
     }
-    if (!remplace)
+    m_fini = true;
+    throw ErreurSuites(m_modele.arg(nomAffiche(m_chemin), pourquoi));
+}
+
+void EcritureEntiere::ecrire(const QByteArray &octets)
+{
+    errno = 0;
+    if (m_temporaire->write(octets) != octets.size())
+        echec(raisonFichier(*m_temporaire, errno));
+}
+
+QIODevice &EcritureEntiere::appareil() { return *m_temporaire; }
+
+void EcritureEntiere::valider()
+{
+    QFile &temporaire = *m_temporaire;
+    errno = 0;
+    if (!versDisque(temporaire) || temporaire.error() != QFileDevice::NoError)
+        echec(raisonFichier(temporaire, errno));
+    const QFileInfo cible(m_chemin);
+    const QString dossier = cible.absolutePath();
+    if (!m_remplace)
         temporaire.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
                                   | QFileDevice::ReadOther);
     temporaire.close();
-    plateforme::partagerComme(temporaire.fileName(), remplace ? cible.absoluteFilePath() : dossier);
+    m_fini = true;
+    plateforme::partagerComme(temporaire.fileName(), m_remplace ? cible.absoluteFilePath() : dossier);
 
     std::error_code ec = renommer(temporaire.fileName(), cible.absoluteFilePath());
     // Some SMB clients replace a file by removing it, then renaming: when
     // only the second step was refused, the file is gone and the new one
     // must still take its place, or the pupil would lose everything.
-    if (ec && remplace && !QFileInfo::exists(cible.absoluteFilePath()))
+    if (ec && m_remplace && !QFileInfo::exists(cible.absoluteFilePath()))
         ec = renommer(temporaire.fileName(), cible.absoluteFilePath());
     if (ec) {
         oterTemporaire(temporaire.fileName());
-        echecEcriture(chemin, raison(ec));
+        throw ErreurSuites(m_modele.arg(nomAffiche(m_chemin), raison(ec)));
     }
     // The new name must reach the disk too, or a power cut could bring the
     // old file back.

@@ -8,9 +8,12 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <system_error>
 
+class QFile;
 class QFileDevice;
+class QIODevice;
 
 namespace fichierTexte {
 
@@ -41,6 +44,34 @@ inline constexpr qint64 tailleMaxGenerale = 16 * 1024 * 1024;
 
 // The bytes of a file of these lines, each followed by CR LF, as written.
 QByteArray octetsDesLignes(const QStringList &lignes);
+
+// A file written whole as it is made, piece by piece (a whole class
+// exported, a report): a temporary file in `dossierTemporaire`, synced, then
+// renamed over the file by valider(), the folder synced after it; until then
+// the file stays as it was, and a writer dropped without valider() (a
+// cancelled export, a failure) removes its temporary file. Failures throw
+// ErreurSuites made of `modele`, %1 the file as the teacher finds it and %2
+// the reason in French. The checks of what the path leads to are the caller's.
+class EcritureEntiere
+{
+public:
+    EcritureEntiere(const QString &chemin, const QString &dossierTemporaire, const QString &modele);
+    ~EcritureEntiere();
+    EcritureEntiere(const EcritureEntiere &) = delete;
+    EcritureEntiere &operator=(const EcritureEntiere &) = delete;
+
+    void ecrire(const QByteArray &octets);
+    // For a writer of its own (a PDF): what it writes must be checked by valider().
+    QIODevice &appareil();
+    void valider();
+
+private:
+    [[noreturn]] void echec(const QString &pourquoi);
+
+    QString m_chemin, m_modele;
+    std::unique_ptr<QFile> m_temporaire;
+    bool m_remplace = false, m_fini = false;
+};
 
 // Replaces the file by these lines, each followed by CR LF. Throws ErreurSuites
 // naming the file; the previous file is then untouched. Never writes through

@@ -4,6 +4,7 @@
 #include "classe/periodeClasse.h"
 #include "classe/registre.h"
 #include "commun/boites.h"
+#include "commun/progression.h"
 #include "commun/erreur.h"
 #include "commun/typographie.h"
 #include "enseignant/boutons.h"
@@ -108,8 +109,13 @@ void CommandesEleves::definirEleve(const QString &nom, int niveau, bool modifiab
 bool CommandesEleves::faire(const std::function<void()> &commande, const QString &nomApres)
 {
     bool fait = false;
+    // Beside the window: a new school year moves every pupil's files, and
+    // the locks of pupils another PC saves are waited for. All or nothing,
+    // never stopped halfway.
     boites::executer(this, [&] {
-        commande();
+        progression::executer(
+            this, QStringLiteral("Un instant : modification du dossier de la classe…"),
+            [&](aCote::Avancement &) { commande(); }, progression::Annulation::Refusee);
         fait = true;
     });
     if (fait)
@@ -187,7 +193,10 @@ bool CommandesEleves::remettre()
     const QDate jour = m_retireLe;
     bool fait = false;
     boites::executer(this, [&] {
-        gestionEleves::remettre(m_dossier, nom, jour);
+        progression::executer(
+            this, QStringLiteral("Un instant : modification du dossier de la classe…"),
+            [&](aCote::Avancement &) { gestionEleves::remettre(m_dossier, nom, jour); },
+            progression::Annulation::Refusee);
         fait = true;
     });
     if (fait)

@@ -5,6 +5,8 @@
 // result line, one row per game.
 
 #include "classe/bilanClasse.h"
+#include "commun/aCote.h"
+#include "commun/fichierTexte.h"
 #include "regles/dureePartie.h"
 #include "regles/periode.h"
 
@@ -13,14 +15,20 @@
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <QStringEncoder>
 #include <QStringList>
 
+#include <functional>
+#include <memory>
 
 namespace exportClasse {
 
-// Writes the file whole (temporary file, then rename). Throws ErreurSuites
-// naming the file, with the reason in French.
+// Writes the file whole (temporary file beside it, sync, rename). Throws
+// ErreurSuites naming the file, with the reason in French; refuses a link or
+// a path that is no ordinary file.
 void ecrireEntier(const QString &chemin, const QByteArray &octets);
+// The same, written as it is made (fichierTexte::EcritureEntiere).
+std::unique_ptr<fichierTexte::EcritureEntiere> ouvrirEntier(const QString &chemin);
 
 // The path with this extension added when it does not end with it already
 // (« classe » gives « classe.csv »).
@@ -48,6 +56,42 @@ struct Cellule
     }
     QString texte;
     bool estNombre = false;
+};
+
+// Whether champ() quotes this text.
+bool besoinDeGuillemets(QStringView texte);
+
+// The rows of a CSV file as they are made, in UTF-8 (the BOM first), cell
+// after cell, handed on in pieces of about 64 KB: a whole class's games are
+// never held at once.
+class Lignes
+{
+public:
+    explicit Lignes(std::function<void(const QByteArray &)> vider);
+
+    void texte(QStringView t); // neutralised as champ() says
+    void nombre(QStringView t); // as Cellule::nombre
+    void cellule(const Cellule &c);
+    void entier(int n) { nombre(QString::number(n)); }
+    void vide() { separer(); }
+    // A cell made beforehand (celluleFaite), for what repeats from row to row.
+    void faite(const QByteArray &octets);
+    static QByteArray celluleFaite(const Cellule &c);
+    // Cells made beforehand, each after its ';', that end every row.
+    void ajouterFin(const QByteArray &octets) { m_tampon += octets; }
+    void finRangee();
+    // What is made so far goes on; at the end, the rest.
+    void vider();
+
+private:
+    static constexpr qsizetype taillePaquet = 64 * 1024;
+    void separer();
+    void utf8(QStringView t);
+
+    std::function<void(const QByteArray &)> m_vider;
+    QStringEncoder m_versUtf8{QStringEncoder::Utf8};
+    QByteArray m_tampon;
+    int m_cellules = 0;
 };
 
 // The bytes of a CSV file: BOM, rows joined by ';', each ended by CR LF.
@@ -90,9 +134,23 @@ QString cheminParties(const QString &fichierCsv);
 // there is a pupil, and the export would show in the chooser.
 void verifierDestination(const DossierClasse &classe, const QString &fichierCsv);
 
-// Writes both files, each whole (temporary file, then rename). Throws
-// ErreurSuites naming the file that could not be written.
+// The header and the rows of each file, as csvClasse and csvParties make them.
+void ecrireEnteteClasse(Lignes &l);
+void ecrireRangeeClasse(Lignes &l, const BilanEleve &b, const DureePartie &duree, const QByteArray &fin);
+void ecrireEnteteParties(Lignes &l);
+void ecrireRangeesParties(Lignes &l, const BilanEleve &b, const QByteArray &fin);
+
+// Writes both files, row by row as they are made, each into its temporary
+// file; both take their names once every row is on disk. Throws ErreurSuites
+// naming the file that could not be written; aCote::Annule when avancement
+// (which counts the pupils) was cancelled. Either way neither file changes.
 void exporterClasse(const QList<BilanEleve> &classe, const QHash<QString, DureePartie> &durees,
-                    const QString &fichierCsv, const Provenance &provenance);
+                    const QString &fichierCsv, const Provenance &provenance,
+                    aCote::Avancement *avancement = nullptr);
+// The same for pupils handed one at a time by parcourir (a class read from
+// its files, one pupil in memory at a time).
+void exporterPar(const QString &fichierCsv, const Provenance &provenance, qsizetype eleves,
+                 const std::function<void(const std::function<void(const BilanEleve &)> &)> &parcourir,
+                 const QHash<QString, DureePartie> &durees, aCote::Avancement *avancement = nullptr);
 
 } // namespace exportClasse

@@ -1,6 +1,7 @@
 #include "enseignant/fenetreClasse.h"
 
 #include "commun/boites.h"
+#include "commun/progression.h"
 #include "commun/typographie.h"
 #include "enseignant/boutons.h"
 #include "enseignant/choixFichier.h"
@@ -348,7 +349,16 @@ void FenetreClasse::ajusterColonnes()
             autres += m_table->columnWidth(c);
     const int place = qMax(240, m_table->viewport()->width() - autres);
     m_table->setColumnWidth(colonnesClasse::Erreur, qMin(m_table->columnWidth(colonnesClasse::Erreur), place));
-    m_table->resizeRowsToContents();
+    ajusterRangees();
+}
+
+void FenetreClasse::ajusterRangees()
+{
+    // Only a row that gives a reason (a file that cannot be read) wraps.
+    static_cast<TableClasse *>(m_table)->ajusterRangees([this](int rangee) {
+        const BilanEleve &b = m_modele->eleve(m_tri->mapToSource(m_tri->index(rangee, 0)).row());
+        return !b.erreur.isEmpty() || !b.erreurParametres.isEmpty();
+    });
 }
 
 void FenetreClasse::listerAnnees()
@@ -409,8 +419,13 @@ bool FenetreClasse::exporterCsv()
     bool fait = false;
     boites::executer(this, [&] {
         exportClasse::verifierDestination(m_dossier, chemin);
-        exportClasse::exporterClasse(m_modele->classe(), m_modele->durees(), chemin, provenance);
-        fait = true;
+        // Beside the window, row by row; cancelled, neither file changes.
+        const QList<BilanEleve> classe = m_modele->classe();
+        const QHash<QString, DureePartie> durees = m_modele->durees();
+        fait = progression::executer(
+            this, QStringLiteral("Export de la classe pour un tableur…"),
+            [&](aCote::Avancement &a) { exportClasse::exporterClasse(classe, durees, chemin, provenance, &a); },
+            progression::Annulation::Permise);
     });
     // The games file holds those of the period only: the message says which.
     const QString parties = provenance.periode.genre == Periode::Genre::Tout

@@ -87,6 +87,7 @@ private:
 
     void montrerChoisi();
     void ajusterColonnes();
+    void ajusterRangees();
     void listerAnnees();
     void choisirNom(const QString &nom);
 

@@ -236,6 +236,31 @@ void peindrePassage(QPainter &p, const Repere &r, const QFont &normale, const QF
     p.setFont(normale);
 }
 
+// More games than half the pixel columns: the line keeps, in each column,
+// its first and last point and its highest and lowest, in their order. It
+// draws the same ink, and a long history costs a few points a column.
+QPolygonF resserrer(const QPolygonF &ligne)
+{
+    QPolygonF court;
+    qsizetype debut = 0;
+    while (debut < ligne.size()) {
+        const int colonne = int(std::floor(ligne.at(debut).x()));
+        qsizetype fin = debut + 1, haut = debut, bas = debut;
+        for (; fin < ligne.size() && int(std::floor(ligne.at(fin).x())) == colonne; ++fin) {
+            if (ligne.at(fin).y() < ligne.at(haut).y())
+                haut = fin;
+            if (ligne.at(fin).y() > ligne.at(bas).y())
+                bas = fin;
+        }
+        court << ligne.at(debut);
+        for (const qsizetype i : {qMin(haut, bas), qMax(haut, bas), fin - 1})
+            if (i != debut && (court.isEmpty() || court.constLast() != ligne.at(i)))
+                court << ligne.at(i);
+        debut = fin;
+    }
+    return court;
+}
+
 // The points of every readable game, joined, with a dot a game while they
 // can be told apart; past that the line says it all.
 void peindrePoints(QPainter &p, const QList<PartieLue> &parties, const Repere &r, qreal largeur)
@@ -245,7 +270,7 @@ void peindrePoints(QPainter &p, const QList<PartieLue> &parties, const Repere &r
         if (parties.at(i).lisible())
             ligne << QPointF(r.x(i), r.yPoints(parties.at(i).points));
     p.setPen(QPen(couleurPoints, 2));
-    p.drawPolyline(ligne);
+    p.drawPolyline(largeur < 0.5 ? resserrer(ligne) : ligne);
     if (largeur >= 3) {
         p.setBrush(couleurPoints);
         const qreal rayon = qBound(1.5, largeur / 4, 4.0);

@@ -1,6 +1,7 @@
 #include "enseignant/impressionRapport.h"
 
 #include "commun/boites.h"
+#include "commun/progression.h"
 #include "enseignant/choixFichier.h"
 #include "enseignant/exportClasse.h"
 
@@ -45,8 +46,11 @@ bool imprimer(QWidget *parent, const rapportClasse::Contenu &contenu)
     imprimante.setDocName(QStringLiteral("Bilan de la classe %1").arg(contenu.classe));
     if (!choisirImprimante(imprimante, parent))
         return false;
-    rapportClasse::peindre(imprimante, contenu);
-    return true;
+    // Painted beside the window, page by page; cancelled, the job is aborted.
+    return progression::executer(
+        parent, QStringLiteral("Impression des bilans…"),
+        [&](aCote::Avancement &a) { rapportClasse::peindre(imprimante, contenu, &a, [&] { imprimante.abort(); }); },
+        progression::Annulation::Permise);
 }
 
 bool enregistrerPdf(QWidget *parent, const DossierClasse &classe, const rapportClasse::Contenu &contenu)
@@ -62,8 +66,10 @@ bool enregistrerPdf(QWidget *parent, const DossierClasse &classe, const rapportC
     bool fait = false;
     boites::executer(parent, [&] {
         exportClasse::verifierDestination(classe, chemin);
-        rapportClasse::enregistrerPdf(contenu, chemin);
-        fait = true;
+        fait = progression::executer(
+            parent, QStringLiteral("Enregistrement des bilans en PDF…"),
+            [&](aCote::Avancement &a) { rapportClasse::enregistrerPdf(contenu, chemin, &a); },
+            progression::Annulation::Permise);
     });
     if (fait)
         boites::message(parent, QStringLiteral("Les bilans sont enregistrés dans « %1 » : la classe, puis une "

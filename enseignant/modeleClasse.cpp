@@ -1,5 +1,6 @@
 #include "enseignant/modeleClasse.h"
 
+#include "commun/aCote.h"
 #include "enseignant/colonnesClasse.h"
 #include "regles/niveaux.h"
 
@@ -15,10 +16,20 @@ ModeleClasse::ModeleClasse(const DossierClasse &classe, QObject *parent)
 
 void ModeleClasse::charger()
 {
+    // A large class takes a while to read: beside the window, which keeps repainting.
+    QList<BilanEleve> complete;
+    QHash<QString, DureePartie> durees;
+    const std::optional<DossierClasse> archive = m_archive;
+    const DossierClasse dossier = m_dossier;
+    const DureesClasse magasin = m_durees.magasin;
+    aCote::executer([&] {
+        complete = archive ? bilanClasse::chargerArchive(*archive, dossier) : bilanClasse::chargerClasse(dossier);
+        durees = magasin.toutes();
+    });
     beginResetModel();
-    m_complete = m_archive ? bilanClasse::chargerArchive(*m_archive, m_dossier) : bilanClasse::chargerClasse(m_dossier);
+    m_complete = std::move(complete);
     m_classe = bilanClasse::restreindre(m_complete, m_periode);
-    m_durees.cache = m_durees.magasin.toutes();
+    m_durees.cache = std::move(durees);
     endResetModel();
 }
 
@@ -38,8 +49,10 @@ void ModeleClasse::definirPeriode(const Periode &periode)
 
 void ModeleClasse::definirDuree(int rangee, const DureePartie &duree)
 {
-    const QString &nom = m_classe.at(rangee).nom;
-    m_durees.magasin.definirDuree(nom, duree);
+    const QString nom = m_classe.at(rangee).nom;
+    // Under the settings' lock, which another PC may hold a moment.
+    DureesClasse magasin = m_durees.magasin;
+    aCote::executer([&] { magasin.definirDuree(nom, duree); });
     if (duree.mode == DureePartie::Mode::Normale)
         m_durees.cache.remove(nom);
     else

@@ -343,14 +343,34 @@ QList<int> niveauxMontres(const QList<int> &joues, int place)
     return joues.mid(joues.size() - qMax(0, place - 1));
 }
 
-void peindre(QPagedPaintDevice &appareil, const Contenu &contenu)
+void peindre(QPagedPaintDevice &appareil, const Contenu &contenu, aCote::Avancement *avancement,
+             const std::function<void()> &abandonner)
 {
     const qreal hauteur = appareil.height() / (appareil.logicalDpiX() / 72.0);
     const Resume geo(hauteur, int(contenu.eleves.size()));
     Pages pages(appareil, contenu, geo.pages + int(contenu.eleves.size()));
-    peindreResume(pages, contenu, geo);
-    for (const BilanEleve &b : contenu.eleves)
-        peindreEleve(pages, contenu, b);
+    if (avancement)
+        avancement->annoncer(contenu.eleves.size() + 1);
+    try {
+        peindreResume(pages, contenu, geo);
+        for (qsizetype i = 0; i < contenu.eleves.size(); ++i) {
+            if (avancement) {
+                avancement->avancer();
+                avancement->verifier();
+            }
+            if (!contenu.partiesDe) {
+                peindreEleve(pages, contenu, contenu.eleves.at(i));
+                continue;
+            }
+            BilanEleve b = contenu.eleves.at(i);
+            b.parties = contenu.partiesDe(i);
+            peindreEleve(pages, contenu, b);
+        }
+    } catch (const aCote::Annule &) {
+        if (abandonner)
+            abandonner();
+        throw;
+    }
 }
 
 QByteArray pdf(const Contenu &contenu)
@@ -370,6 +390,21 @@ QByteArray pdf(const Contenu &contenu)
     return octets;
 }
 
-void enregistrerPdf(const Contenu &contenu, const QString &chemin) { exportClasse::ecrireEntier(chemin, pdf(contenu)); }
+void enregistrerPdf(const Contenu &contenu, const QString &chemin, aCote::Avancement *avancement)
+{
+    const auto fichier = exportClasse::ouvrirEntier(chemin);
+    {
+        // Each page goes to the file as it is done: a class of any size
+        // holds one page in memory.
+        QPdfWriter ecrivain(&fichier->appareil());
+        ecrivain.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(15, 15, 15, 15),
+                                           QPageLayout::Millimeter));
+        ecrivain.setResolution(300);
+        ecrivain.setTitle(QStringLiteral("Bilan de la classe %1").arg(contenu.classe));
+        ecrivain.setCreator(QStringLiteral("Suites"));
+        peindre(ecrivain, contenu, avancement);
+    }
+    fichier->valider();
+}
 
 } // namespace rapportClasse

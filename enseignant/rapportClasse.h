@@ -7,6 +7,7 @@
 
 #include "classe/bilanClasse.h"
 #include "classe/dossierClasse.h"
+#include "commun/aCote.h"
 #include "enseignant/exportClasse.h"
 #include "regles/dureePartie.h"
 #include "regles/periode.h"
@@ -17,6 +18,8 @@
 #include <QList>
 #include <QMap>
 #include <QString>
+
+#include <functional>
 
 class QPagedPaintDevice;
 class QTextStream;
@@ -31,6 +34,9 @@ struct Contenu
     QList<BilanEleve> eleves; // one page each, in this order (the chooser's)
     QHash<QString, DureePartie> durees;
     QString archive; // the archive read (« Archive du 01/07/2026 »); empty for the class itself
+    // When set, a pupil's games are read again when his page is drawn, and
+    // eleves hold none: the command line holds one pupil's games at a time.
+    std::function<QList<PartieLue>(qsizetype eleve)> partiesDe = {};
 
     exportClasse::Provenance provenance() const { return {classe, archive, periode, jour}; }
 };
@@ -46,13 +52,19 @@ QList<int> niveauxJoues(const QList<PartieLue> &parties);
 QList<int> niveauxMontres(const QList<int> &joues, int place);
 
 // Paints the summary, then a page a pupil, starting on the device's current
-// page. The device keeps its page size (the printer's, A4 for the PDF file).
-void peindre(QPagedPaintDevice &appareil, const Contenu &contenu);
+// page, each page handed to the device as it is done. The device keeps its
+// page size (the printer's, A4 for the PDF file). avancement counts the
+// pupils' pages; cancelled, abandonner is called (a printer's job is
+// aborted) and aCote::Annule thrown.
+void peindre(QPagedPaintDevice &appareil, const Contenu &contenu, aCote::Avancement *avancement = nullptr,
+             const std::function<void()> &abandonner = {});
 
 // The report as the bytes of an A4 PDF file.
 QByteArray pdf(const Contenu &contenu);
 
-// Writes the PDF whole (temporary file, then rename). Throws ErreurSuites.
-void enregistrerPdf(const Contenu &contenu, const QString &chemin);
+// Writes the PDF page by page into its temporary file, then gives it its
+// name (temporary file, sync, rename). Throws ErreurSuites; aCote::Annule
+// when cancelled, the file then as it was.
+void enregistrerPdf(const Contenu &contenu, const QString &chemin, aCote::Avancement *avancement = nullptr);
 
 } // namespace rapportClasse

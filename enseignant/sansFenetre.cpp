@@ -53,18 +53,11 @@ int executer(const DossierClasse &classe, const Periode &periode, const QString 
     }
     try {
         exportClasse::verifierDestination(classe, fichier);
-        const QList<BilanEleve> tout = bilanClasse::chargerClasse(classe);
-        const QList<BilanEleve> vue = bilanClasse::restreindre(tout, p);
-        ecrire(vue, DureesClasse(classe).toutes(), p);
+        Parties parties;
+        ecrire(bilanClasse::noms(classe), DureesClasse(classe).toutes(), p, parties);
         // A period of last year (no new one set at the new school year) reads
         // no game at all: the file is written, and the teacher told why it is empty.
-        const auto parties = [](const QList<BilanEleve> &c) {
-            int n = 0;
-            for (const BilanEleve &b : c)
-                n += b.nbParties;
-            return n;
-        };
-        if (p.genre != Periode::Genre::Tout && parties(vue) == 0 && parties(tout) > 0)
+        if (p.genre != Periode::Genre::Tout && parties.vues == 0 && parties.enTout > 0)
             erreurs << QStringLiteral("Attention : aucune partie de la classe n'a été jouée pendant la période "
                                       "choisie, %1.")
                            .arg(p.libelle())
@@ -82,12 +75,22 @@ int exporter(const DossierClasse &classe, const QString &fichierCsv, QTextStream
     // Typed inside the class folder, a bare file name would land among the
     // pupils: the files go beside the folder, and the teacher is told where.
     const QString fichier = horsDeLaClasse(classe, demande);
-    const int code = executer(classe, periode, fichier, erreurs,
-                              [&](const QList<BilanEleve> &eleves, const QHash<QString, DureePartie> &durees,
-                                  const Periode &p) {
-                                  exportClasse::exporterClasse(eleves, durees, fichier,
-                                                               {classe.nom(), QString(), p, QDate::currentDate()});
-                              });
+    const int code = executer(
+        classe, periode, fichier, erreurs,
+        [&](const QStringList &noms, const QHash<QString, DureePartie> &durees, const Periode &p, Parties &parties) {
+            // Row by row as each pupil is read: the memory of one pupil,
+            // whatever the size of the class.
+            exportClasse::exporterPar(
+                fichier, {classe.nom(), QString(), p, QDate::currentDate()}, noms.size(),
+                [&](const std::function<void(const BilanEleve &)> &chacun) {
+                    bilanClasse::parcourir(classe, noms, p, [&](BilanEleve &b, int enTout) {
+                        parties.vues += b.nbParties;
+                        parties.enTout += enTout;
+                        chacun(b);
+                    });
+                },
+                durees);
+        });
     if (code == sortieReussie && fichier != demande)
         erreurs << QStringLiteral("Dans le dossier de la classe, « %1 » serait pris pour un élève : le tableau "
                                   "est écrit à côté, dans « %2 » et « %3 ».")
@@ -100,9 +103,27 @@ int rapport(const DossierClasse &classe, const QString &fichierPdf, QTextStream 
 {
     const QString fichier = exportClasse::avecExtension(fichierPdf, QStringLiteral(".pdf"));
     return executer(classe, periode, fichier, erreurs,
-                    [&](const QList<BilanEleve> &eleves, const QHash<QString, DureePartie> &durees, const Periode &p) {
-                        rapportClasse::enregistrerPdf({classe.nom(), p, QDate::currentDate(), eleves, durees},
-                                                      fichier);
+                    [&](const QStringList &noms, const QHash<QString, DureePartie> &durees, const Periode &p,
+                        Parties &parties) {
+                        // The summary first (each pupil's figures, not his
+                        // games), then each pupil read again for his page:
+                        // one pupil's games in memory at a time.
+                        QList<BilanEleve> eleves;
+                        eleves.reserve(noms.size());
+                        bilanClasse::parcourir(classe, noms, p, [&](BilanEleve &b, int enTout) {
+                            parties.vues += b.nbParties;
+                            parties.enTout += enTout;
+                            b.parties = {};
+                            eleves.append(std::move(b));
+                        });
+                        LecteurParties lecteur;
+                        rapportClasse::Contenu contenu{classe.nom(), p, QDate::currentDate(), eleves, durees};
+                        contenu.partiesDe = [&](qsizetype i) {
+                            BilanEleve b = bilanClasse::bilanEleve(classe, noms.at(i), lecteur);
+                            bilanClasse::restreindre(b, p);
+                            return b.parties;
+                        };
+                        rapportClasse::enregistrerPdf(contenu, fichier);
                     });
 }
 

@@ -23,13 +23,21 @@ namespace sansFenetre {
 inline constexpr int sortieReussie = 0;
 inline constexpr int sortieEchec = 1; // no pupils folder, a file in it, a file that cannot be written
 
-using Ecriture = std::function<void(const QList<BilanEleve> &classe, const QHash<QString, DureePartie> &durees,
-                                    const Periode &periode)>;
+// The games of the class, of the period and in all: a period that reads none
+// of them is said.
+struct Parties
+{
+    int vues = 0, enTout = 0;
+};
+// Writes the file from the class's pupils (their names, in the chooser's
+// order), read over the period as it goes (bilanClasse::parcourir).
+using Ecriture = std::function<void(const QStringList &noms, const QHash<QString, DureePartie> &durees,
+                                    const Periode &periode, Parties &parties)>;
 
 // What both commands share: the pupils folder must exist and the file must
-// not land in it; the class is read over the period (the class's own dates
-// for « classe »), then ecrire writes. Messages in French go to erreurs;
-// returns sortieReussie or sortieEchec.
+// not land in it; the period is made whole (the class's own dates for
+// « classe »), then ecrire reads the class and writes. Messages in French go
+// to erreurs; returns sortieReussie or sortieEchec.
 int executer(const DossierClasse &classe, const Periode &periode, const QString &fichier, QTextStream &erreurs,
              const Ecriture &ecrire);
 

@@ -45,3 +45,21 @@ void TableClasse::currentChanged(const QModelIndex &actuel, const QModelIndex &a
     else
         QAbstractItemView::currentChanged(actuel, avant);
 }
+
+void TableClasse::ajusterRangees(const std::function<bool(int rangee)> &plusDUneLigne)
+{
+    int une = -1;
+    QList<int> autres;
+    const int n = model() ? model()->rowCount() : 0;
+    for (int r = 0; r < n; ++r) {
+        if (plusDUneLigne(r))
+            autres.append(r);
+        else if (une < 0)
+            une = r;
+    }
+    // Measured as resizeRowToContents measures a row.
+    if (une >= 0)
+        verticalHeader()->setDefaultSectionSize(qMax(sizeHintForRow(une), verticalHeader()->sectionSizeHint(une)));
+    for (const int r : std::as_const(autres))
+        resizeRowToContents(r);
+}

@@ -6,6 +6,8 @@
 
 #include <QTableView>
 
+#include <functional>
+
 class TableClasse : public QTableView
 {
     Q_OBJECT
@@ -16,6 +18,12 @@ public:
     // Sorts by this column, ascending, or descending when it is so sorted
     // already, and says how.
     void trierPar(int colonne);
+
+    // The rows' heights as resizeRowsToContents gives them, from one row of
+    // one line and the rows that may wrap (those plusDUneLigne says, by
+    // their row in the view), rather than from every cell of a large class.
+    // A model reset has put every row back to the default height.
+    void ajusterRangees(const std::function<bool(int rangee)> &plusDUneLigne);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;

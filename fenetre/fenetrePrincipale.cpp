@@ -14,6 +14,7 @@
 #include "commun/miseEnForme.h"
 #include "commun/boites.h"
 #include "commun/erreur.h"
+#include "commun/progression.h"
 #include "enseignant/codeEnseignant.h"
 #include "enseignant/fenetreClasse.h"
 #include "ecrans/ecranJeu.h"
@@ -29,6 +30,7 @@
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QScreen>
 
@@ -244,6 +246,16 @@ void FenetrePrincipale::relierPartie()
     connect(&m_partie, &Partie::erreur, this, [this](const QString &t) { boites::erreur(this, t); });
     connect(&m_partie, &Partie::legendeChangee, this, &FenetrePrincipale::legender);
     connect(&m_partie, &Partie::visibiliteChangee, this, &FenetrePrincipale::montrer);
+    // A save waiting for its lock (another PC saves for the same pupil): the
+    // window says so while it waits, and goes on answering.
+    connect(&m_partie, &Partie::attente, this, [this](bool enCours) {
+        delete m_attente;
+        m_attente = enCours ? progression::boiteOccupee(this, QStringLiteral("Un instant : enregistrement dans le "
+                                                                             "dossier de la classe…"))
+                            : nullptr;
+        if (!enCours && m_fermerApres)
+            QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+    });
 }
 
 void FenetrePrincipale::legender(const QString &legende)
@@ -384,6 +396,13 @@ void FenetrePrincipale::showEvent(QShowEvent *event)
 
 void FenetrePrincipale::closeEvent(QCloseEvent *event)
 {
+    // Closed while a save waits: the window closes once it is done, and the
+    // closing line is recorded after it.
+    if (m_partie.occupe()) {
+        m_fermerApres = true;
+        event->ignore();
+        return;
+    }
     boites::executer(this, [this] { m_partie.fermer(); });
     event->accept();
 }

@@ -8,11 +8,13 @@
 #include "classe/classe.h"
 
 #include <QMainWindow>
+#include <QPointer>
 
 class Affichage;
 class EcranAccueil;
 class EcranJeu;
 class QMenu;
+class QProgressDialog;
 class PanneauFin;
 class PanneauParametres;
 
@@ -75,4 +77,7 @@ private:
     // stand in a client area larger than that.
     int m_largeurDessinee = 1000;
     QPoint m_decalage;
+    // The box said while a save waits, and a close asked meanwhile.
+    QPointer<QProgressDialog> m_attente;
+    bool m_fermerApres = false;
 };

@@ -12,6 +12,7 @@
 #include "regles/reglesParam.h"
 #include "regles/ligneResultat.h"
 #include "classe/classe.h"
+#include "commun/aCote.h"
 
 #include <QScopeGuard>
 #include <QTimer>
@@ -37,8 +38,31 @@ Partie::~Partie() = default;
 
 void Partie::surTic(void (Partie::*tic)())
 {
+    // While a save waits for its lock the game stands still: a tick then
+    // would run the clock on (and could end the game into a second save).
+    if (m_occupe)
+        return;
     // A tick comes from the event loop: a failing step is reported, never thrown into Qt.
     erreur::executer([this](const QString &texte) { emit erreur(texte); }, [this, tic] { (this->*tic)(); });
+}
+
+void Partie::aCoteDe(const std::function<void()> &etape)
+{
+    const bool avant = m_occupe;
+    m_occupe = true;
+    // The outermost step says when it is over, shown or not: a window
+    // closed meanwhile waits for that.
+    const auto fin = qScopeGuard([&] {
+        m_occupe = avant;
+        if (!avant)
+            emit attente(false);
+    });
+    aCote::Options options;
+    options.pendant = [&] {
+        emit attente(true);
+        return QEventLoop::ExcludeUserInputEvents;
+    };
+    aCote::executer(etape, options);
 }
 
 bool Partie::estMontre(Element e) const { return m_montre.at(int(e)); }
@@ -219,8 +243,11 @@ void Partie::changerPolice(const QString &police) { m_etat.eleve.police = police
 
 void Partie::retenirPolice(const QString &police)
 {
-    if (m_classe.aUnFichier(m_etat.eleve.nom))
-        m_classe.retenirPolice(m_etat.eleve.nom, police);
+    if (!m_classe.aUnFichier(m_etat.eleve.nom))
+        return;
+    const Classe classe = m_classe;
+    const QString nom = m_etat.eleve.nom;
+    aCoteDe([&] { classe.retenirPolice(nom, police); });
 }
 
 // --- clocks
@@ -324,9 +351,17 @@ void Partie::changerJoueur()
 void Partie::listerEleves()
 {
     QStringList avertissements;
-    emit elevesListes(m_classe.listerEleves(&avertissements));
+    QStringList noms;
+    // A teacher's change cut short is finished or undone first, under its locks.
+    const Classe classe = m_classe;
+    aCoteDe([&] { noms = classe.listerEleves(&avertissements); });
+    emit elevesListes(noms);
     if (!avertissements.isEmpty())
         emit message(messages::lignes(avertissements));
+    // A save under way (this listing came in the middle of it) owns the
+    // waiting games until it is done.
+    if (m_occupe)
+        return;
     // Games a program closed while their saves failed are written now, or
     // wait here.
     const qsizetype avant = m_enAttente.size();
@@ -337,7 +372,9 @@ void Partie::listerEleves()
 
 void Partie::inscrire(const QString &nom)
 {
-    const registre::Refus refus = m_classe.inscrire(nom);
+    registre::Refus refus;
+    const Classe classe = m_classe;
+    aCoteDe([&] { refus = classe.inscrire(nom); });
     if (refus.refuse) {
         if (!refus.message.isEmpty())
             emit message(refus.message);
@@ -410,7 +447,11 @@ void Partie::oublierHistorique()
 
 void Partie::chargerParametres(const QString &nom)
 {
-    if (const auto p = m_classe.lireParametres(nom))
+    // A missing parameter file is made again, under its lock.
+    std::optional<ParametresIndividuels> p;
+    const Classe classe = m_classe;
+    aCoteDe([&] { p = classe.lireParametres(nom); });
+    if (p)
         m_etat.eleve.parametres = *p;
 }
 
@@ -432,6 +473,11 @@ void Partie::enregistrer(const QString &nom, const QString &ligneResultat, bool 
 
 void Partie::enregistrerEnAttente(const QString &nom)
 {
+    // One pass at a time: a game that comes while a save waits (a command a
+    // screen reader sent meanwhile) was added to the list, and the pass under
+    // way writes it; a second pass would write the same games twice.
+    if (m_occupe)
+        return;
     // Each pupil's games stand alone: a file that refuses its game holds back
     // only that pupil's later games (kept in their order), never another's.
     QStringList enPanne;
@@ -444,7 +490,10 @@ void Partie::enregistrerEnAttente(const QString &nom)
         }
         fichierEleve::Contenu contenu;
         try {
-            contenu = m_classe.enregistrerPartie(r.nom, r.ligne, r.niveauGagne, r.niveauChoisi, r.niveauLu);
+            const Classe classe = m_classe;
+            aCoteDe([&] {
+                contenu = classe.enregistrerPartie(r.nom, r.ligne, r.niveauGagne, r.niveauChoisi, r.niveauLu);
+            });
         } catch (const ErreurSuites &e) {
             enPanne.append(r.nom);
             raisons.append(e.texte());
@@ -588,7 +637,7 @@ void Partie::differencier(const ParametresIndividuels &champs)
     m_etat.eleve.parametres.mode = ParametresIndividuels::Mode::Individuels;
     m_etat.eleve.parametres.autrement.mode.reset();
     prendreChamps(champs);
-    m_classe.sauverParametres(m_etat.eleve.nom, m_etat.eleve.parametres);
+    sauverParametres();
     preparer();
     montrer(Element::Parametres, false);
 }
@@ -598,7 +647,7 @@ void Partie::nePasDifferencier()
     retirerRangee(m_etat.rangee.nbCases);
     m_etat.eleve.parametres.mode = ParametresIndividuels::Mode::Niveaux;
     m_etat.eleve.parametres.autrement.mode.reset();
-    m_classe.sauverParametres(m_etat.eleve.nom, m_etat.eleve.parametres);
+    sauverParametres();
     // A game prepared and not yet started has just lost its row: it is prepared
     // again, on the pupil's level. On the start panel "Jouer" will do it.
     if (!estMontre(Element::Commencer) || !estMontre(Element::Depart))
@@ -615,6 +664,14 @@ void Partie::neRienChanger()
         m_horloge->start();
         montrer(Element::Verifier, true);
     }
+}
+
+void Partie::sauverParametres()
+{
+    const Classe classe = m_classe;
+    const QString nom = m_etat.eleve.nom;
+    const ParametresIndividuels parametres = m_etat.eleve.parametres;
+    aCoteDe([&] { classe.sauverParametres(nom, parametres); });
 }
 
 void Partie::appliquerParametres()

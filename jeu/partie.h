@@ -18,6 +18,7 @@
 #include <QStringList>
 
 #include <array>
+#include <functional>
 #include <optional>
 
 class Classe;
@@ -57,6 +58,9 @@ public:
     void choisirEleve(const QString &nom);
     // Games whose save failed, each with its pupil, waiting for the next save.
     int resultatsEnAttente() const { return int(m_enAttente.size()); }
+    // A step on the class folder is under way beside the window (aCote): a
+    // lock another PC holds is waited for.
+    bool occupe() const { return m_occupe; }
 
     // --- commands
     void jouer();
@@ -111,6 +115,9 @@ signals:
     void dureeAnnoncee(const QString &texte);
     void message(const QString &texte);
     void erreur(const QString &texte);
+    // A step on the class folder lasts longer than a moment (a lock another PC
+    // holds, a slow share): true once it has, false when it is over.
+    void attente(bool enCours);
 
 private:
     // Tests read the state and the clocks through it.
@@ -121,6 +128,8 @@ private:
     // The panel's fields into the set (its mode and second line stay), then applied.
     void prendreChamps(const ParametresIndividuels &champs);
     void appliquerParametres();
+    // The chosen pupil's set into his parameter file.
+    void sauverParametres();
 
     // --- the game's own steps, which the commands chain
     void appliquerNiveau();
@@ -151,6 +160,10 @@ private:
     // Empties the history box.
     void oublierHistorique();
     void montrerJauge();
+    // A step that may wait for a lock, run beside the window's thread: the
+    // window keeps repainting, the pupil's input waits, and the clocks'
+    // ticks that come meanwhile are not counted (surTic).
+    void aCoteDe(const std::function<void()> &etape);
 
     Classe &m_classe;
     EtatJeu m_etat;
@@ -175,4 +188,6 @@ private:
     int m_intervalleBase = HorlogeJeu::intervalleDessine;
     // Every box on the row panel, also those a shorter removal left behind.
     int m_casesSurPanneau = 0;
+    // A step of aCoteDe under way.
+    bool m_occupe = false;
 };

@@ -30,7 +30,7 @@ VOIT = {
 # vocabulary, announcements, fonts): built apart from the ground, with the
 # widgets, and seen only by these folders and by each other.
 ECRAN = {"annonces", "boites", "couleur", "evenements", "forme", "labelDessin", "miseEnForme",
-         "policesAbsentes", "premiereImage"}
+         "policesAbsentes", "premiereImage", "progression"}
 DESSINENT = {"ecrans", "enseignant", "fenetre"}
 
 INCLUSION = re.compile(r'^\s*#\s*include\s+"([^"]+)"')

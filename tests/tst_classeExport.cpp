@@ -68,6 +68,8 @@ private slots:
     void horsDeLaClasse_data();
     void horsDeLaClasse();
     void nomSeulDansLaClasse();
+    void annule_data();
+    void annule();
 
 private:
     std::unique_ptr<DossierDeTravail> m_dossier;
@@ -235,6 +237,10 @@ void TestClasseExport::ligneDeCommande()
     QCOMPARE(octetsDe(QStringLiteral("classe.csv")),
              exportClasse::csvClasse(bilanClasse::chargerClasse(dossierClasse), {},
                                      {dossierClasse.nom(), QString(), Periode::tout(), QDate::currentDate()}));
+    // Written as each pupil is read, the same bytes as the class read whole.
+    QCOMPARE(octetsDe(QStringLiteral("classe-parties.csv")),
+             exportClasse::csvParties(bilanClasse::chargerClasse(dossierClasse),
+                                      {dossierClasse.nom(), QString(), Periode::tout(), QDate::currentDate()}));
     QVERIFY(octetsDe(QStringLiteral("classe-parties.csv")).startsWith("\xEF\xBB\xBF\xC3\x89l\xC3\xA8ve;Date;"));
     // Nothing was added to the pupils folder.
     QCOMPARE(registre::listerEleves(dossierClasse).size(), 3);
@@ -354,6 +360,39 @@ void TestClasseExport::nomSeulDansLaClasse()
              qPrintable(messages));
     QVERIFY(QDir::setCurrent(m_dossier->chemin()));
     QCOMPARE(registre::listerEleves(dossierClasse), avant);
+}
+
+// An export cancelled at any point (the teacher's « Annuler ») leaves the
+// files of an earlier export as they were, and nothing else beside them.
+void TestClasseExport::annule_data()
+{
+    QTest::addColumn<int>("apres"); // pupils written when it is cancelled
+    QTest::newRow("avant le premier élève") << 0;
+    QTest::newRow("au milieu de la classe") << 1;
+    QTest::newRow("tous écrits, avant les renommages") << 3;
+}
+
+void TestClasseExport::annule()
+{
+    QFETCH(int, apres);
+    QVERIFY(QDir().mkpath(QStringLiteral("Exports")));
+    const QByteArray ancien("ancien export\r\n"), anciennes("anciennes parties\r\n");
+    ecrireOctets(QStringLiteral("Exports/classe.csv"), ancien);
+    ecrireOctets(QStringLiteral("Exports/classe-parties.csv"), anciennes);
+    aCote::Avancement avancement;
+    avancement.surAvance([&](qint64 fait) {
+        if (fait == apres)
+            avancement.annuler();
+    });
+    if (apres == 0)
+        avancement.annuler();
+    QVERIFY_THROWS_EXCEPTION(aCote::Annule,
+                             exportClasse::exporterClasse(bilanClasse::chargerClasse(dossierClasse), {},
+                                                          QStringLiteral("Exports/classe.csv"), {}, &avancement));
+    QCOMPARE(octetsDe(QStringLiteral("Exports/classe.csv")), ancien);
+    QCOMPARE(octetsDe(QStringLiteral("Exports/classe-parties.csv")), anciennes);
+    QCOMPARE(QDir(QStringLiteral("Exports")).entryList(QDir::Files | QDir::Hidden | QDir::System),
+             (QStringList{QStringLiteral("classe-parties.csv"), QStringLiteral("classe.csv")}));
 }
 
 QTEST_GUILESS_MAIN(TestClasseExport)

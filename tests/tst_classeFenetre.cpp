@@ -18,7 +18,15 @@
 #include "regles/ligneResultat.h"
 #include "classe/registre.h"
 
+#include "commun/progression.h"
+
 #include <QComboBox>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QThread>
+
+#include <atomic>
 #include <QHeaderView>
 #include <QSpinBox>
 #include <QTableView>
@@ -86,6 +94,8 @@ private slots:
     void ouvrirDemandeLeCode_data();
     void ouvrirDemandeLeCode();
     void ecrans();
+    void travailLong_data();
+    void travailLong();
 
 private:
     std::unique_ptr<DossierDeTravail> m_dossier;
@@ -229,6 +239,49 @@ void TestClasseFenetre::ecrans()
     const QImage image = graphiqueProgression::dessinerProgression(lea.parties, PanneauProgression::tailleImage, 2.0,
                                                                    QStringLiteral("Progression de Léa"));
     QVERIFY(image.save(dossier + QStringLiteral("/progression.png")));
+}
+
+// A step that lasts runs beside the window, which shows a box once it has
+// lasted a moment: an export or a report can be stopped there (the step
+// sees it at its next safe point and undoes what it began), a change of the
+// class folder cannot, and goes to its end. The step here waits on the box
+// itself, so no clock decides anything.
+void TestClasseFenetre::travailLong_data()
+{
+    QTest::addColumn<bool>("annulable");
+    QTest::newRow("un export: « Annuler » l'arrête") << true;
+    QTest::newRow("une commande: pas d'« Annuler », elle va au bout") << false;
+}
+
+void TestClasseFenetre::travailLong()
+{
+    QFETCH(bool, annulable);
+    QWidget fenetre;
+    fenetre.show();
+    std::atomic<bool> montree{false};
+    QStringList boutons;
+    progression::remplacerTemoin([&](QProgressDialog &b) {
+        const QList<QPushButton *> lesBoutons = b.findChildren<QPushButton *>();
+        for (const QPushButton *bouton : lesBoutons)
+            boutons.append(bouton->text());
+        montree = true;
+        if (annulable && !lesBoutons.isEmpty())
+            lesBoutons.constFirst()->click();
+    });
+    const auto sansTemoin = qScopeGuard([] { progression::remplacerTemoin(nullptr); });
+    bool auBout = false;
+    const bool fait = progression::executer(
+        &fenetre, QStringLiteral("Un long travail…"),
+        [&](aCote::Avancement &a) {
+            while (!montree || (annulable && !a.annule()))
+                QThread::msleep(1);
+            a.verifier();
+            auBout = true;
+        },
+        annulable ? progression::Annulation::Permise : progression::Annulation::Refusee);
+    QCOMPARE(fait, !annulable);
+    QCOMPARE(auBout, !annulable);
+    QCOMPARE(boutons, annulable ? QStringList{QStringLiteral("Annuler")} : QStringList{});
 }
 
 QTEST_MAIN(TestClasseFenetre)

@@ -64,6 +64,8 @@ private slots:
     void illisiblesMarquees();
     void sansPartie();
     void valeursExtremes();
+    void partiesSerrees_data();
+    void partiesSerrees();
     void enregistrer();
     void enregistrementImpossible();
     void abandon();
@@ -131,6 +133,34 @@ void TestClasseGraphique::valeursExtremes()
     QVERIFY(r.pointsMax >= 12);
     const QImage image = dessinerProgression(p, QSize(640, 400), 1);
     QCOMPARE(image.size(), QSize(640, 400));
+}
+
+// Many more games than pixel columns: the line keeps a few points a column,
+// never the one game that stands out (a 30 among noughts), wherever it falls.
+void TestClasseGraphique::partiesSerrees_data()
+{
+    QTest::addColumn<int>("nombre");
+    QTest::addColumn<int>("pic");
+    QTest::newRow("3 000 parties, le pic au milieu") << 3000 << 1500;
+    QTest::newRow("3 000 parties, le pic en premier") << 3000 << 0;
+    QTest::newRow("20 000 parties, le pic en dernier") << 20000 << 19999;
+}
+
+void TestClasseGraphique::partiesSerrees()
+{
+    QFETCH(int, nombre);
+    QFETCH(int, pic);
+    QList<QPair<int, int>> jeux(nombre, {1, 0});
+    jeux[pic].second = 30;
+    const QList<PartieLue> p = parties(jeux);
+    const QSize taille(640, 400);
+    const QImage image = dessinerProgression(p, taille, 1);
+    const Repere r = reperePour(p, taille);
+    bool vu = false;
+    for (int dx = -1; dx <= 1 && !vu; ++dx)
+        for (int dy = 0; dy <= 3 && !vu; ++dy)
+            vu = proche(image.pixelColor(int(r.x(pic)) + dx, int(r.yPoints(30)) + dy), couleurPoints, 120);
+    QVERIFY(vu);
 }
 
 void TestClasseGraphique::enregistrer()

@@ -3,6 +3,9 @@
 
 #include "fenetreTest.h"
 #include "commun/fichierTexte.h"
+#include "commun/progression.h"
+#include "commun/typographie.h"
+#include "commun/verrou.h"
 #include "pannes.h"
 #include "regles/ligneResultat.h"
 #include "regles/fichierEleve.h"
@@ -16,6 +19,8 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPlainTextEdit>
+#include <QProgressDialog>
+#include <QScopeGuard>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTextCursor>
@@ -61,6 +66,7 @@ private slots:
     void echec_data();
     void echec();
     void attenteApresFermeture();
+    void verrouAttenduACote();
     void reprendre_data();
     void reprendre();
     void panneDUnSeulEleve_data();
@@ -361,6 +367,78 @@ void TestResultats::entreeSurLeMemeEleve()
     QCOMPARE(remplace.size() + allonge.size(), misesEnPage);
     QCOMPARE(lignesHistorique(*m_banc->form->Memo1->document()), montre);
     QCOMPARE(m_banc->form->etat().eleve.nom, QStringLiteral("Paul"));
+}
+
+// A save that waits for its lock (another copy of the program on this PC
+// holds it, alive) waits beside the window: the window's events go on (a
+// probe on its event loop runs, the end panel repaints), a box says that
+// it waits, a clock that ticks meanwhile does not run the game on, and the
+// game is written once, when the lock is let go. The probe itself lets it
+// go: were the window's thread blocked, the save would wait until refused.
+void TestResultats::verrouAttenduACote()
+{
+    partie(1, 7);
+    FenetreTest &f = *m_banc->form;
+    f.show();
+    const QString verrou = Verrou::chemin(QFileInfo(paul).absoluteFilePath());
+    QVERIFY(QDir().mkpath(verrou));
+    const Verrou::Poste ici = Verrou::posteActuel();
+    const qint64 pid = QCoreApplication::applicationPid();
+    ecrireOctets(verrou + QStringLiteral("/q.essai"),
+                 QByteArray::number(pid) + "\nsuites\n" + ici.nom.toUtf8() + '\n' + ici.id + '\n' + ici.demarrage
+                     + '\n' + plateforme::debutProcessus(pid) + '\n');
+    const auto attente = Verrou::remplacerAttente(std::chrono::minutes(1));
+    const auto remettre = qScopeGuard([&] { Verrou::remplacerAttente(attente); });
+
+    QStringList boites;
+    progression::remplacerTemoin([&](QProgressDialog &b) { boites.append(b.labelText()); });
+    const auto sansTemoin = qScopeGuard([] { progression::remplacerTemoin(nullptr); });
+    int peintures = 0;
+    struct Peintures : QObject
+    {
+        int &n;
+        explicit Peintures(int &compte) : n(compte) {}
+        bool eventFilter(QObject *, QEvent *e) override
+        {
+            n += e->type() == QEvent::Paint;
+            return false;
+        }
+    } filtre(peintures);
+    // The end panel shows from the game's end, before its save.
+    f.Fini->installEventFilter(&filtre);
+    auto *horloge = const_cast<QTimer *>(f.Timer2);
+    int tours = 0, peinturesPendant = 0;
+    QTimer sonde;
+    sonde.setInterval(10);
+    connect(&sonde, &QTimer::timeout, this, [&] {
+        if (!f.partie().occupe())
+            return;
+        ++tours;
+        f.Fini->update();
+        if (tours == 1)
+            horloge->start(1);
+        if (tours == 40) {
+            horloge->stop();
+            peinturesPendant = peintures;
+            QFile::remove(verrou + QStringLiteral("/q.essai"));
+            QDir().rmdir(verrou);
+        }
+    });
+    sonde.start();
+    finir();
+    sonde.stop();
+    f.Fini->removeEventFilter(&filtre);
+
+    QVERIFY(tours >= 40);
+    QVERIFY(peinturesPendant > 0);
+    QCOMPARE(boites, QStringList{typographie::insecables(
+                         QStringLiteral("Un instant : enregistrement dans le dossier de la classe…"))});
+    QCOMPARE(f.etat().horloge.ticsJeu, dureePartie::ticsParPartie);
+    QCOMPARE(fichierTexte::lireLignes(paul),
+             (QStringList{QStringLiteral("*_*"), QStringLiteral("1"), enTete, ancienne,
+                          date() + QStringLiteral(" -> Niveau 1 (C) 0 à 99 : 7 point(s).")}));
+    QCOMPARE(f.partie().resultatsEnAttente(), 0);
+    QVERIFY(!f.partie().occupe());
 }
 
 // A game whose save failed outlives the program: kept on this PC as the
